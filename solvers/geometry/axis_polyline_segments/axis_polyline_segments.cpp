@@ -1,0 +1,33 @@
+// Axis polyline segments: the least number of axis-parallel segments of a polyline through three
+// distinct points that does not cross or touch itself (1, 2 or 3).
+// Input: "x1 y1 x2 y2 x3 y3". Output: one character '1', '2' or '3', no newline. Cost: constant.
+#include <cstdio>
+
+int m[25];  // row 0 (entries 0..2): x of points 0..2; row 1 (entries 5..7): their y
+
+// The three entries of row a are equal: the points share one vertical or horizontal line.
+bool iguales(int a) { return m[a * 5] == m[a * 5 + 1] && m[a * 5 + 1] == m[a * 5 + 2]; }
+int min(int a, int b) { return a < b ? a : b; }
+int max(int a, int b) { return a > b ? a : b; }
+// v lies strictly between p and q.
+bool into(int v, int p, int q) { return min(p, q) < v && v < max(p, q); }
+
+// Points b and c share their row-a coordinate and e's other coordinate is not strictly between
+// theirs: e joins the nearer of b and c by one segment, and the line through b and c finishes.
+bool ret(int a, int b, int c, int e) {
+    int o = (1 - a) * 5;
+    return m[a * 5 + b] == m[a * 5 + c] && !into(m[o + e], m[o + b], m[o + c]);
+}
+
+bool cap(int a) { return ret(a, 0, 1, 2) || ret(a, 1, 2, 0) || ret(a, 2, 0, 1); }
+
+int main() {
+    if (scanf("%d %d %d %d %d %d", &m[0], &m[5], &m[1], &m[6], &m[2], &m[7]) != 6) return 0;
+    if (iguales(0) || iguales(1))
+        putchar('1');
+    else if (cap(0) || cap(1))
+        putchar('2');
+    else
+        putchar('3');
+    return 0;
+}
