@@ -1,0 +1,106 @@
+// Shortest path on a cone's surface: a closed right circular cone has its base disc of radius r
+// in the plane z = 0, centred on the origin, and its apex at (0, 0, h). Reads r and h (positive
+// integers) and two points A and B of its surface (x, y, z each), and prints the length of the
+// shortest path between them along the surface with "%.14f\n". Lateral distances are measured on
+// the unrolled sector; paths that cross the rim are found by searches over the rim angle.
+// Cost: two lateral points take about 1230 outer x 2 x 485 inner x 2 = 2.4 million path
+// evaluations of plain double arithmetic; every other case is far cheaper.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+int r, h;
+double ax, ay, az, bx, by, bz;
+double ad, bd;     // distances of A and B from the apex
+double d;          // slant height
+double ha, hb;     // distances of A and B from the axis
+double th;         // unsigned angle between A and B around the axis
+double temp1, temp2;
+
+const double eps = 1e-10;
+const double twoPi = 6.283185307179586;
+
+// Prints the length and ends the program: status 0 once the line is out, 1 if printing failed.
+[[noreturn]] void print(double v) {
+    int ok = printf("%.14f\n", v) >= 0 && fflush(stdout) == 0;
+    exit(ok ? 0 : 1);
+}
+
+double hypot3(double a, double b, double c) { return sqrt(c * c + (a * a + b * b)); }
+
+// Signed angle in (-pi, pi] from the plane vector (a, b) to the plane vector (c, e).
+double angle(double a, double b, double c, double e) { return atan2(a * e - b * c, a * c + b * e); }
+
+void swap(double *p, double *q) {
+    double t = *p;
+    *p = *q;
+    *q = t;
+}
+
+// Base point A to lateral point B through the rim point at angle phi.
+double f(double phi) {
+    return hypot(ax - r * cos(phi), ay - r * sin(phi)) +
+           sqrt(d * d + bd * bd -
+                2 * d * bd * cos(r * angle(r * cos(phi), r * sin(phi), bx, by) / d));
+}
+
+// From the rim point at phi along the chord to the rim point at psi, then up to lateral B.
+double hh(double phi, double psi) {
+    return r * sqrt((1 - cos(phi - psi)) * 2) +
+           sqrt(d * d + bd * bd -
+                2 * d * bd * cos(r * angle(r * cos(psi), r * sin(psi), bx, by) / d));
+}
+
+// Search over the rim angle in [0, 2pi] with split factor k; the result is the value at the
+// lower probe of the last pass.
+template <class Fn>
+double search(int k, Fn e) {
+    double lo = 0, hi = twoPi, e1 = 0;
+    while (hi - lo > eps) {
+        double m1 = ((k - 1) * lo + hi) / k, m2 = ((k - 1) * hi + lo) / k;
+        e1 = e(m1);
+        double e2 = e(m2);
+        if (e1 > e2)
+            lo = m1;
+        else
+            hi = m2;
+    }
+    return e1;
+}
+
+// Lateral A down to the rim point at phi, across the base, and up to lateral B.
+double g(double phi) {
+    double o = sqrt(d * d + ad * ad -
+                    2 * d * ad * cos(r * angle(r * cos(phi), r * sin(phi), ax, ay) / d));
+    double v = search(20, [phi](double psi) { return hh(phi, psi); });
+    return o + v;
+}
+
+int main() {
+    if (scanf("%d%d%lf%lf%lf%lf%lf%lf", &r, &h, &ax, &ay, &az, &bx, &by, &bz) != 8) return 0;
+    if (fabs(ax - bx) < eps && fabs(ay - by) < eps && fabs(az - bz) < eps) print(0);
+    if (az < eps && bz < eps) print(hypot(ax - bx, ay - by));
+    if (az > bz) {
+        swap(&ax, &bx);
+        swap(&ay, &by);
+        swap(&az, &bz);
+    }
+    ad = hypot3(ax, ay, az - h);
+    bd = hypot3(bx, by, bz - h);
+    d = hypot(h, r);
+    ha = hypot(ax, ay);
+    hb = hypot(bx, by);
+    // Points on one generatrix can round the cosine just past 1; acos would then give NaN.
+    double q = (by * ay + ax * bx) / (hb * ha);
+    if (q > 1) q = 1;
+    if (q < -1) q = -1;
+    th = acos(q);
+    if (az < eps) {
+        if (fabs(bz - h) < eps) print(r + d - ha);
+        print(search(50, f));
+    }
+    if (fabs(bz - h) < eps) print(ad);
+    temp1 = sqrt(ad * ad + bd * bd - 2 * ad * bd * cos(r * th / d));
+    temp2 = search(50, g);
+    print(temp2 > temp1 ? temp1 : temp2);
+}
