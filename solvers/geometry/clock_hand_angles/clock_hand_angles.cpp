@@ -1,0 +1,17 @@
+// Clock hand angles: for a time "hh:mm" on a 24-hour clock, the angles by which the hour and the
+// minute hand of a 12-hour clock turn forward from 12:00, both in [0, 360), in single precision.
+// Output: "hour minute" with one decimal each, no newline. Cost: constant.
+#include <cstdio>
+
+float h, m;
+
+int main() {
+    if (scanf("%f:%f", &h, &m) != 2) return 0;
+    float b = m / 60 + h;
+    float c = 360 * b / 12;
+    if (c >= 360) c -= 360;
+    float e = 360 * m / 60;
+    if (e == 360) e = 0;
+    printf("%.1f %.1f", c, e);
+    return 0;
+}
