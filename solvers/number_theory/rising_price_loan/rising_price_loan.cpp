@@ -1,0 +1,34 @@
+// Rising price loan: w pieces cost k, 2k, ..., wk; with n at hand, prints how much must be
+// borrowed. Input: "k n w" (32-bit values). Output: the amount, or "0" when n covers the total;
+// no newline. Cost: w loop steps (about 2^31 at most).
+#include <cstdio>
+
+int k, n, w;  // the instance, as read
+
+// Decimal digits of v (v may exceed 64 bits).
+static void printWide(__int128 v) {
+    if (v < 0) {
+        putchar('-');
+        v = -v;
+    }
+    char buf[48];
+    int len = 0;
+    do {
+        buf[len++] = (char)('0' + (int)(v % 10));
+        v /= 10;
+    } while (v > 0);
+    while (len > 0) putchar(buf[--len]);
+}
+
+int main() {
+    if (scanf("%d %d %d", &k, &n, &w) != 3) return 0;
+    // k * i needs 64 bits and the total up to k * w(w+1)/2 about 2^92, so 128 bits; the
+    // counter is 64-bit so that i <= w ends for w = INT_MAX.
+    __int128 total = 0;
+    for (long long i = 1; i <= w; i++) total += (long long)k * i;
+    if (n < total)
+        printWide(total - n);
+    else
+        printf("0");
+    return 0;
+}
