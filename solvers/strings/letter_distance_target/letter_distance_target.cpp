@@ -21,12 +21,12 @@ int main() {
         fprintf(stderr, "no memory for a word of %d letters\n", n);
         return 2;
     }
-    char format[16];
-    snprintf(format, sizeof format, "%%%ds", n + 1);  // the field width keeps the token in s
+    char format[24];
+    snprintf(format, sizeof format, "%%%llds", (long long)n + 1);  // the width keeps the token in s
     if (scanf(format, s) != 1) return 0;
     int next = getchar();
     if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the word is longer than n + 1 = %d characters\n", n + 1);
+        fprintf(stderr, "the word is longer than n + 1 = %lld characters\n", (long long)n + 1);
         return 2;
     }
 
