@@ -1,0 +1,21 @@
+// First dance pairs: the most dances for n boys and m girls (1..100 each) when in every dance one
+// of the pair dances for the first time: boy 1 with every girl, then every other boy with girl m.
+// Input: "n m". Output: the number of dances, then "boy girl" per dance. Cost: O(n + m).
+#include <cstdio>
+
+int boy[251], girl[251];  // the schedule, in order
+int cnt;
+
+int main() {
+    int n, m;
+    if (scanf("%d%d", &n, &m) != 2) return 0;
+    if ((long long)n + m - 1 > 251) {
+        fprintf(stderr, "n + m - 1 = %lld dances exceed the schedule's 251 entries\n", (long long)n + m - 1);
+        return 2;
+    }
+    for (int g = 1; g <= m; g++) { boy[cnt] = 1; girl[cnt] = g; cnt++; }
+    for (int b = 2; b <= n; b++) { boy[cnt] = b; girl[cnt] = m; cnt++; }
+    printf("%d\n", cnt);
+    for (int i = 0; i < cnt; i++) printf("%d %d\n", boy[i], girl[i]);
+    return 0;
+}
