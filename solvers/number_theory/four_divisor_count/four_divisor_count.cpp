@@ -4,8 +4,8 @@
 // pi(q) is the constant pi(B * 10^8) from `b` plus a count from one sieved block of 10^8
 // numbers in `a`, each block sieved once, only as far as the largest quotient that falls in it.
 // Cost at n = 10^11: about 2 * 10^9 numbers sieved over 32 blocks (odd numbers only, in windows
-// of 32000); memory: `a`, 400 MB. Input n > 10^11 is refused (exit status 2): `p` and `b` cover
-// no more.
+// of 32000), some 3 s of one core; memory: `a`, 400 MB. Input n > 10^11 is refused (exit
+// status 2): `p` and `b` cover no more.
 #include <cstdio>
 #include <cstring>
 
