@@ -1,6 +1,7 @@
-// Clock hand angles: for a time "hh:mm" on a 24-hour clock, the angles by which the hour and the
-// minute hand of a 12-hour clock turn forward from 12:00, both in [0, 360), in single precision.
-// Output: "hour minute" with one decimal each, no newline. Cost: constant.
+// Clock hand angles: for a time on a 24-hour clock, the angles by which the hour and the minute
+// hand of a 12-hour clock turn forward from 12:00, both in [0, 360), in single precision.
+// Input: the time "hh:mm" (00:00 to 23:59), hours and minutes read with "%f:%f".
+// Output: "hour minute" with one decimal each (hour hand first), no newline. Cost: constant.
 #include <cstdio>
 
 float h, m;

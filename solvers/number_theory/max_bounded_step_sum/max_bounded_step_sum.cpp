@@ -1,5 +1,6 @@
-// Largest sum of a sequence p[1..t] with p[1] = a, p[t] = b and |p[i+1] - p[i]| <= d: entry i
-// is min(a + (i-1)d, b + (t-i)d), built as a rising run, a falling run and their junction.
+// Largest bounded-step sequence sum: the largest sum of a sequence p[1..t] with p[1] = a,
+// p[t] = b and |p[i+1] - p[i]| <= d: entry i is min(a + (i-1)d, b + (t-i)d), built as a rising
+// run, a falling run and their junction.
 // Input: "a b t d" (a, b >= 1, 2 <= t <= 1000000, d >= 0, |a - b| <= (t-1)d).
 // Output: the sum, no newline. Cost: O(t) time, t + 1 entries of 8 bytes.
 #include <cstdio>

@@ -1,0 +1,443 @@
+#!/usr/bin/env python3
+"""Writes docs/catalogue.md, the catalogue of every solver, from the solvers' own files.
+
+Usage: catalogue.py [--check] [--root DIR]
+
+Every solvers/<subsystem>/<solver>/ directory holding <solver>.cpp gives one entry, grouped by
+subsystem: the solver's name, its header comment (what it computes, the input, the output, the
+cost; sentences that open with "Input:", "Output:" or "Cost:" become labelled items), and one
+worked example taken from its cases.toml. The example is the first case that exits with status
+0 and has a short, non-empty expected output, preferring literal `input`/`output` texts over
+`*_expr` rules; when no case fits, the smallest one is shown, and failing that whatever exists.
+
+The page depends on nothing but these files, so the same tree always gives the same bytes.
+With --check, nothing is written: the page is compared with what would be generated, and when
+they differ the command to regenerate it is printed and the exit status is 1 (this is the
+`catalogue` test). Problems with a solver's files (no header, no usable case) are reported on
+standard error as warnings; the entry then says what is missing.
+"""
+import argparse
+import difflib
+import os
+import re
+import shlex
+import sys
+import tomllib
+
+PAGE = os.path.join("docs", "catalogue.md")
+REGENERATE = "python3 tools/catalogue.py"
+SUBSYSTEMS = ["number_theory", "strings", "arrays", "simulation", "geometry", "graphs",
+              "dynamic_programming", "constructions"]
+
+# An example is "short" when it reads well on the page.
+SHORT_INPUT_BYTES, SHORT_INPUT_LINES = 160, 8
+SHORT_OUTPUT_BYTES, SHORT_OUTPUT_LINES = 240, 10
+# Texts built by a rule are evaluated only up to this size; larger ones are shown as the rule.
+EXPR_SHOW_LIMIT = 2000
+PRINTF_LIMIT = 160  # longer inputs are shown as a block and fed from a file
+
+LABEL = re.compile(r"(?:^|(?<=\s))((?:Input|Output|Cost)(?: [a-z]+){0,2}):\s+")
+# Characters Markdown could take as markup: always \ ` * [ ] ~ $; '<' before a tag or an autolink;
+# '&' before an entity; '_' at a word boundary (inside a word it is plain text).
+MARKDOWN_SPECIAL = re.compile(r"([\\`*\[\]~$]|<(?=[A-Za-z/!?])|&(?=#?\w+;)"
+                              r"|(?<![A-Za-z0-9])_|_(?![A-Za-z0-9]))")
+
+
+def warn(message):
+    print(f"catalogue: warning: {message}", file=sys.stderr)
+
+
+# ---------------------------------------------------------------- the header comment
+
+def header_lines(source):
+    """The lines of the comment that opens a source file, without the comment marks."""
+    lines = source.splitlines()
+    i = 0
+    while i < len(lines) and not lines[i].strip():
+        i += 1
+    out = []
+    if i < len(lines) and lines[i].lstrip().startswith("/*"):
+        text = lines[i].lstrip()[2:]
+        while True:
+            end = text.find("*/")
+            if end >= 0:
+                out.append(text[:end].strip().lstrip("*").strip())
+                break
+            out.append(text.strip().lstrip("*").strip())
+            i += 1
+            if i >= len(lines):
+                break
+            text = lines[i]
+    else:
+        while i < len(lines) and lines[i].lstrip().startswith("//"):
+            out.append(lines[i].lstrip().lstrip("/").strip())
+            i += 1
+    return out
+
+
+def join_lines(lines):
+    """Joins comment lines into paragraphs (an empty comment line separates two)."""
+    paragraphs, current = [], ""
+    for line in lines:
+        if not line:
+            if current:
+                paragraphs.append(current)
+            current = ""
+        elif not current:
+            current = line
+        elif re.search(r"[A-Za-z]-$", current):  # a word hyphenated across two lines
+            current += line
+        else:
+            current += " " + line
+    if current:
+        paragraphs.append(current)
+    return paragraphs
+
+
+def parse_header(lines):
+    """Splits a header into its summary and its labelled items [(label, text)]."""
+    summary, items = [], []
+    for paragraph in join_lines(lines):
+        marks = list(LABEL.finditer(paragraph))
+        head = paragraph[:marks[0].start()] if marks else paragraph
+        if head.strip():
+            if items:  # prose after a labelled item belongs to it
+                items[-1] = (items[-1][0], items[-1][1] + " " + head.strip())
+            else:
+                summary.append(head.strip())
+        for k, mark in enumerate(marks):
+            end = marks[k + 1].start() if k + 1 < len(marks) else len(paragraph)
+            items.append((mark.group(1), paragraph[mark.end():end].strip()))
+    return " ".join(summary), items
+
+
+def title_of(summary):
+    """The short title that opens most headers ("Even split check: ..."), or None."""
+    colon = summary.find(": ")
+    if 0 < colon <= 60 and not re.search(r"[\"(]", summary[:colon]):
+        return summary[:colon], summary[colon + 2:]
+    return None, summary
+
+
+def one_line(summary, limit=110):
+    """What a solver computes, in a few words, for the table of a subsystem: the header's title,
+    or else its first sentence, cut at a word boundary when long."""
+    title, rest = title_of(summary)
+    if title:
+        return title
+    sentence = re.split(r"(?<=[a-z0-9)\]\"'])[.;]\s+(?=[A-Z(\"])", rest, maxsplit=1)[0].rstrip(".;")
+    if len(sentence) > limit:
+        sentence = sentence[:limit].rsplit(" ", 1)[0].rstrip(",;:") + " \u2026"
+    return sentence[:1].upper() + sentence[1:]
+
+
+def md(text):
+    """Text with the characters that Markdown would take as markup escaped."""
+    text = MARKDOWN_SPECIAL.sub(r"\\\1", text)
+    if re.match(r"[#+\-=]|\d+[.)]\s", text):  # would open a heading or a list
+        text = "\\" + text
+    return text
+
+
+# ---------------------------------------------------------------- the worked example
+
+def visible(line):
+    """A line with its trailing blanks and control characters made visible."""
+    body = line.rstrip(" ")
+    shown = []
+    for ch in body:
+        code = ord(ch)
+        shown.append(chr(0x2400 + code) if code < 32 else "\u2421" if code == 127 else ch)
+    return "".join(shown) + "\u2420" * (len(line) - len(body))
+
+
+def fence_for(text):
+    longest = max((len(run) for run in re.findall(r"`+", text)), default=0)
+    return "`" * max(3, longest + 1)
+
+
+def text_block(text):
+    """A fenced block showing a text, and a phrase saying how it ends and what marks mean."""
+    lines = text.split("\n")
+    ends_with_newline = text.endswith("\n")
+    if ends_with_newline:
+        lines.pop()
+    shown = "\n".join(visible(line) for line in lines)
+    notes = ["it ends with a newline" if ends_with_newline else "no newline at the end"]
+    if "\u2420" in shown:
+        notes.append("\u2420 marks a trailing blank")
+    if any(ord(ch) < 32 and ch != "\n" or ord(ch) == 127 for ch in text):
+        notes.append("control characters are shown as symbols such as \u2409 for a tab")
+    empty = [str(k + 1) for k, line in enumerate(lines) if not line]
+    if empty:
+        notes.append(f"line {empty[0]} is empty" if len(empty) == 1
+                     else f"lines {', '.join(empty)} are empty")
+    fence = fence_for(shown)
+    return f"{fence}text\n{shown}\n{fence}", "; ".join(notes)
+
+
+def printf_command(data):
+    """A printf call that writes exactly these bytes."""
+    escapes = {"\n": "\\n", "\t": "\\t", "\r": "\\r", "\\": "\\\\", "%": "%%", "'": "'\\''"}
+    out = []
+    for ch in data:
+        if ch in escapes:
+            out.append(escapes[ch])
+        elif ord(ch) < 32 or ord(ch) == 127:
+            out.append("\\%03o" % ord(ch))
+        else:
+            out.append(ch)
+    dashes = "-- " if data.startswith("-") else ""  # not to be read as an option
+    return f"printf {dashes}'" + "".join(out) + "'"
+
+
+class Text:
+    """One side (input or output) of a case: a literal text or a rule that builds it."""
+
+    def __init__(self, case, key):
+        self.literal = case.get(key)
+        self.rule = case.get(key + "_expr")
+        self.value = self.literal if isinstance(self.literal, str) else None
+        self.evaluated = False
+
+    def ok(self):
+        return isinstance(self.literal, str) or isinstance(self.rule, str)
+
+    def get(self):
+        """The text itself; a rule is evaluated on first use (None when it fails)."""
+        if self.value is None and not self.evaluated and isinstance(self.rule, str):
+            self.evaluated = True
+            try:
+                value = eval(self.rule, {})  # rules are part of the project's own tables
+                self.value = value if isinstance(value, str) else None
+            except Exception:  # a broken rule only loses the example
+                self.value = None
+        return self.value
+
+
+def is_short(text, max_bytes, max_lines):
+    return (text is not None and len(text.encode("utf-8")) <= max_bytes
+            and text.count("\n") <= max_lines)
+
+
+def choose_example(cases):
+    """The case to show and its input and output Texts, or None when no case is usable."""
+    usable = []
+    for number, case in enumerate(cases):
+        if not isinstance(case, dict):
+            continue
+        stdin, stdout = Text(case, "input"), Text(case, "output")
+        if stdin.ok() and stdout.ok():
+            usable.append((number, case, stdin, stdout))
+    if not usable:
+        return None
+
+    def fits(entry, allow_rules):
+        number, case, stdin, stdout = entry
+        if case.get("exit", 0) != 0:
+            return False
+        if not allow_rules and (stdin.literal is None or stdout.literal is None):
+            return False
+        out = stdout.get()
+        return (out != "" and is_short(stdin.get(), SHORT_INPUT_BYTES, SHORT_INPUT_LINES)
+                and is_short(out, SHORT_OUTPUT_BYTES, SHORT_OUTPUT_LINES))
+
+    for allow_rules in (False, True):
+        for entry in usable:
+            if fits(entry, allow_rules):
+                return entry[1:]
+
+    # Nothing short: the smallest case that exits normally, else the first case at all.
+    def size(entry):
+        texts = [entry[2], entry[3]]
+        known = [t.value for t in texts if t.literal is not None]
+        unknown = sum(1 for t in texts if t.literal is None)
+        return (unknown, sum(len(v) for v in known), entry[0])
+
+    normal = [e for e in usable if e[1].get("exit", 0) == 0]
+    return min(normal or usable, key=size)[1:]
+
+
+def render_example(name, cases_path, shown_path):
+    """The lines of the worked example of one solver."""
+    binary = f"build/release/bin/{name}"
+    try:
+        with open(cases_path, "rb") as f:
+            cases = tomllib.load(f).get("case", [])
+    except FileNotFoundError:
+        warn(f"{shown_path}: no case table")
+        return ["No example: the solver has no case table yet."]
+    except (tomllib.TOMLDecodeError, UnicodeDecodeError) as err:
+        warn(f"{shown_path}: unreadable case table: {err}")
+        return ["No example: the case table cannot be read."]
+    chosen = choose_example(cases if isinstance(cases, list) else [])
+    if chosen is None:
+        warn(f"{shown_path}: no case with both an input and an output")
+        return ["No example: the case table has no complete case."]
+    case, stdin, stdout = chosen
+    out = [f"Example (case \u201c{md(str(case.get('name', 'unnamed')))}\u201d):", ""]
+
+    data = stdin.get() if stdin.literal is not None or len(stdin.rule) < EXPR_SHOW_LIMIT else None
+    if data is not None and len(data) > EXPR_SHOW_LIMIT:
+        data = None
+    if data is None:
+        writer = "python3 -c " + shlex.quote("import sys; sys.stdout.write(" + stdin.rule + ")")
+        out += ["```sh", f"{writer} | {binary}", "```"]
+    elif data == "":
+        out += ["```sh", f"{binary} < /dev/null", "```"]
+    elif len(printf_command(data)) <= PRINTF_LIMIT:
+        out += ["```sh", f"{printf_command(data)} | {binary}", "```"]
+    else:
+        block, note = text_block(data)
+        out += [f"with this input in `input.txt` ({note}):", "", block, "",
+                "```sh", f"{binary} < input.txt", "```"]
+
+    status = case.get("exit", 0)
+    exits = f" and exits with status {status}" if status != 0 else ""
+    expected = stdout.get()
+    if expected is None or len(expected) > EXPR_SHOW_LIMIT:
+        rule = stdout.rule if stdout.rule is not None else "(not shown)"
+        out += ["", f"prints the text built by the Python expression `{rule}`{exits}."]
+    elif expected == "":
+        out += ["", f"prints nothing{exits}."]
+    else:
+        block, note = text_block(expected)
+        out += ["", f"prints{exits} ({note}):", "", block]
+    return out
+
+
+# ---------------------------------------------------------------- the page
+
+def find_solvers(root):
+    """[(subsystem, name, directory)] in page order."""
+    base = os.path.join(root, "solvers")
+    found = []
+    for subsystem in sorted(os.listdir(base)) if os.path.isdir(base) else []:
+        subdir = os.path.join(base, subsystem)
+        if not os.path.isdir(subdir):
+            continue
+        for name in sorted(os.listdir(subdir)):
+            directory = os.path.join(subdir, name)
+            if os.path.isfile(os.path.join(directory, name + ".cpp")):
+                found.append((subsystem, name, directory))
+    rank = {s: k for k, s in enumerate(SUBSYSTEMS)}
+    found.sort(key=lambda e: (rank.get(e[0], len(SUBSYSTEMS)), e[0], e[1]))
+    return found
+
+
+def read_header(directory, name):
+    with open(os.path.join(directory, name + ".cpp"), encoding="utf-8", errors="replace") as f:
+        return parse_header(header_lines(f.read()))
+
+
+def render_entry(subsystem, name, directory, summary, items):
+    rel = f"../solvers/{subsystem}/{name}"
+    out = [f"### {name}", "",
+           f"[source]({rel}/{name}.cpp) \u00b7 [cases]({rel}/cases.toml)", ""]
+    if not summary and not items:
+        warn(f"solvers/{subsystem}/{name}/{name}.cpp: no header comment")
+        out += ["No description: the source has no header comment.", ""]
+    if summary:
+        title, rest = title_of(summary)
+        out += [f"**{md(title)}**: {md(rest)}" if title else md(summary), ""]
+    if items:
+        out += [f"- **{label}:** {md(text)}" for label, text in items] + [""]
+    out += render_example(name, os.path.join(directory, "cases.toml"),
+                          f"solvers/{subsystem}/{name}/cases.toml")
+    return out + [""]
+
+
+def render_page(root):
+    solvers = find_solvers(root)
+    groups = []
+    for subsystem, name, directory in solvers:
+        if not groups or groups[-1][0] != subsystem:
+            groups.append((subsystem, []))
+        groups[-1][1].append((name, directory, *read_header(directory, name)))
+    out = [
+        "# Solver catalogue",
+        "",
+        "<!-- Generated by tools/catalogue.py from the solvers' header comments and case tables."
+        f" Do not edit; regenerate with: {REGENERATE} -->",
+        "",
+        f"{len(solvers)} solvers in {len(groups)} subsystems. Each entry says what the solver"
+        " computes, its input and output, and its cost, in the words of its header comment, and"
+        " shows one example from its case table. To use a solver, build it alone and give it an"
+        " instance on standard input, as in the examples:",
+        "",
+        "```sh",
+        "cmake --preset release",
+        "cmake --build --preset release --target NAME",
+        "printf '...' | build/release/bin/NAME      # or: build/release/bin/NAME < instance.txt",
+        "ctest --preset release -R '^NAME$'          # run its case table",
+        "```",
+        "",
+        "An example's command gives the exact input bytes. The expected output follows in a"
+        " block; the line before the block says whether a newline ends it, and \u2420 marks a"
+        " blank at the end of a line.",
+        "",
+        "This page is generated from every solver's header comment and `cases.toml`: after"
+        f" adding or changing a solver, run `{REGENERATE}` and commit the page with it. The"
+        " `catalogue` test fails while the page is out of date.",
+        "",
+        "## Index",
+        "",
+    ]
+    for subsystem, members in groups:
+        out.append(f"- [{subsystem}](#{subsystem}): {len(members)} solvers")
+    out.append("")
+    for subsystem, members in groups:
+        out += [f"## {subsystem}", "", "| Solver | Computes |", "| --- | --- |"]
+        for name, directory, summary, items in members:
+            what = md(one_line(summary)).replace("|", "\\|") if summary else ""
+            out.append(f"| [{name}](#{name}) | {what} |")
+        out.append("")
+        for name, directory, summary, items in members:
+            out += render_entry(subsystem, name, directory, summary, items)
+    while out and out[-1] == "":
+        out.pop()
+    return "\n".join(out) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="compare the committed page with a fresh one instead of writing it")
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                        help="the project's top directory (default: the one holding tools/)")
+    args = parser.parse_args()
+    page_path = os.path.join(args.root, PAGE)
+    fresh = render_page(args.root)
+
+    if not args.check:
+        os.makedirs(os.path.dirname(page_path), exist_ok=True)
+        with open(page_path, "w", encoding="utf-8", newline="\n") as f:
+            f.write(fresh)
+        print(f"wrote {PAGE} ({fresh.count(chr(10) + '### ')} solvers)")
+        return 0
+
+    try:
+        with open(page_path, encoding="utf-8", newline="") as f:
+            committed = f.read()
+    except FileNotFoundError:
+        committed = None
+    if committed == fresh:
+        print(f"{PAGE} is up to date")
+        return 0
+    if committed is None:
+        print(f"{PAGE} is missing.")
+    else:
+        print(f"{PAGE} differs from what the solvers' headers and case tables give now:")
+        diff = list(difflib.unified_diff(committed.splitlines(), fresh.splitlines(),
+                                         f"{PAGE} (in the tree)", f"{PAGE} (generated)", lineterm=""))
+        for line in diff[:40]:
+            print("    " + line)
+        if len(diff) > 40:
+            print(f"    ... {len(diff) - 40} more diff lines")
+    print(f"Regenerate it from the top directory with:  {REGENERATE}")
+    print(f"then commit {PAGE}.")
+    return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
