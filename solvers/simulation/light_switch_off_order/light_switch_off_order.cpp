@@ -27,8 +27,9 @@ int main() {
     for (int i = 0; i < m; i++) {
         int b = presses[i];
         // The lights that are off form a suffix, so the walk stops at the first one already off.
-        // A button outside 1..n names no light and so starts no walk.
-        for (int k = b; k >= 1 && k <= n && lights[k - 1] == 0; k++) lights[k - 1] = b;
+        // A button outside 1..n names no light and so starts no walk; k is 64-bit so that the
+        // walk past light n = INT_MAX cannot overflow.
+        for (long long k = b; k >= 1 && k <= n && lights[k - 1] == 0; k++) lights[k - 1] = b;
     }
     for (int k = 0; k < n; k++) printf("%d ", lights[k]);
     return 0;
