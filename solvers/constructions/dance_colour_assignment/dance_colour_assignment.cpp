@@ -21,8 +21,8 @@ int main() {
         int v[3];
         if (scanf("%d", &v[0]) != 1 || scanf("%d", &v[1]) != 1 || scanf("%d", &v[2]) != 1) break;
         for (int j = 0; j < 3; j++)
-            if (v[j] < 1 || v[j] > n) {
-                fprintf(stderr, "dancer %d is outside 1..%d\n", v[j], n);
+            if (v[j] < 1 || (long long)v[j] > 3LL * n + 2) {  // the table's reach, 3n + 3 entries
+                fprintf(stderr, "dancer %d is outside 1..%lld\n", v[j], 3LL * n + 2);
                 return 2;
             }
         int known = -1;  // the first dancer who already has a colour

@@ -9,8 +9,10 @@ int cnt;
 int main() {
     int n, m;
     if (scanf("%d%d", &n, &m) != 2) return 0;
-    if ((long long)n + m - 1 > 251) {
-        fprintf(stderr, "n + m - 1 = %lld dances exceed the schedule's 251 entries\n", (long long)n + m - 1);
+    // The pairs appended: max(m, 0) for boy 1, then max(n - 1, 0) for the other boys.
+    long long dances = (m > 0 ? (long long)m : 0) + (n > 1 ? (long long)n - 1 : 0);
+    if (dances > 251) {
+        fprintf(stderr, "%lld dances exceed the schedule's 251 entries\n", dances);
         return 2;
     }
     for (int g = 1; g <= m; g++) { boy[cnt] = 1; girl[cnt] = g; cnt++; }

@@ -17,6 +17,6 @@ int main() {
         extra = 2;
     else
         extra = 3;
-    printf("%d", 2 * k + extra);
+    printf("%lld", 2LL * k + extra);  // 64-bit: heights near 2^31 give more than 2^31 balloons
     return 0;
 }

@@ -30,6 +30,6 @@ int main() {
         printf("YES\n%.f 0\n0 %.f\n%.f %.f\n", (double)x, (double)y, (double)h, (double)g);
         return 0;
     }
-    printf("NO");
+    printf("NO\n");
     return 0;
 }

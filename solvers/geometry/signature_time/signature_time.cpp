@@ -9,10 +9,11 @@ int n, k;
 
 // Length of the segment (a, b)-(c, e): each squared difference truncated to an integer first.
 float dist(int a, int b, int c, int e) {
-    // Differences and truncated squares in 64 bits: far-apart 32-bit points would overflow int.
-    long long dx = (long long)pow((double)((long long)c - a), 2);
-    long long dy = (long long)pow((double)((long long)e - b), 2);
-    return (float)sqrt((double)(dx + dy));
+    // Differences in 64 bits and truncated squares kept in double: far-apart 32-bit points would
+    // overflow int, and a square near 2^64 even long long; the sum rounds as the integer sum would.
+    double dx = trunc(pow((double)((long long)c - a), 2));
+    double dy = trunc(pow((double)((long long)e - b), 2));
+    return (float)sqrt(dx + dy);
 }
 
 int main() {
