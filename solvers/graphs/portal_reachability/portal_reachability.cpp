@@ -21,12 +21,25 @@ void add_edge(NODE **nodes, int index, int value) {
     nodes[index]->next = e;
 }
 
-// 1 when key is the target of an edge on some path from index.
-int dfs(NODE **nodes, int index, int key, int *visited) {
+// 1 when key is the target of an edge on some path from index. Depth-first in the same order as
+// the recursive search, but with its own stack of edge positions (one per depth, at most n + 1),
+// so a chain of any length cannot overflow the call stack.
+int dfs(NODE **nodes, int index, int key, int *visited, NODE **stack) {
+    int depth = 0;
     visited[index] = 1;
-    for (NODE *e = nodes[index]->next; e != NULL; e = e->next) {
+    stack[0] = nodes[index]->next;
+    while (depth >= 0) {
+        NODE *e = stack[depth];
+        if (e == NULL) {  // this vertex's list is done: back to the caller's next edge
+            depth--;
+            continue;
+        }
+        stack[depth] = e->next;
         if (e->vertex == key) return 1;
-        if (!visited[e->vertex] && dfs(nodes, e->vertex, key, visited)) return 1;
+        if (!visited[e->vertex]) {
+            visited[e->vertex] = 1;
+            stack[++depth] = nodes[e->vertex]->next;
+        }
     }
     return 0;
 }
@@ -40,7 +53,8 @@ int main() {
     }
     NODE **nodes = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
     int *visited = (int *)calloc((size_t)n + 1, sizeof(int));
-    if (nodes == NULL || visited == NULL) {
+    NODE **stack = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
+    if (nodes == NULL || visited == NULL || stack == NULL) {
         fprintf(stderr, "no memory for %d cells\n", n);
         return 2;
     }
@@ -58,6 +72,6 @@ int main() {
         }
         add_edge(nodes, (int)k, (int)target);
     }
-    puts(dfs(nodes, 1, t, visited) ? "YES" : "NO");
+    puts(dfs(nodes, 1, t, visited, stack) ? "YES" : "NO");
     return 0;
 }
