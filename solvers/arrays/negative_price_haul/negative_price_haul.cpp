@@ -1,9 +1,9 @@
 // Negative price haul: from n prices, some negative (the seller pays), take at most m goods and
 // never one with a zero or positive price; prints the largest amount earned, the sum of the
-// absolute values of the most negative prices. Prices are bubble-sorted ascending.
+// absolute values of the most negative prices. Prices are sorted ascending.
 // Input: "n m" (1 <= m <= n <= 100002), then n integers. Output: the sum, no newline.
-// Cost: quadratic bubble sort, about n^2 / 2 comparisons. The sum is 64-bit: m negated 32-bit
-// prices can exceed 2^31.
+// Cost: O(n log n) sort. The sum is 64-bit: m negated 32-bit prices can exceed 2^31.
+#include <algorithm>
 #include <cstdio>
 
 int price[100002];  // capacity: n <= 100002
@@ -20,13 +20,8 @@ int main() {
         scanf("%d", &price[i]);
         if (price[i] < 0) r++;
     }
-    for (int q = n - 1; q >= 0; q--)
-        for (int s = 0; s < q; s++)
-            if (price[s + 1] < price[s]) {
-                int t = price[s];
-                price[s] = price[s + 1];
-                price[s + 1] = t;
-            }
+    // An O(n^2) exchange sort takes tens of seconds on 100002 prices; the order is the same.
+    std::sort(price, price + n);
     int t = r < m ? r : m;
     long long sum = 0;
     for (int i = 0; i < t; i++) sum += -(long long)price[i];

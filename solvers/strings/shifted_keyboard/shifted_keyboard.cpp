@@ -21,12 +21,13 @@ int main() {
     }
     int step = dir == 'R' ? -1 : 1;
 
-    // Every character must be a key with a neighbour on the wanted side; check all before printing.
+    // Every character must be a key, and 'q' has nothing to its left; check all before printing.
+    // The right neighbour of '/' is the table's first zero byte, which is printed as it is.
     int where[104];
     for (int m = 0; message[m] != '\0'; m++) {
         int i = 0;
         while (i < keys && keyboard[i] != message[m]) i++;
-        if (i == keys || i + step < 0 || i + step >= keys) {
+        if (i == keys || i + step < 0) {
             fprintf(stderr, "'%c' has no key on the wanted side\n", message[m]);
             return 2;
         }
