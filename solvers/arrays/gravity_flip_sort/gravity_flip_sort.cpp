@@ -1,7 +1,8 @@
 // Gravity flip sort: reads n (n >= 1) column heights and prints them in ascending order, as the
 // columns stand after gravity turns to pull right: the first n - 1 each followed by a blank, the
-// last followed by a newline. A selection sort prints each position once it is settled.
-// Cost: n * n / 2 comparisons; a table of n ints.
+// last followed by a newline.
+// Cost: one sort, O(n log n); a table of n ints.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,15 +16,8 @@ int main() {
     h = (int *)calloc((size_t)n, sizeof(int));
     if (h == NULL) { fprintf(stderr, "no room for %d heights\n", n); return 2; }
     for (int i = 0; i < n; i++) scanf("%d", &h[i]);
-    for (int i = 0; i <= n - 2; i++) {
-        int m = i;
-        for (int j = i + 1; j <= n - 1; j++)
-            if (h[j] < h[m]) m = j;
-        int tmp = h[i];
-        h[i] = h[m];
-        h[m] = tmp;
-        printf("%d ", h[i]);
-    }
+    std::sort(h, h + n);  // the same ascending order a selection sort settles, without n^2 time
+    for (int i = 0; i <= n - 2; i++) printf("%d ", h[i]);
     printf("%d\n", h[n - 1]);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Shared rank count: ranks n teams by score (higher first), then penalty (smaller first), and
 // prints how many teams have exactly the result of the team at place k.
 // Input: "n k" (1 <= k <= n), then n results "score penalty". Output: the count, no newline.
-// Cost: quadratic exchange sort, about n^2 / 2 comparisons; 2n ints of memory.
+// Cost: one sort, O(n log n); 2n ints of memory.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,14 +26,11 @@ int main() {
         scanf("%d", &r[i].score);
         scanf("%d", &r[i].penalty);
     }
-    for (int i = 0; i < n; i++)
-        for (int j = i + 1; j < n; j++)
-            if (r[i].score < r[j].score ||
-                (r[i].score == r[j].score && r[j].penalty < r[i].penalty)) {
-                Result t = r[i];
-                r[i] = r[j];
-                r[j] = t;
-            }
+    // Ranking order: higher score first, then smaller penalty. Results that tie are equal in both
+    // fields, so any sort gives the same table; a library sort avoids n^2 time for large n.
+    std::sort(r, r + n, [](const Result &a, const Result &b) {
+        return a.score > b.score || (a.score == b.score && a.penalty < b.penalty);
+    });
     int count = 0;
     for (int i = 0; i < n; i++)
         if (r[i].score == r[k - 1].score && r[i].penalty == r[k - 1].penalty) count++;

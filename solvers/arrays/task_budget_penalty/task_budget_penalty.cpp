@@ -5,21 +5,15 @@
 // Input: n, then n positive durations in minutes. Output: "done penalty", no newline after it.
 // The duration table is allocated for n; a negative n or a failed allocation gets one line on
 // stderr and exit status 2.
-// Cost: the bubble sort, O(n^2) comparisons; the pass is O(n).
+// Cost: the sort, O(n log n); the pass is O(n).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-void swap(int *a, int *b) {
-    int t = *a;
-    *a = *b;
-    *b = t;
-}
-
-// Bubble sort ascending: pass i moves the largest of d[0..n-1-i] to its end.
+// Sorts the durations ascending. A library sort gives the same order as a bubble sort (equal
+// durations cannot be told apart) without its n^2 time, which no bound on n keeps small.
 void ordenar(int *d, int n) {
-    for (int i = 0; i < n - 1; i++)
-        for (int j = 0; j < n - i - 1; j++)
-            if (d[j + 1] < d[j]) swap(&d[j], &d[j + 1]);
+    std::sort(d, d + n);
 }
 
 int main() {

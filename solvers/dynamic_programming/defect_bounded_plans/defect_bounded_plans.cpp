@@ -29,7 +29,7 @@ int main() {
             for (int l = 0; l <= b; l++) {
                 int v = dp[prev][k][l];  // programmer j writes no further line
                 if (k >= 1 && l >= rate) v += dp[cur][k - 1][l - rate];  // one more line by j
-                while (v >= mod) v -= mod;
+                if (v >= mod) v -= mod;  // both terms are below the modulus, so one subtraction reduces
                 dp[cur][k][l] = v;
             }
     }
