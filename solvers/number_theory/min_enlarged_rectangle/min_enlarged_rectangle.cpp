@@ -2,7 +2,8 @@
 // answer below 10^18) and prints the smallest area a1*b1 >= 6n with a1 >= a and b1 >= b, then a1
 // and b1 in the order of the input sides: "%lld\n%lld %lld\n". Among equal areas the smaller
 // new short side wins.
-// Cost: one division per candidate short side up to sqrt(6n) + 1, about 10^9 at the limits.
+// Cost: one division per candidate short side up to sqrt(6n) + 1, about 10^9 at the limits,
+// fewer once a best area is found that no later side can beat.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,9 @@ int main() {
     long long bi = 0, bc = 0;
     long long lim = (long long)std::sqrt((double)s) + 1;
     for (long long i = lo; i <= lim; i++) {  // short sides below lo are not allowed
+        // No later side can win: no area is below s, and every area from here on is at least
+        // i * hi. Stopping early keeps large s fast without changing the result.
+        if (best == s || (__int128)i * hi >= best) break;
         long long c = std::max(hi, s / i + (s % i != 0 ? 1 : 0));
         __int128 area = (__int128)i * c;
         if (area >= s && area < best) {

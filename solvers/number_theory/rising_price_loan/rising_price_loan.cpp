@@ -1,6 +1,6 @@
 // Rising price loan: w pieces cost k, 2k, ..., wk; with n at hand, prints how much must be
 // borrowed. Input: "k n w" (32-bit values). Output: the amount, or "0" when n covers the total;
-// no newline. Cost: w loop steps (about 2^31 at most).
+// no newline. Cost: constant.
 #include <cstdio>
 
 int k, n, w;  // the instance, as read
@@ -22,10 +22,9 @@ static void printWide(__int128 v) {
 
 int main() {
     if (scanf("%d %d %d", &k, &n, &w) != 3) return 0;
-    // k * i needs 64 bits and the total up to k * w(w+1)/2 about 2^92, so 128 bits; the
-    // counter is 64-bit so that i <= w ends for w = INT_MAX.
-    __int128 total = 0;
-    for (long long i = 1; i <= w; i++) total += (long long)k * i;
+    // The total k + 2k + ... + wk is k * w(w+1)/2 (w(w+1) is even, so the halving is exact);
+    // it reaches about 2^92, so 128 bits. No pieces (w <= 0) cost nothing.
+    __int128 total = w >= 1 ? (__int128)k * w * (w + 1LL) / 2 : 0;
     if (n < total)
         printWide(total - n);
     else
