@@ -1,6 +1,6 @@
 // Divisible by a lucky number: reads n (n >= 1) and prints "YES" when some positive integer made
 // only of the digits 4 and 7 divides n (n itself included), otherwise "NO"; no newline follows.
-// Cost: one trial division for every c from 4 to n - 1, about 2*10^9 at the 32-bit limit.
+// Cost: one trial division for every c up to sqrt(n), about 46341 at the 32-bit limit.
 #include <cstdio>
 
 int n;  // the instance, as read
@@ -15,8 +15,9 @@ int lucky(int a) {
 // Inverted sense: 0 when n is divisible by a lucky number, otherwise 1.
 int almost_lucky(int n) {
     int r = lucky(n);
-    // No lucky number is below 4; a lucky divisor with cofactor 1, 2 or 3 is met as c itself.
-    for (int c = 4; c < n; c++)
+    // Each divisor pairs with its cofactor n / c and one of the two is at most sqrt(n), so trying
+    // c = 1 .. sqrt(n) and testing both meets every divisor from 4 up to n - 1 (and n itself).
+    for (int c = 1; c <= n / c; c++)
         if (n % c == 0 && (lucky(c) == 0 || lucky(n / c) == 0)) r = 0;
     return r;
 }
