@@ -1,7 +1,7 @@
 // Next number with a given 4-7 mask: reads a (a >= 1) and b (digits 4 and 7 only) and prints
 // with "%d", no newline, the smallest c > a whose mask is b; the mask of a number is the number
 // formed by its digits 4 and 7 in order (the mask of 72174 is 774).
-// Cost: one digit walk per candidate; the candidates run from a + 1 to the answer.
+// Cost: the answer is built from the digits of a and b, then checked with one digit walk.
 #include <cstdio>
 
 int a, b;  // the instance, as read
@@ -19,6 +19,60 @@ int matches(long long c) {
     return m == 0;
 }
 
+// 1 when every decimal digit of m is 4 or 7 (true for 0, which has none)
+int luckyDigits(int m) {
+    if (m < 0) return 0;
+    for (; m > 0; m /= 10)
+        if (m % 10 != 4 && m % 10 != 7) return 0;
+    return 1;
+}
+
+// The smallest c > a whose mask is b, built digit by digit instead of stepping through every
+// candidate: keep the longest prefix of a whose mask starts b, raise the next digit to the
+// smallest one that still leaves room for the rest of b, then fill zeros followed by the unused
+// digits of b. With no such prefix, take the shortest longer length with the smallest lead digit.
+long long firstMatchAbove(int a0) {
+    int A[12] = {}, L = 0, B[12] = {}, n = 0;  // digits of a and of b, most significant first
+    for (int t = a0; t > 0; t /= 10) A[L++] = t % 10;
+    for (int t = b; t > 0; t /= 10) B[n++] = t % 10;
+    for (int i = 0, j = L - 1; i < j; i++, j--) { int s = A[i]; A[i] = A[j]; A[j] = s; }
+    for (int i = 0, j = n - 1; i < j; i++, j--) { int s = B[i]; B[i] = B[j]; B[j] = s; }
+    int used[13], fits[13];  // mask digits of b taken by A[0..i), and whether that prefix fits b
+    used[0] = 0;
+    fits[0] = 1;
+    for (int i = 0; i < L; i++) {
+        used[i + 1] = used[i];
+        fits[i + 1] = fits[i];
+        if (A[i] == 4 || A[i] == 7) {
+            if (used[i] < n && B[used[i]] == A[i]) used[i + 1]++;
+            else fits[i + 1] = 0;
+        }
+    }
+    // same length as a: raise digit i, latest i first; longer: choose the lead digit (i = 0)
+    for (int len = L; len <= 20; len++) {
+        for (int i = (len == L ? L - 1 : 0); i >= 0; i--) {
+            int taken = len == L ? used[i] : 0;
+            if (len == L && !fits[i]) continue;
+            int first = len == L ? A[i] + 1 : 1, room = len - i - 1;
+            for (int d = first; d <= 9; d++) {
+                int need = n - taken;  // mask digits still to place after this one
+                if (d == 4 || d == 7) {
+                    if (taken >= n || B[taken] != d) continue;
+                    need--;
+                }
+                if (need > room) continue;
+                long long c = 0;
+                for (int t = 0; t < i; t++) c = c * 10 + A[t];
+                c = c * 10 + d;
+                for (int t = 0; t < room - need; t++) c = c * 10;
+                for (int t = n - need; t < n; t++) c = c * 10 + B[t];
+                return c;
+            }
+        }
+    }
+    return (long long)a0 + 1;  // not reached: 1, zeros, then b always fits one digit longer
+}
+
 int main() {
     if (scanf("%d%d", &a, &b) != 2) return 0;
     if (a < b) {
@@ -27,6 +81,7 @@ int main() {
     }
     // 64-bit: for a near 2^31 the candidates pass the 32-bit limit.
     long long c = (long long)a + 1;
+    if (a >= 1 && luckyDigits(b)) c = firstMatchAbove(a);  // skips only candidates that fail
     while (!matches(c)) c++;
     printf("%lld", c);
     return 0;

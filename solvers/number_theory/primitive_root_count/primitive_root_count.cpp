@@ -1,21 +1,47 @@
 // Primitive root count: reads a prime p and prints, with a newline, how many x in 1..p-1 are
 // primitive roots modulo p, by direct search: x counts when none of x^1 .. x^(p-2) is 1 modulo p
 // and x^(p-1) is 1 modulo p.
-// Cost: about p^2 multiplications modulo p (4 * 10^6 for p = 1999).
+// Cost: about p * log p * (distinct primes of p - 1) multiplications modulo p (10^6 is instant).
 #include <cstdio>
 
 long p;  // the instance, as read
 
+long factors[64];  // distinct primes of p - 1 (at most 15 for 64-bit p)
+int factorCount;
+
+// a * b mod p for a, b in [0, p); 128 bits only where a 64-bit product could overflow
+long mulmod(long a, long b) {
+    if (p <= 3037000499L) return a * b % p;
+    return (long)((unsigned __int128)a * (unsigned __int128)b % (unsigned __int128)p);
+}
+
+// x^e mod p by squaring (x^0 is 1 mod p)
+long powmod(long x, long e) {
+    long r = 1 % p, s = x % p;
+    for (; e > 0; e >>= 1) {
+        if (e & 1) r = mulmod(r, s);
+        s = mulmod(s, s);
+    }
+    return r;
+}
+
 int main() {
     if (scanf("%li", &p) != 1) return 0;
+    long n = p - 1;
+    for (long q = 2; q <= n / q; q++) {
+        if (n % q != 0) continue;
+        factors[factorCount++] = q;
+        while (n % q == 0) n /= q;
+    }
+    if (n > 1) factors[factorCount++] = n;
     long count = 0;
     for (long x = 1; x <= p; x++) {  // x = p never qualifies: its powers are 0
-        long w = 1, flag = 0;
-        for (long i = 1; i <= p - 2; i++) {
-            w = w * x % p;
-            if (w == 1) flag = 1;
-        }
-        if (!flag && w * x % p == 1) count++;
+        // x^(p-1) = 1 with no earlier power 1 means the order of x is p - 1, which holds exactly
+        // when no x^((p-1)/q) is 1 for a prime q of p - 1 (every smaller order divides one)
+        long flag = 0;
+        for (int j = 0; j < factorCount && !flag; j++)
+            if (powmod(x, (p - 1) / factors[j]) == 1) flag = 1;
+        if (!flag && powmod(x, p - 1) == 1) count++;
     }
     printf("%li\n", count);
     return 0;
