@@ -1,7 +1,8 @@
 // Circle boundary block: the least number of grid points to block so that no integer point within
 // distance n of the origin is 4-connected to one outside, i.e. the points on the outer edge of the
 // lattice disc, counted column by column in one octant and replicated by symmetry.
-// Input: n (0 <= n < 2^31). Output: the count and a newline. Cost: O(n).
+// Input: n (0 <= n < 2^31). Output: the count and a newline. Cost: constant.
+#include <cmath>
 #include <cstdio>
 
 int n;
@@ -15,14 +16,17 @@ int main() {
     if (scanf("%d", &n) != 1) return 0;
     if (n == 0) { printf("%d\n", 1); return 0; }
     if (n == 1) { printf("%d\n", 4); return 0; }
-    // Counts and the answer are 64-bit: for n above about 3.8 * 10^8 the answer passes 2^31.
-    long long straight = 0, diagonal = 0;
-    int i = n;
-    for (int j = 0; i >= j; j++) {
-        while (!special(j, i)) i--;  // the height never grows from one column to the next
-        if (j < i) straight++;
-        if (j == i) diagonal++;
-    }
+    // The walk lowers the height to isqrt(n^2 - j^2) in column j. That point lies strictly above
+    // the diagonal exactly when (j, j + 1) is special, which holds for the columns j = 0 .. J and
+    // no later one; column J + 1 then holds a diagonal point exactly when (J + 1, J + 1) is
+    // special, and the walk stops after it. So the counts follow from J, found from
+    // 2J^2 + 2J + 1 <= n^2 by a square root, instead of walking up to n heights (n < 2^31).
+    long long J = ((long long)sqrtl(2.0L * n * n - 1) - 1) / 2;
+    while (special(J + 1, J + 2)) J++;
+    while (J > 0 && !special(J, J + 1)) J--;
+    long long straight = J + 1;                     // j = 0 .. J; (0, 1) is special for n >= 1
+    long long diagonal = special(J + 1, J + 1);
+    // 64-bit: for n above about 3.8 * 10^8 the answer passes 2^31.
     printf("%lld\n", 4 * diagonal + 8 * straight - 4);
     return 0;
 }
