@@ -8,7 +8,7 @@ compares every row b[B] with pi(B * 10^8) computed by primecount (a pi(x) implem
 combinatorial methods, independent of the sieve that generated the table), first through the
 library libprimecount in this process, else through the `primecount` program. Also checks the
 rows the solver relies on by name. Fails, naming the cause, when primecount is missing
-(install the Debian package `primecount`). Prints a closing "N passed, N failed" line.
+(install the Debian package `primecount-bin`). Prints a closing "N passed, N failed" line.
 """
 import ctypes
 import re
@@ -47,7 +47,7 @@ def prime_counter():
         return lambda x: int(subprocess.run([exe, str(x), "-t1"], capture_output=True, text=True,
                                             check=True).stdout.split()[0])
     sys.exit("primecount not found (neither libprimecount nor the primecount program): "
-             "install the Debian package 'primecount'")
+             "install the Debian package 'primecount-bin'")
 
 
 def main():
