@@ -14,8 +14,9 @@ Benchmark (by hand; not part of ctest):
 
 For n = 10^9, 10^10 and 10^11 it runs the solver and the peer R times each (default 11), in
 pairs whose order alternates, and prints each one's median wall time, the ratio of the medians
-(solver / peer), and each one's peak memory (the largest resident set size of the runs, from
-os.wait4). It also reports any run whose answer differs from the other program's.
+(solver / peer), and each one's peak memory (the largest resident set size of the runs, as
+/usr/bin/time reports it; Debian package time). It also reports any n at which the two
+programs' answers differ.
 
 Check (the CTest test four_divisor_peer, release build only):
 
@@ -39,6 +40,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT_SOLVER = os.path.join(ROOT, "build", "release", "bin", "four_divisor_count")
 BENCH_N = (10**9, 10**10, 10**11)
 N_MAX = 10**11
+TIME = "/usr/bin/time"
 
 PEER_SOURCE = r"""
 #include <primecount.hpp>
@@ -85,21 +87,27 @@ def build_peer(folder):
     return binary
 
 
-def run(binary, n):
-    """Runs `binary` on n; returns (standard output, exit status, wall seconds, peak kB)."""
+def run(binary, n, memory_file=None):
+    """Runs `binary` on n; returns (standard output, exit status, wall seconds, peak kB or 0).
+
+    With `memory_file`, the run goes through /usr/bin/time, which writes the peak resident set
+    size there: the child of this (much larger) Python process would report Python's own.
+    """
+    command = [binary] if memory_file is None else [TIME, "-f", "%M", "-o", memory_file, binary]
     start = time.perf_counter()
-    child = subprocess.Popen([binary], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-    child.stdin.write(f"{n}\n".encode())
-    child.stdin.close()
-    out = child.stdout.read()
-    child.stdout.close()
-    _, status, usage = os.wait4(child.pid, 0)  # reaps the child itself, for its resource usage
-    child.returncode = os.waitstatus_to_exitcode(status)
+    done = subprocess.run(command, input=f"{n}\n".encode(), stdout=subprocess.PIPE)
     wall = time.perf_counter() - start
-    return out.decode(errors="replace").strip(), child.returncode, wall, usage.ru_maxrss
+    peak = 0
+    if memory_file is not None:
+        with open(memory_file, encoding="utf-8") as f:
+            peak = int(f.read().split()[-1])
+    return done.stdout.decode(errors="replace").strip(), done.returncode, wall, peak
 
 
-def benchmark(solver, peer, runs):
+def benchmark(solver, peer, runs, folder):
+    if not os.access(TIME, os.X_OK):
+        sys.exit(f"{TIME} not found: install the Debian package 'time' (it measures peak memory)")
+    memory_file = os.path.join(folder, "peak")
     print(f"{runs} paired runs per n, alternating which program goes first; wall times are medians")
     print(f"{'n':>14} {'solver s':>9} {'peer s':>9} {'ratio':>7} {'solver MB':>10} {'peer MB':>8}")
     for n in BENCH_N:
@@ -109,7 +117,7 @@ def benchmark(solver, peer, runs):
         for i in range(runs):
             order = (solver, peer) if i % 2 == 0 else (peer, solver)
             for binary in order:
-                out, code, wall, peak = run(binary, n)
+                out, code, wall, peak = run(binary, n, memory_file)
                 times[binary].append(wall)
                 peaks[binary] = max(peaks[binary], peak)
                 answers[binary].add((out, code))
@@ -170,7 +178,7 @@ def main():
         peer = build_peer(folder)
         if args.check:
             sys.exit(0 if check(args.solver, peer) else 1)
-        benchmark(args.solver, peer, max(1, args.runs))
+        benchmark(args.solver, peer, max(1, args.runs), folder)
 
 
 if __name__ == "__main__":

@@ -6,11 +6,11 @@
 // Method: such a number is p*q with primes p < q, or p^3, so the answer is the sum over primes
 // p <= sqrt(n) of pi(n/p) - pi(p), plus pi(cbrt(n)). The prime counts come from the sieving
 // recurrence over the quotients v = n/k: for each prime p in turn, S(v) -= S(v/p) - pi(p - 1)
-// wherever p^2 <= v, which leaves S(v) = pi(v). The K largest quotients (K = 3 cbrt(n)) keep
-// their S in table `S`; the quotients up to y = n/(K+1) are counted in `sieve`, a bit set of
-// the odd numbers up to y that is crossed off prime by prime in step with the recurrence, through
-// the Fenwick tree `fenwick` over its words while primes up to sqrt(y) still cross off, and
-// through prefix counts of its words after that.
+// wherever p^2 <= v, which leaves S(v) = pi(v). The K largest quotients (K = 3 cbrt(n) from
+// n = 10^6 on, else none) keep their S in table `S`; the quotients up to y = n/(K+1) are counted
+// in `sieve`, a bit set of the odd numbers up to y that is crossed off prime by prime in step
+// with the recurrence, through the Fenwick tree `fenwick` over its words while primes up to
+// sqrt(y) still cross off, and through prefix counts of its words after that.
 // Cost at n = 10^11: K = 13923, a sieve of the 3.6 * 10^6 odd numbers up to 7.2 * 10^6, and
 // 9.6 * 10^6 steps of the recurrence, 5.4 * 10^6 of them with a Fenwick query; about 0.1 s of one
 // core and 4 MB.
@@ -104,7 +104,11 @@ static long long rootOf(long long x, int degree) {
 int main() {
     errno = 0;
     if (scanf("%lld", &n) != 1) refuse("expected one integer n");
-    if (errno == ERANGE || n < 1 || n > N_MAX) refuse("n is outside 1..10^11");
+    if (errno == ERANGE) refuse("n is outside 1..10^11");  // past the 64-bit range
+    if (n < 1 || n > N_MAX) {
+        fprintf(stderr, "four_divisor_count: n = %lld is outside 1..10^11\n", n);
+        exit(2);
+    }
     r = rootOf(n, 2);
     c = rootOf(n, 3);
     K = n < K_FROM ? 0 : 3 * c;
