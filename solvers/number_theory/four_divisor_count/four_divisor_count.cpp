@@ -147,12 +147,14 @@ int main() {
         long long kLarge = K / q < kEnd ? K / q : kEnd;     // those where v[k]/q = v[k*q] is large
         // In increasing k, S[k*q] is still the count before q, as the recurrence needs.
         for (long long k = 1; k <= kLarge; k++) S[k] -= S[k * q] - below;
-        // v[k] / q in binary64 is exact: v[k] < 2^37, so the rounding cannot reach the next integer.
+        // Truncating v[k] / q in binary64 gives floor(v[k] / q): v[k] < 2^37, so the rounded
+        // quotient cannot reach the next integer.
         const double qd = (double)q;
         if (live) {
             for (long long k = kLarge + 1; k <= kEnd; k++)
                 S[k] -= survivorsLive((long long)((double)v[k] / qd)) - below;
-            // Cross off the odd multiples of q from q^2, keeping the word counts current.
+            // Cross off the odd multiples of q from q^2 (bit (q^2 - 1) / 2 on, every q-th bit),
+            // keeping the word counts current.
             bool bulk = q < BULK_PRIME;
             for (long long m = (q * q - 1) / 2; m < odd; m += q) {
                 u64 bit = 1ULL << (m & 63);
