@@ -19,7 +19,7 @@ static long long readPositive(const char *name) {
     long long v;
     errno = 0;
     if (scanf("%lld", &v) != 1 || errno == ERANGE) {
-        fprintf(stderr, "continued_fraction_check: expected p q, n and n terms, each 1 .. 2^63 - 1\n");
+        fprintf(stderr, "continued_fraction_check: expected p q, n and n terms, each 1..2^63-1\n");
         exit(2);
     }
     if (v < 1) {
@@ -39,7 +39,8 @@ int main() {
     n = readPositive("n");
     bool equal = true;  // no term so far has shown the two apart
     for (long long i = 1; i <= n; i++) {
-        a = readPositive("a term");  // every term is read and checked, also after the answer is known
+        // every term is read and checked, also after the answer is known
+        a = readPositive("a term");
         if (!equal) continue;
         // dividing first keeps a*q <= p, so the remainder below cannot overflow
         if (q == 0 || p / q < a) {

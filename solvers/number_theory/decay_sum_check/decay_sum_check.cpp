@@ -1,12 +1,12 @@
 // Exact value from two decreasing sequences: whether x is 0, one term, or the sum of one term of
 // each of A_i = a - da*i and B_j = b - db*j with indices 0 <= i, j <= t - 1.
-// Keywords: decreasing sequences, arithmetic progressions, sum of two terms, exact value, linear equation.
+// Keywords: decreasing sequences, arithmetic progressions, sum of two terms, exact value.
 // Input: instances until the input ends, each six integers x t a b da db, every one at most
 // 2^31 - 1, with x >= 0, t >= 1, a, b, da, db >= 1, and terms that stay non-negative below t:
 // a - da*(t - 1) >= 0 and b - db*(t - 1) >= 0.
 // Output: for each instance "YES" or "NO" and a newline.
-// Anything else is refused: one line on standard error, exit status 2, nothing on standard output
-// for the broken instance; the answers printed for the instances before it stay.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// The answers printed for the complete instances before a broken one stay on standard output.
 // Method: A_i = x, B_j = x and A_i + B_j = x are linear equations in the indices, solved exactly
 // over 0 .. t-1 with the extended Euclid algorithm instead of trying all t*t pairs.
 // Cost: a few gcd steps an instance.

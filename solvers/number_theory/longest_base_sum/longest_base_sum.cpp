@@ -62,7 +62,7 @@ int main() {
     int d = ha > hb ? ha : hb;
     long long s = sum_base(a, b, d + 1);
     if (s > INT_MAX) {
-        fprintf(stderr, "longest_base_sum: the sum written digit per place, %lld, passes 2^31 - 1\n", s);
+        fprintf(stderr, "longest_base_sum: the sum %lld, a digit per place, passes 2^31 - 1\n", s);
         return 2;
     }
     int len = 0;
