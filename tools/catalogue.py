@@ -44,7 +44,7 @@ SHORT_OUTPUT_BYTES, SHORT_OUTPUT_LINES = 240, 10
 EXPR_SHOW_LIMIT = 2000
 PRINTF_LIMIT = 160  # longer inputs are shown as a block and fed from a file
 
-LABEL = re.compile(r"(?:^|(?<=\s))((?:Keywords|Input|Output|Method|Cost)(?: [a-z]+){0,2}"
+LABEL = re.compile(r"(?:^|(?<=\s))((?:Keywords|Input|Output|Method|Cost)(?: [a-z]+){0,3}"
                    r"|Anything else is refused):\s+")
 REFUSAL = "Anything else is refused"
 # The refusal sentence every solver carries; only what a header adds to it is shown per entry.
@@ -352,6 +352,14 @@ def item(items, label):
     return None
 
 
+def labelled(items, label):
+    """(the label as the header writes it, e.g. "Output per test case", its text), or (label, None)."""
+    for name, text in items:
+        if name.split()[0] == label:
+            return name, text
+    return label, None
+
+
 def header_problems(items):
     """What a header lacks: the items every solver's header must carry."""
     problems = [f"no {label} item" for label in ("Keywords", "Input", "Output")
@@ -396,7 +404,7 @@ def render_entry(subsystem, name, directory, summary, items):
     words = keywords(items)
     if words:
         out += [f"*Search words:* {md(', '.join(words))}", ""]
-    first = [("Input", item(items, "Input")), ("Output", item(items, "Output")),
+    first = [labelled(items, "Input"), labelled(items, "Output"),
              ("If refused", refusal_note(items) or None)]
     out += [f"- **{label}:** {md(text)}" for label, text in first if text] + [""]
     out += render_example(name, os.path.join(directory, "cases.toml"),

@@ -7,9 +7,9 @@ Run it on a sanitizer build (the `sanitize` preset's test of each solver does, a
 table). The corpus is built from the solver's name and case table alone, so every run sees the
 same inputs: empty input, blank lines, random bytes, huge tokens, the solver's own case inputs cut
 short at several points, each of their values replaced in turn by an extreme (negative, zero, the
-32- and 64-bit limits and one past them, a 41-digit number, letters, "nan", "1e300"), counts raised
-past any limit with the input ending right after them, and words replaced by long or foreign
-strings.
+32- and 64-bit limits and one past them, a 41-digit number, letters, "nan", "1e300"), all their
+values replaced at once by one extreme, counts raised past any limit with the input ending right
+after them, and words replaced by long or foreign strings.
 
 Every run fails the solver when it
   - is killed by a signal, or ends with a sanitizer report (standard error, or exit status 86),
@@ -57,6 +57,8 @@ EXTREMES = ["-1", "0", "2147483647", "2147483648", "-2147483648", "-2147483649",
             "1" + "0" * 40, "x", "nan", "1e300", "-0.5"]
 WORDS = ["a" * 100000, "#$%", "\u00e9\u00e9"]
 COUNT_PAST_LIMIT = ["1000000000", "2147483647", "100001"]
+ALL_VALUES = ["0", "-1", "1000000", "2147483647", "-2147483648", "4294967297", "9223372036854775807",
+              "-9223372036854775808"]
 
 NUMBER = re.compile(rb"[-+]?\d+(?:\.\d+)?")
 TOKEN = re.compile(rb"\S+")
@@ -124,6 +126,15 @@ def corpus(name, cases, unbounded):
                 if allowed(value):
                     inputs.append((f"{label} value {k + 1} = {value[:12]}",
                                    data[:s] + value.encode() + data[e:]))
+        # Every value replaced at once by one extreme: limits that only break together.
+        for value in (ALL_VALUES if rank == 0 else rng.sample(ALL_VALUES, 2)):
+            if numbers and allowed(value):
+                parts, last = [], 0
+                for k in numbers:
+                    s, e = tokens[k]
+                    parts += [data[last:s], value.encode()]
+                    last = e
+                inputs.append((f"{label} every value = {value}", b"".join(parts) + data[last:]))
         # A count raised past any limit, with the input ending right after it.
         for k in numbers[:3]:
             s, _ = tokens[k]
