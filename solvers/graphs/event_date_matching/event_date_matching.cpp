@@ -1,11 +1,12 @@
 // Event date matching: a date for each event from its own interval so that no two events share a date.
 // Keywords: bipartite matching, Kuhn's algorithm, augmenting paths, scheduling, distinct dates, intervals.
-// Input: an integer n, 1 <= n <= 100, then n intervals "l r" with 1 <= l <= r <= 10^7, such that every event can be given its own date.
+// Input: an integer n, 0 <= n <= 100, then n intervals "l r" of 64-bit integers with l <= r <= 10^7, such that every event can be given its own date.
 // Output: the date of each event, one per line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: augmenting paths from each event in input order, dates tried in increasing order; a date
 // gets a slot in a small table only when a search touches it, found by linear search.
 // Cost: at most 100 taken dates, so each search meets a free date within 101 steps of an interval.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -53,14 +54,17 @@ long match(long index) {
 int main() {
     long n;
     if (scanf("%ld", &n) != 1) refuse("expected an integer n");
-    if (n < 1 || n > 100) {
-        fprintf(stderr, "event_date_matching: n = %ld is outside 1..100\n", n);
+    if (n < 0 || n > 100) {
+        fprintf(stderr, "event_date_matching: n = %ld is outside 0..100\n", n);
         exit(2);
     }
     for (long i = 1; i <= n; i++) {
-        if (scanf("%ld%ld", &l[i], &r[i]) != 2) refuse("expected n intervals l r");
-        if (!(1 <= l[i] && l[i] <= r[i] && r[i] <= 10000000)) {
-            fprintf(stderr, "event_date_matching: interval %ld is not within 1 <= l <= r <= 10^7\n", i);
+        errno = 0;  // a number past 64 bits reads as the extreme with ERANGE
+        if (scanf("%ld%ld", &l[i], &r[i]) != 2 || errno == ERANGE)
+            refuse("expected n intervals l r of 64-bit integers");
+        // Dates are compared and counted upwards from l, never used as an index: any l works.
+        if (!(l[i] <= r[i] && r[i] <= 10000000)) {
+            fprintf(stderr, "event_date_matching: interval %ld is not within l <= r <= 10^7\n", i);
             exit(2);
         }
     }

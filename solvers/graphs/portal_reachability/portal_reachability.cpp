@@ -1,6 +1,6 @@
 // Portal reachability: whether cell t of a line of n cells is reached from cell 1 by one-way portals.
 // Keywords: portals, teleport, reachability, directed graph, depth-first search, line of cells.
-// Input: a first line "n t" with 1 <= n <= 2147483647 and 1 <= t <= n; then exactly n - 1 portal lengths a_1 .. a_(n-1) until the input ends, each 1 <= a_i <= n - i (cell i leads to cell i + a_i).
+// Input: a first line holding only "n t", with 1 <= n <= 2147483647 and 1 <= t <= n; then exactly n - 1 portal lengths a_1 .. a_(n-1) until the input ends, each 1 <= a_i <= n - i (cell i leads to cell i + a_i).
 // Output: "YES" or "NO" on one line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: the portals are adjacency lists of linked nodes, searched depth-first from cell 1 with
@@ -17,6 +17,9 @@ struct NODE {
 };
 
 char line[100000];  // the first input line
+NODE **nodes;       // header node of each vertex 0..n
+int *visited;       // 1 once the search has reached the vertex
+NODE **stack;       // the search's edge position at each depth
 
 // Links a new edge to vertex value in front of the edge list of vertex index.
 void add_edge(NODE **nodes, int index, int value) {
@@ -57,7 +60,9 @@ int dfs(NODE **nodes, int index, int key, int *visited, NODE **stack) {
 
 int main() {
     long long n, t;  // read wide, so that 4294967297 cannot wrap into range
-    if (fgets(line, sizeof line, stdin) == NULL || sscanf(line, "%lld %lld", &n, &t) != 2)
+    int used = 0;  // characters of the first line taken by n, t and the blanks after them
+    if (fgets(line, sizeof line, stdin) == NULL || sscanf(line, "%lld %lld %n", &n, &t, &used) != 2 ||
+        line[used] != '\0')
         refuse("expected a first line with two integers n t");
     if (n < 1 || n > INT_MAX) {
         fprintf(stderr, "portal_reachability: n = %lld is outside 1..2147483647\n", n);
@@ -81,9 +86,9 @@ int main() {
     }
     if ((long long)target.size() < n - 1) refuse("fewer than n - 1 portals");
 
-    NODE **nodes = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
-    int *visited = (int *)calloc((size_t)n + 1, sizeof(int));
-    NODE **stack = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
+    nodes = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
+    visited = (int *)calloc((size_t)n + 1, sizeof(int));
+    stack = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
     if (nodes == NULL || visited == NULL || stack == NULL) refuse("no memory for the cells");
     for (long long v = 0; v <= n; v++) {
         nodes[v] = (NODE *)malloc(sizeof(NODE));

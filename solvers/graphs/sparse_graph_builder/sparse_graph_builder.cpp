@@ -1,7 +1,7 @@
 // Sparse graph builder: for each test, a simple graph on n vertices with exactly 2n + p edges in
 // which every k vertices span at most 2k + p edges.
 // Keywords: graph construction, sparse graph, edge list, p-interesting graph, simple undirected graph.
-// Input: t, 1 <= t <= 2147483647, then t tests, each two integers n p with 5 <= n <= 2147483647, p >= 0 and 2n + p <= n(n - 1)/2 (p at most 2147483647).
+// Input: t, 0 <= t <= 2147483647, then t tests, each two integers n p with 5 <= n <= 2147483647, p >= 0 and 2n + p <= n(n - 1)/2 (p at most 2147483647).
 // Output: for each test in order, its 2n + p edges, each "k j\n" with k < j.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: pairs (k, j), k < j, taken column by column (j = 2, 3, ...; k = 1 .. j - 1) while fewer
@@ -24,8 +24,8 @@ std::vector<long long> testN, testP;  // the tests, kept until all are read and 
 
 int main() {
     if (scanf("%lld", &t) != 1) refuse("expected the number of tests t");
-    if (t < 1 || t > INT_MAX) {
-        fprintf(stderr, "sparse_graph_builder: t = %lld is outside 1..2147483647\n", t);
+    if (t < 0 || t > INT_MAX) {
+        fprintf(stderr, "sparse_graph_builder: t = %lld is outside 0..2147483647\n", t);
         exit(2);
     }
     // Tests are stored as they are read, so a large t followed by end of input allocates nothing.

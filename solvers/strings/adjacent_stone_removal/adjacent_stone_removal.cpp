@@ -1,6 +1,6 @@
 // Adjacent stone removal: fewest stones to take from a row so that no two neighbours share a colour.
 // Keywords: stones on a table, neighbouring colours, adjacent duplicates, red green blue, remove stones.
-// Input: an integer n, 1 <= n <= 999, then one line break or blank and the n stones, each 'R', 'G' or 'B'.
+// Input: an integer n, 1 <= n <= 999, then one white-space character (the line break) and the n stones, each 'R', 'G' or 'B'.
 // Output: the number of neighbour pairs of equal colour with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the row.

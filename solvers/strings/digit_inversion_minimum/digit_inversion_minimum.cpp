@@ -1,6 +1,6 @@
 // Digit inversion minimum: the smallest number obtained by inverting some digits d into 9 - d.
 // Keywords: invert digits, nine minus digit, minimum number, digit replacement, leading zero.
-// Input: one line holding a positive integer of 1 to 19 digits with no leading zero, at most 9223372036854775807, and nothing else.
+// Input: one line holding a positive integer of 1 to 19 digits with no leading zero, and nothing else.
 // Output: the number with every digit d > 4 replaced by 9 - d, except a leading 9, as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the text.
@@ -23,9 +23,8 @@ int main() {
     if (next != EOF && next != '\n') refuse("the number is longer than 19 digits");
     if (strspn(number, "0123456789") != digits) refuse("the line holds a character other than a digit");
     if (number[0] == '0') refuse("the number is not positive or has a leading zero");
-    // Nineteen digits compare as text against the largest 64-bit value.
-    if (digits > 19 || (digits == 19 && strcmp(number, "9223372036854775807") > 0))
-        refuse("the number is above 9223372036854775807");
+    // The digits are handled as text, so every number of up to 19 digits is served.
+    if (digits > 19) refuse("the number is longer than 19 digits");
     for (int i = 0; number[i] != '\0'; i++) {
         int d = number[i] - '0';
         if (d > 4 && !(d == 9 && i == 0)) number[i] = (char)('9' - d);

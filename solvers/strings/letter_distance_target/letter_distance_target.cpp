@@ -1,7 +1,7 @@
 // Letter distance target: a word at letter distance exactly k from a given word, built greedily.
 // Keywords: letter distance, alphabet distance, word transformation, greedy, bear and string distance.
-// Input: two integers n k with 1 <= n <= 2147483647 and 0 <= k <= 2147483647, then the word s as one token of exactly n lowercase letters.
-// Output: a word of the same length at distance exactly k from s (sum over positions of the alphabet distance), or "-1" when none exists, as a line.
+// Input: two integers n k with 1 <= n <= 2147483647 and -2147483648 <= k <= 2147483647, then the word s as one token of exactly n lowercase letters.
+// Output: a word of the same length at distance exactly k from s (sum over positions of the alphabet distance), or "-1" when none exists (as for any negative k), as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: letters change from the left, each towards the farther end of the alphabet, as far as
 // the remaining distance asks.
@@ -26,8 +26,8 @@ int main() {
         fprintf(stderr, "letter_distance_target: n = %lld is outside 1..2147483647\n", n);
         exit(2);
     }
-    if (k < 0 || k > 2147483647) {
-        fprintf(stderr, "letter_distance_target: k = %lld is outside 0..2147483647\n", k);
+    if (k < -2147483648LL || k > 2147483647) {
+        fprintf(stderr, "letter_distance_target: k = %lld is outside the 32-bit range\n", k);
         exit(2);
     }
     // The word is read letter by letter, so a huge n with a short word allocates nothing from n.

@@ -1,6 +1,6 @@
 // Showdown eligible players: how many players at a card table may show their hands.
 // Keywords: poker, showdown, all in, folded, card game, player statuses.
-// Input: an integer n, 1 <= n <= 2147483647, then one line break or blank and the n statuses, each 'A' (all in), 'I' (in) or 'F' (folded).
+// Input: an integer n, 0 <= n <= 2147483647, then one white-space character (the line break) and n characters, the statuses 'A' (all in), 'I' (in) or 'F' (folded); any other character among them is skipped, not counted.
 // Output: the number of players who may show their hands, no newline: 0 with two or more 'I', 1 with exactly one, otherwise the number of 'A'.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the n + 1 characters after n.
@@ -19,8 +19,8 @@ long long countA, countF, countI;  // 64-bit: n + 1 characters are read, and n m
 
 int main() {
     if (scanf("%lld", &n) != 1) refuse("expected an integer n");
-    if (n < 1 || n > 2147483647) {
-        fprintf(stderr, "showdown_eligible_players: n = %lld is outside 1..2147483647\n", n);
+    if (n < 0 || n > 2147483647) {
+        fprintf(stderr, "showdown_eligible_players: n = %lld is outside 0..2147483647\n", n);
         exit(2);
     }
     char c;
@@ -32,7 +32,7 @@ int main() {
         } else if (c == 'A') countA++;
         else if (c == 'F') countF++;
         else if (c == 'I') countI++;
-        else refuse("a status is not 'A', 'I' or 'F'");
+        // any other character is skipped: it is no player's status
     }
     if (countI >= 2)
         putchar('0');
