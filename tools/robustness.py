@@ -161,6 +161,12 @@ def limit_output():
     resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT, OUTPUT_LIMIT))
 
 
+# The sanitizers' settings of the sanitize test preset, for runs by hand: a report ends the run
+# with status 86; leaks are not reported (tables live for the whole run by design).
+SANITIZER_ENV = {"ASAN_OPTIONS": "abort_on_error=0:exitcode=86:detect_leaks=0",
+                 "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1:exitcode=86"}
+
+
 def run(binary, data, time_limit):
     """Runs the solver on one input: (status or None on time-out, stdout, stderr, note)."""
     with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err, \
@@ -168,7 +174,7 @@ def run(binary, data, time_limit):
         inp.write(data)
         inp.seek(0)
         proc = subprocess.Popen([binary], stdin=inp, stdout=out, stderr=err,
-                                preexec_fn=limit_output)
+                                preexec_fn=limit_output, env={**SANITIZER_ENV, **os.environ})
         try:
             status = proc.wait(timeout=time_limit)
         except subprocess.TimeoutExpired:
