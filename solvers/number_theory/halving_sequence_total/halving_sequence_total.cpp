@@ -1,7 +1,7 @@
 // Total over a halving sequence: n words give the bits of x, lowest bit first ("half" for a 0,
 // any other word for a 1); the sum of p * (y / 2), with y / 2 the exact half, over
 // y = x, x / 2, x / 4, ... down to the last positive term.
-// Keywords: grandma, apples, halving, binary digits, selling half, half a gift.
+// Keywords: halving sequence, binary digits, half, price total, bits from words.
 // Input: "n p", then n words (any run of non-blank characters; only the first 23 characters of a
 // word are compared); 1 <= n <= 48, p even, |p| * 2^n < 2^53.
 // Output: the total with "%lld", no newline.

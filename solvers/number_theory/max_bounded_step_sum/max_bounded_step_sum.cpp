@@ -1,6 +1,6 @@
 // Largest bounded-step sequence sum: the largest sum of a sequence p[1..t] with p[1] = a,
 // p[t] = b and |p[i+1] - p[i]| <= d.
-// Keywords: speed limit, sequence with bounded steps, maximum sum, path length, car speeds.
+// Keywords: sequence with bounded steps, maximum sum, step bound, first and last value.
 // Input: four integers a b t d, a and b in 1..2^31-1, t in 2..2^31-1, d in 0..2^31-1, with
 // |a - b| <= (t-1)d (a valid sequence exists).
 // Output: the sum, no newline.

@@ -1,6 +1,6 @@
 // Next number with eight: the smallest b >= 1 such that the decimal notation of a + b contains
 // the digit 8 (sign ignored; 0 has no digits).
-// Keywords: lucky number, digit 8, floors, next number, decimal digits.
+// Keywords: digit 8, next number, decimal digits, contains an eight.
 // Input: one integer a, -2^63 <= a <= 2^63-1.
 // Output: b with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
