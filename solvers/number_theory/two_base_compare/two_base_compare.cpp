@@ -63,6 +63,7 @@ int main() {
     if (scanf("%lld %lld", &n, &bx) != 2) refuse("expected the count n and the base bx");
     if (errno == ERANGE || n < 1 || bx < 2) refuse("n must be at least 1 and bx at least 2");
     long long X = readNumber(n, bx);
+    errno = 0;
     if (scanf("%lld %lld", &m, &by) != 2) refuse("expected the count m and the base by");
     if (errno == ERANGE || m < 1 || by < 2) refuse("m must be at least 1 and by at least 2");
     long long Y = readNumber(m, by);
