@@ -3,7 +3,7 @@
 // y = x, x / 2, x / 4, ... down to the last positive term.
 // Keywords: halving sequence, binary digits, half, price total, bits from words.
 // Input: "n p", then n words (any run of non-blank characters; only the first 23 characters of a
-// word are compared); 1 <= n <= 48, p even, |p| * 2^n < 2^53.
+// word are compared); 1 <= n <= 48, p an even integer in -2^31..2^31-1 with |p| * 2^n < 2^53.
 // Output: the total with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: x read off the bits, then halved step by step; every amount is exact in double
