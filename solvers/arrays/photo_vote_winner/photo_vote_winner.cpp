@@ -5,10 +5,10 @@
 // Output: the winner's identifier with "%d" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: one record per identifier (count and latest like) replaces a sort; the input is read in
-// blocks of 1 MB and its numbers converted by hand, as "%d" reads them; likes reach the records a
-// batch at a time, grouped by identifier block so that the updates stay within a cache.
+// blocks of 1 MB and its numbers converted by hand, as "%d" reads them; likes wait in lists by
+// identifier block and reach the records a list at a time, so that the updates stay in a cache.
 // Cost: O(n + 1000000) time, about 700 MB of input at the limits, read at several hundred MB/s;
-// 8 MB of records, 12 MB of batch tables and 1 MB of buffer.
+// 8 MB of records, 8 MB of waiting likes and 1 MB of buffer.
 #include <cstdio>
 #include <cstdlib>
 
@@ -19,28 +19,25 @@ struct Photo {
 
 Photo a[1000005];  // indexed by identifier, used at 1..1000000; the index is the identifier
 
-// Likes are applied to the records a batch at a time, grouped by blocks of 65536 identifiers, so
-// that each group's updates stay inside 512 KB of records instead of roaming over all 8 MB.
-const int BATCH = 1 << 20;
+// Likes wait in one list per block of 65536 identifiers and reach the records a full list at a
+// time, so that each list's updates stay inside 512 KB of records instead of roaming over 8 MB.
 const int GROUP_SHIFT = 16;
 const int GROUPS = (1000000 >> GROUP_SHIFT) + 1;
-int batchId[BATCH];  // identifiers of the batch's likes, in input order
+const int PENDING = 1 << 16;  // capacity of each list
 struct Like {
     int id, position;
 };
-Like grouped[BATCH];  // the same likes, grouped by identifier block, in input order within a group
+Like pending[GROUPS][PENDING];  // likes not yet counted, in input order within each list
+int pendingCount[GROUPS];
 
-// Counts the batch's likes, the first of which is at position firstPosition. Within a group the
-// positions rise, so the last like written to a record is its latest.
-static void applyBatch(int count, int firstPosition) {
-    int start[GROUPS + 1] = {0};
-    for (int i = 0; i < count; i++) start[(batchId[i] >> GROUP_SHIFT) + 1]++;
-    for (int g = 0; g < GROUPS; g++) start[g + 1] += start[g];
-    for (int i = 0; i < count; i++) grouped[start[batchId[i] >> GROUP_SHIFT]++] = {batchId[i], firstPosition + i};
-    for (int j = 0; j < count; j++) {
-        a[grouped[j].id].likes++;
-        a[grouped[j].id].latest = grouped[j].position;
+// Counts the likes waiting in list g. Positions rise along a list and from one list-full to the
+// next, so the last like written to a record is its latest.
+static void applyGroup(int g) {
+    for (int j = 0; j < pendingCount[g]; j++) {
+        a[pending[g][j].id].likes++;
+        a[pending[g][j].id].latest = pending[g][j].position;
     }
+    pendingCount[g] = 0;
 }
 
 char buf[(1 << 20) + 1];   // standard input, one block at a time, and a sentinel byte after it
@@ -93,7 +90,6 @@ int main() {
         fprintf(stderr, "photo_vote_winner: n = %lld is outside 1..99999999\n", n);
         return 2;
     }
-    int inBatch = 0;  // likes read but not yet counted
     for (int i = 1; i <= n; i++) {
         long long x;
         if (!readInteger(x)) {
@@ -104,10 +100,11 @@ int main() {
             fprintf(stderr, "photo_vote_winner: photo %lld is outside 1..1000000\n", x);
             return 2;
         }
-        batchId[inBatch++] = (int)x;
-        if (inBatch == BATCH) applyBatch(inBatch, i - BATCH + 1), inBatch = 0;
+        int g = (int)x >> GROUP_SHIFT;
+        pending[g][pendingCount[g]++] = {(int)x, i};
+        if (pendingCount[g] == PENDING) applyGroup(g);
     }
-    applyBatch(inBatch, (int)n - inBatch + 1);
+    for (int g = 0; g < GROUPS; g++) applyGroup(g);
     int best = a[1].likes;
     for (int x = 2; x <= 1000000; x++)
         if (a[x].likes > best) best = a[x].likes;

@@ -1,8 +1,8 @@
 // Safe code candidates: counts the n-digit 0/1 codes that agree with m scored attempts.
 // Keywords: code breaking, guess log, matching positions, binary strings, combinations.
 // Input: "n m" with 0 <= n <= 40 and 1 <= m <= 10, then m attempts, each on its own line: one
-// character before it (the line break), exactly n characters each '0' or '1', then its score, the
-// number of positions it matches, 0 <= score <= n; the first attempt's score is also at most 5.
+// white-space character before it (the line break), exactly n characters each '0' or '1', then
+// its score, the number of positions it matches, 0 <= score <= n; the first score at most 5.
 // Output: the number of consistent codes with "%d" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: every choice of k matching positions for the first attempt (k its score) fixes a
