@@ -7,7 +7,7 @@
 // Method: the chains ending in x number the product, over the prime powers p^e exactly dividing x,
 // of C(e + k - 1, k - 1) (each exponent rises weakly along the chain); summed over x = 1..n.
 // Binomials come from a small Pascal table, factorisations from a smallest-prime-factor sieve.
-// Cost: O(n log n + 12 k) steps; a few tens of KB of tables.
+// Cost: O(n log n + 12 k) steps; about 200 KB of tables.
 #include <cstdio>
 
 const long long no = 1000000007;
