@@ -6,9 +6,10 @@ Usage: benchmark.py [--bin DIR] [--runs N] [--scout K] [--no-rules] [SOLVER ...]
 For each solver (all of them, or those named) the tool takes the valid inputs it knows: every
 case of the solver's cases.toml that expects exit status 0 (heavy cases included), plus, for the
 few solvers whose limit input is too large to keep in a table, an input built by a rule listed in
-RULES below. Each input is run once to find the heaviest; the K heaviest (--scout, default 2) are
-run N more times (--runs, default 5), and the one with the largest median wall time makes the
-solver's row. Inputs come from a file and the output goes to a file, so no pipe is timed.
+RULES below. Each input is run once to find the heaviest (by CPU time, then wall time); the K
+heaviest (--scout, default 2) are run N more times (--runs, default 5), and the heaviest of them
+by median makes the solver's row. Inputs come from a file and the output goes to a file, so no
+pipe is timed.
 
 A row gives the median wall time, the median CPU time (user + system: on a busy machine it shows
 how much of the wall time others took), the peak resident memory, the goal (0.1 s, or the
@@ -162,6 +163,10 @@ class Input:
     def wall(self):
         return statistics.median(self.walls)
 
+    def weight(self):
+        """How heavy the input is: CPU time first, which a busy machine disturbs less than wall time."""
+        return statistics.median(self.cpus), self.wall()
+
 
 def solver_inputs(name, table, tmp, use_rules):
     """Writes the solver's valid inputs into files under tmp and returns them as Input objects."""
@@ -216,11 +221,11 @@ def main():
                 continue
             for inp in inputs:  # one scouting run each
                 inp.measure(binary, out_path, 1)
-            heaviest = sorted(inputs, key=Input.wall, reverse=True)[:args.scout]
+            heaviest = sorted(inputs, key=Input.weight, reverse=True)[:args.scout]
             for inp in heaviest:
                 if inp.problem is None:
                     inp.measure(binary, out_path, args.runs)
-            worst = max(heaviest, key=Input.wall)
+            worst = max(heaviest, key=Input.weight)
             problems = [f"{inp.problem}: {inp.label}" for inp in inputs if inp.problem]
             peak = None
             if subreaper and worst.problem is None:
