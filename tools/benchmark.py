@@ -77,7 +77,7 @@ RULES = {
 
 
 def build(case, key):
-    """The text a case gives under `key`, literally or from its `<key>_expr` rule (as run_cases.py)."""
+    """The text a case gives under `key`, literally or from its `<key>_expr` rule."""
     literal, rule = case.get(key), case.get(key + "_expr")
     if literal is None and rule is None:
         return None
@@ -130,8 +130,9 @@ def peak_memory(binary, in_path, out_path):
     only child left to wait for. No time limit here: the run repeats one that already finished."""
     with open(out_path, "wb") as fout:
         # A background job's standard input is /dev/null unless redirected, hence "< $1".
-        shell = os.posix_spawn("/bin/sh", ["/bin/sh", "-c", '"$0" < "$1" 2>/dev/null &', binary, str(in_path)],
-                               os.environ, file_actions=[(os.POSIX_SPAWN_DUP2, fout.fileno(), 1)])
+        script = '"$0" < "$1" 2>/dev/null &'
+        shell = os.posix_spawn("/bin/sh", ["/bin/sh", "-c", script, binary, str(in_path)], os.environ,
+                               file_actions=[(os.POSIX_SPAWN_DUP2, fout.fileno(), 1)])
         os.wait4(shell, 0)
     try:
         _, _, usage = os.wait4(-1, 0)
@@ -164,7 +165,7 @@ class Input:
         return statistics.median(self.walls)
 
     def weight(self):
-        """How heavy the input is: CPU time first, which a busy machine disturbs less than wall time."""
+        """How heavy the input is: CPU time first (load disturbs it less than wall time)."""
         return statistics.median(self.cpus), self.wall()
 
 
@@ -178,7 +179,8 @@ def solver_inputs(name, table, tmp, use_rules):
             continue
         path = tmp / f"{name}.{i}.in"
         path.write_bytes(build(case, "input"))
-        inputs.append(Input(case["name"], path, build(case, "output"), 0, case.get("timeout", 10) * 6))
+        timeout = case.get("timeout", 10) * 6
+        inputs.append(Input(case["name"], path, build(case, "output"), 0, timeout))
     for j, (label, writer) in enumerate(RULES.get(name, []) if use_rules else []):
         path = tmp / f"{name}.rule{j}.in"
         inputs.append(Input(label, path, writer(path), 0, 120))
@@ -190,7 +192,8 @@ def main():
     parser.add_argument("--bin", default=str(ROOT / "build" / "release" / "bin"),
                         help="directory of the solver binaries (default build/release/bin)")
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each heaviest input")
-    parser.add_argument("--scout", type=int, default=2, help="heaviest inputs timed again per solver")
+    parser.add_argument("--scout", type=int, default=2,
+                        help="heaviest inputs timed again per solver")
     parser.add_argument("--no-rules", action="store_true", help="leave out the rule-built inputs")
     parser.add_argument("solvers", nargs="*", help="solver names (default: every solver)")
     args = parser.parse_args()
@@ -237,7 +240,7 @@ def main():
     print("\r" + " " * 60 + "\r", end="", file=sys.stderr)
 
     rows.sort(key=lambda r: r[0], reverse=True)
-    print(f"{'solver':<30} {'wall s':>8} {'cpu s':>7} {'peak MB':>8} {'goal s':>6}  {'':<4}  input used")
+    print(f"{'solver':<30} {'wall s':>8} {'cpu s':>7} {'peak MB':>8} {'goal s':>6}        input used")
     failed = 0
     for wall, cpu, peak, goal, problem, name, label in rows:
         mark = "OVER" if wall > goal else ""
