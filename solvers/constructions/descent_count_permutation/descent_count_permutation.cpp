@@ -3,7 +3,7 @@
 // Keywords: permutation, descents, inversions, decreasing run, arrangement.
 // Input: one or more pairs "n k" until the end of the input, each with 1 <= n <= 100000 and
 // 0 <= k < n.
-// Output per pair: the n values on one line separated by blanks, ending with a newline.
+// Output: for each pair, the n values on one line separated by blanks, ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // The answers for the pairs before a broken one stay on standard output.
 // Method: the run 1 .. n - k - 1 followed by n, n - 1, .., n - k.

@@ -4,8 +4,8 @@
 // Keywords: shift schedule, hiring plan, work and rest cycle, staffing, hand-over, rota.
 // Input: one or more triples "m n k" until the end of the input, each with 2 <= m <= 1000,
 // 1 <= n <= m and 1 <= k <= 1000.
-// Output per triple: the count and a newline, then the hiring days separated by blanks on one line
-// ending with a newline.
+// Output: for each triple, the count and a newline, then the hiring days separated by blanks on
+// one line ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // The answers for the triples before a broken one stay on standard output.
 // Method: groups of k people hired a work period apart, each with one hand-over person on its last
