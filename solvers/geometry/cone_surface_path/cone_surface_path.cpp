@@ -5,7 +5,7 @@
 // Input: "r h" (integers, 1 <= r, h <= 2^31-1), then the points A and B as "x y z" each (finite
 // reals), each on the cone's surface: on the base (|z| <= tol, distance from the axis at most
 // r + tol) or on the lateral surface (-tol <= z <= h + tol, distance from the axis within tol of
-// r (h - z) / h), with tol = 10^-4 max(r, h).
+// r (h - z) / h), with tol = 10^-3 max(r, h).
 // Output: the length with "%.14f" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: lateral distances are measured on the unrolled sector; paths that cross the rim are found
@@ -107,7 +107,7 @@ int main() {
     r = (int)R;
     h = (int)H;
     if (scanf("%lf%lf%lf%lf%lf%lf", &ax, &ay, &az, &bx, &by, &bz) != 6) refuse("expected two points x y z");
-    double tol = 1e-4 * (r > h ? r : h);
+    double tol = 1e-3 * (r > h ? r : h);
     if (!onSurface(ax, ay, az, tol)) refuse("point A is not on the cone's surface");
     if (!onSurface(bx, by, bz, tol)) refuse("point B is not on the cone's surface");
     if (fabs(ax - bx) < eps && fabs(ay - by) < eps && fabs(az - bz) < eps) print(0);
