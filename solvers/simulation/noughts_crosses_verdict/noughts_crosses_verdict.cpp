@@ -34,7 +34,8 @@ int main() {
         for (int c = 0; c < 3; c++) {
             char ch = board[r][c];
             if (ch != '.' && ch != 'X' && ch != '0' && ch != 'O') {
-                fprintf(stderr, "noughts_crosses_verdict: row %d holds a character other than '.', 'X' and '0'\n", r + 1);
+                fprintf(stderr, "noughts_crosses_verdict: row %d holds a character other than "
+                                "'.', 'X' and '0'\n", r + 1);
                 return 2;
             }
             if (board[r][c] == 'X') x++;

@@ -28,7 +28,8 @@ int main() {
             grid[i][j] = c == '.' ? 1 : 2;
         }
         char end = 0;  // the line break between two rows; what follows the last row is not read
-        if (i < 3 && (scanf("%c", &end) != 1 || end != '\n')) refuse("a row is not four cells followed by a line break");
+        if (i < 3 && (scanf("%c", &end) != 1 || end != '\n'))
+            refuse("a row is not four cells followed by a line break");
     }
     for (int i = 0; i <= 2; i++)
         for (int j = 0; j <= 2; j++) {

@@ -36,7 +36,8 @@ static void readSquare(const char *which) {
         exit(2);
     }
     if (piece[0] < 'a' || piece[0] > 'h' || piece[1] < '1' || piece[1] > '8' || piece[2] != 0) {
-        fprintf(stderr, "rook_knight_safe_squares: the %s square is not a letter a..h and a digit 1..8\n", which);
+        fprintf(stderr, "rook_knight_safe_squares: the %s square is not a letter a..h and a digit "
+                "1..8\n", which);
         exit(2);
     }
 }
