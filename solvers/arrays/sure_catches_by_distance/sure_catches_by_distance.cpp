@@ -1,26 +1,41 @@
-// Sure catches by distance: n cities in a row (1 <= n <= 101) hold 0 or 1 offender each; an
-// observer in city a learns, for each distance, how many offenders live that far away but not on
-// which side. Offenders are certain in city a itself, at a distance with two cities when both
-// hold one, and at a distance with one city whenever it holds one. Prints the number of certain
-// offenders, with no newline.
-// Input: "n a", then the n values. Cost: O(n).
+// Sure catches by distance: how many offenders an observer in a row of cities can be certain of,
+// knowing only how many live at each distance.
+// Keywords: offenders in cities, detector, distance counts, certain arrests, row of cities.
+// Input: two integers n a, 1 <= a <= n <= 101, then n integers t_1..t_n, each 0 or 1 (the
+// offenders in cities 1..n); the observer is in city a.
+// Output: the number of certain offenders with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: offenders are certain in city a itself, at a distance with two cities when both hold
+// one, and at a distance with one city whenever it holds one.
+// Cost: O(n).
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 int n, a;
 int t[102];  // offenders at positions 1..n
 
+// Reads one integer of the instance; refuses it when missing, unreadable or outside lo..hi. It is
+// read into 64 bits so that a number too long for 32 bits cannot wrap into range.
+static int readInt(const char *name, long long lo, long long hi) {
+    long long v;
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "sure_catches_by_distance: expected an integer %s\n", name);
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "sure_catches_by_distance: %s = %lld is outside %lld..%lld\n", name, v, lo,
+                hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d%d", &n, &a) != 2) return 0;
-    if (n < 0 || n > 101) {
-        fprintf(stderr, "n = %d is outside 0..101\n", n);
-        return 2;
-    }
-    if (a < 1 || a > n) {
-        fprintf(stderr, "a = %d is outside 1..%d\n", a, n);
-        return 2;
-    }
-    for (int i = 1; i <= n; i++)
-        if (scanf("%d", &t[i]) != 1) break;
+    n = readInt("n", 1, 101);
+    a = readInt("a", 1, n);
+    for (int i = 1; i <= n; i++) t[i] = readInt("t_i", 0, 1);
     int count = t[a] == 1 ? 1 : 0;
     int d = 1;
     for (; d < a && d <= n - a; d++)  // both cities at distance d exist
