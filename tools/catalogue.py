@@ -50,7 +50,8 @@ REFUSAL = "Anything else is refused"
 # The refusal sentence every solver carries; only what a header adds to it is shown per entry.
 STANDARD_REFUSAL = "one line on standard error, exit status 2, nothing on standard output."
 # An Input item states limits when it gives a bound: a comparison, a range or a number.
-STATES_LIMITS = re.compile(r"<|>|\u2264|\.\.|\d|at most|at least")
+STATES_LIMITS = re.compile(r"<|>|\u2264|\.\.|\d|at most|at least"
+                           r"|\b(?:one|two|three|four|five|six|seven|eight|nine|ten)\b")
 # Characters Markdown could take as markup: always \ ` * [ ] ~ $; '<' before a tag or an autolink;
 # '&' before an entity; '_' at a word boundary (inside a word it is plain text).
 MARKDOWN_SPECIAL = re.compile(r"([\\`*\[\]~$]|<(?=[A-Za-z/!?])|&(?=#?\w+;)"
