@@ -27,8 +27,8 @@ A case table may carry a [robustness] table:
   streaming = true   the solver reads instances until end of input, or answers queries as it
                      reads them: answers printed before a broken instance may stay, and input
                      with no instance at all may be accepted
-  unbounded = "why"  a value with no stated upper bound legitimately asks for a huge amount of
-                     work or output: the corpus leaves out values above 10^6
+  unbounded = "why"  a value with no stated bound legitimately asks for a huge amount of work or
+                     output: the corpus leaves out values beyond 10^6 either way
 With --dump DIR every input of the corpus is written to DIR (one file each, named by its label)
 for reproducing a failure by hand: `SOLVER < DIR/FILE`.
 Prints one line per failure (at most 8, then the corpus stops) and a closing
@@ -49,7 +49,7 @@ SANITIZER_MARKS = ("Sanitizer", "runtime error:")
 SANITIZER_EXIT = 86  # the exit status the sanitize preset gives the sanitizers
 OUTPUT_LIMIT = 64 << 20
 MAX_FAILURES = 8
-BIG = 10 ** 6  # values above this are left out for solvers marked `unbounded`
+BIG = 10 ** 6  # values beyond +-BIG are left out for solvers marked `unbounded`
 
 # Replacements for one numeric value, and for one word.
 EXTREMES = ["-1", "0", "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967297",
@@ -103,7 +103,7 @@ def corpus(name, cases, unbounded):
 
     def allowed(value):
         v = numeric_value(value)
-        return not unbounded or v is None or v != v or v <= BIG
+        return not unbounded or v is None or v != v or abs(v) <= BIG
 
     for rank, (label, data) in enumerate(seeds):
         tokens = [m.span() for m in TOKEN.finditer(data)]
