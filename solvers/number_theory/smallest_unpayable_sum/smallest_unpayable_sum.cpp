@@ -2,7 +2,7 @@
 // positive sum that cannot be paid exactly, or -1 when every sum can: every sum can be paid when
 // a note of value 1 exists, and otherwise 1 cannot.
 // Keywords: banknotes, coins, unpayable sum, change, coin problem.
-// Input: n, then n values; n in 1..2^31-1, the values distinct, each 1..2^31-1.
+// Input: n, then n values; n in 0..2^31-1, the values distinct, each -2^31..2^31-1.
 // Output: "-1" when a value 1 is present, otherwise "1"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: every value is read and checked; a sort of the values read shows whether two are equal.
@@ -24,7 +24,7 @@ int n;  // number of banknote kinds
 int main() {
     long long n64;  // read wide, so that 4294967297 cannot wrap into range
     if (scanf("%lld", &n64) != 1) refuse("expected the count n");
-    if (n64 < 1 || n64 > INT_MAX) refuse("n is outside 1..2^31-1");
+    if (n64 < 0 || n64 > INT_MAX) refuse("n is outside 0..2^31-1");
     n = (int)n64;
     // The table grows as values arrive, so a large n followed by end of input allocates little.
     std::vector<int> values;
@@ -32,7 +32,7 @@ int main() {
     for (int i = 0; i < n; i++) {
         long long v;
         if (scanf("%lld", &v) != 1) refuse("expected n values");
-        if (v < 1 || v > INT_MAX) refuse("a value is outside 1..2^31-1");
+        if (v < INT_MIN || v > INT_MAX) refuse("a value is outside -2^31..2^31-1");
         if (v == 1) hasOne = true;
         values.push_back((int)v);
     }

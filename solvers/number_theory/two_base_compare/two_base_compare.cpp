@@ -1,8 +1,9 @@
 // Compare numbers in two bases: X is given by its n digits in base bx, Y by its m digits in
 // base by, most significant first; which of the two is larger.
 // Keywords: number bases, radix, compare numbers, digits, base conversion.
-// Input: "n bx", the n digits of X, "m by", the m digits of Y, all signed 64-bit: n, m >= 1,
-// bases >= 2, each digit in 0..base-1 (leading zeros allowed), and X, Y below 2^63.
+// Input: "n bx", the n digits of X, "m by", the m digits of Y, all signed 64-bit: n, m >= 0
+// (no digits stand for 0), bases >= 2, each digit in 0..base-1 (leading zeros allowed), and X, Y
+// below 2^63.
 // Output: '<', '>' or '=', no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: each digit added times its place value, which starts at the top power of the base.
@@ -61,11 +62,11 @@ int main() {
     long long n, bx, m, by;
     errno = 0;
     if (scanf("%lld %lld", &n, &bx) != 2) refuse("expected the count n and the base bx");
-    if (errno == ERANGE || n < 1 || bx < 2) refuse("n must be at least 1 and bx at least 2");
+    if (errno == ERANGE || n < 0 || bx < 2) refuse("n must be at least 0 and bx at least 2");
     long long X = readNumber(n, bx);
     errno = 0;
     if (scanf("%lld %lld", &m, &by) != 2) refuse("expected the count m and the base by");
-    if (errno == ERANGE || m < 1 || by < 2) refuse("m must be at least 1 and by at least 2");
+    if (errno == ERANGE || m < 0 || by < 2) refuse("m must be at least 0 and by at least 2");
     long long Y = readNumber(m, by);
     putchar(X < Y ? '<' : X > Y ? '>' : '=');
     return 0;
