@@ -3,7 +3,7 @@
 // Keywords: laptop power, energy consumption, idle time, saver mode, sleep mode, working periods.
 // Input: n P1 P2 P3 T1 T2, then n periods l r. Working, the laptop draws P1 per minute; after T1
 //   idle minutes P2 per minute; after T2 more idle minutes P3 per minute. 0 <= n <= 1000000 (the
-//   capacity of the period tables); P1, P2, P3, T1, T2 are 64-bit integers >= 0; l and r are
+//   capacity of the period tables); P1, P2, P3, T1, T2 are 64-bit signed integers; l and r are
 //   64-bit integers with l <= r, and each period starts no earlier than the previous one ends;
 //   the total must fit in a 64-bit signed integer.
 // Output: the total with "%ld", no newline.
@@ -34,13 +34,25 @@ static long readLong(const char *what) {
     return v;
 }
 
+// Refuses a total that leaves 128 bits on the way; one that fits in 64 bits never does.
+static __int128 mul(__int128 u, __int128 v) {
+    __int128 w;
+    if (__builtin_mul_overflow(u, v, &w)) refuse("the total does not fit in a 64-bit integer");
+    return w;
+}
+static __int128 add(__int128 u, __int128 v) {
+    __int128 w;
+    if (__builtin_add_overflow(u, v, &w)) refuse("the total does not fit in a 64-bit integer");
+    return w;
+}
+
 // Energy of an idle gap of a minutes: full mode first, then saver, then sleep. 128-bit, so that
 // the caller can refuse a total past 64 bits instead of overflowing.
 __int128 interval(__int128 a) {
-    if (a <= t1) return a * p1;
+    if (a <= t1) return mul(a, p1);
     __int128 b = a - t1;
-    if (b > t2) return (__int128)t1 * p1 + (__int128)t2 * p2 + (b - t2) * p3;
-    return (__int128)t1 * p1 + b * p2;
+    if (b > t2) return add(add(mul(t1, p1), mul(t2, p2)), mul(b - t2, p3));
+    return add(mul(t1, p1), mul(b, p2));
 }
 
 int main() {
@@ -54,7 +66,6 @@ int main() {
         fprintf(stderr, "idle_power_total: n = %ld is outside 0..%ld\n", n, MAXN);
         return 2;
     }
-    if (p1 < 0 || p2 < 0 || p3 < 0 || t1 < 0 || t2 < 0) refuse("P1, P2, P3, T1 and T2 must not be negative");
     l = (long *)calloc(n + 1, sizeof(long));
     r = (long *)calloc(n + 1, sizeof(long));
     if (l == NULL || r == NULL) refuse("no memory for the periods");
@@ -65,11 +76,11 @@ int main() {
         if (i > 0 && l[i] < r[i - 1]) refuse("a period starts before the previous one ends");
     }
 
-    // Every term is non-negative, so a running sum past 64 bits stays past them.
+    // Exact in 128 bits (terms may be negative), so only the final total is held to 64 bits.
     __int128 total = 0;
-    for (long i = 0; i < n && total <= LONG_MAX; i++) total += ((__int128)r[i] - l[i]) * p1;
-    for (long i = 1; i < n && total <= LONG_MAX; i++) total += interval((__int128)l[i] - r[i - 1]);
-    if (total > LONG_MAX) refuse("the total does not fit in a 64-bit integer");
+    for (long i = 0; i < n; i++) total = add(total, mul((__int128)r[i] - l[i], p1));
+    for (long i = 1; i < n; i++) total = add(total, interval((__int128)l[i] - r[i - 1]));
+    if (total > LONG_MAX || total < LONG_MIN) refuse("the total does not fit in a 64-bit integer");
     printf("%ld", (long)total);
     return 0;
 }

@@ -1,7 +1,8 @@
 // King shortest path: the fewest moves of a chess king between two squares, and the moves.
 // Keywords: chess king, chessboard, shortest path, king moves, diagonal moves.
 // Input: the start square and then the target square, each a column letter a..h followed by a row
-//   number 1..8 (for example "e2"), the start followed by a line break.
+//   number 1..8 (for example "e2"); the start square is normally followed by a line break, but any
+//   white space, or none, may separate the two squares.
 // Output: the fewest moves, max(|dx|, |dy|), on one line, then the moves one per line: every
 //   diagonal move first ("RU", "RD", "LU" or "LD"), then the straight ones ("R", "L", "U" or "D").
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

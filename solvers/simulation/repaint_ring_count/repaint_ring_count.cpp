@@ -2,8 +2,8 @@
 //   squares are repainted each minute while their four diagonal neighbours were painted the minute
 //   before.
 // Keywords: chessboard, repainting, rings, diagonal neighbours, black squares, layers.
-// Input: n m, the board's sides, then x; each an integer 1..4294967295. The top-left square is
-//   black, and a square k rings deep is painted k + 1 times.
+// Input: n m, the board's sides, then x; each an integer 0..4294967295. The top-left square is
+//   black, and a square k rings deep is painted k + 1 times (an empty board or x = 0 gives 0).
 // Output: the number of squares painted exactly x times, the black squares on the border of the
 //   rectangle left after removing x - 1 rings, with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
@@ -14,15 +14,15 @@
 unsigned n, m, x;
 
 // Reads one value wide (so that "-1" or 4294967297 cannot wrap into range) and refuses it outside
-// 1..4294967295.
+// 0..4294967295.
 static unsigned readValue(const char *name) {
     long long v;
     if (scanf("%lld", &v) != 1) {
         fprintf(stderr, "repaint_ring_count: expected three integers n m x\n");
         exit(2);
     }
-    if (v < 1 || v > 4294967295LL) {
-        fprintf(stderr, "repaint_ring_count: %s = %lld is outside 1..4294967295\n", name, v);
+    if (v < 0 || v > 4294967295LL) {
+        fprintf(stderr, "repaint_ring_count: %s = %lld is outside 0..4294967295\n", name, v);
         exit(2);
     }
     return (unsigned)v;
@@ -35,7 +35,7 @@ int main() {
     // 64-bit so that 2(x - 1) and a + 1 cannot wrap for any 32-bit input.
     unsigned long long a = n > m ? n : m, b = n < m ? n : m;
     unsigned long long d = 2 * ((unsigned long long)x - 1);
-    if (d >= a || d >= b) {
+    if (x == 0 || d >= a || d >= b) {  // no black square is painted 0 times
         printf("0\n");
         return 0;
     }
