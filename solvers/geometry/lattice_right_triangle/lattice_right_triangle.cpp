@@ -19,8 +19,8 @@ double a, b;
     exit(2);
 }
 
-// Refuses x unless it is a whole number in 1..2^63-1, the range of the 64-bit integers the
-// tests run on (NaN fails the test).
+// Refuses x unless it is a whole number in 1..2^63-1, so that it converts exactly to the 64-bit
+// integer the divisibility tests work on (NaN fails the test).
 static void checkLeg(const char *name, double x) {
     if (!(1 <= x && x < 9223372036854775808.0) || x != (double)(long long)x) {
         fprintf(stderr, "lattice_right_triangle: %s = %g is not a whole number in 1..2^63-1\n", name, x);
