@@ -3,9 +3,8 @@
 // at (0, 0, h).
 // Keywords: cone, geodesic, shortest path on a surface, unrolled sector, ant on a cone.
 // Input: "r h" (integers, 1 <= r, h <= 2^31-1), then the points A and B as "x y z" each (finite
-// reals), each on the cone's surface: on the base (|z| <= tol, distance from the axis at most
-// r + tol) or on the lateral surface (-tol <= z <= h + tol, distance from the axis within tol of
-// r (h - z) / h), with tol = 10^-3 max(r, h).
+// reals), each on the cone's surface: within tol = 0.1 + 10^-3 max(r, h) of the base disc or of
+// the lateral surface (so that points given to one decimal always pass).
 // Output: the length with "%.14f" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: lateral distances are measured on the unrolled sector; paths that cross the rim are found
@@ -89,12 +88,23 @@ double g(double phi) {
     exit(2);
 }
 
-// True when (x, y, z) lies on the base disc or the lateral surface, within tol (NaN never does).
+// Distance in the (rho, z) half-plane from the point (p, q) to the segment (p0, q0)-(p1, q1).
+static double segmentDistance(double p, double q, double p0, double q0, double p1, double q1) {
+    double dp = p1 - p0, dq = q1 - q0;
+    double t = ((p - p0) * dp + (q - q0) * dq) / (dp * dp + dq * dq);
+    if (t < 0) t = 0;
+    if (t > 1) t = 1;
+    return hypot(p - (p0 + t * dp), q - (q0 + t * dq));
+}
+
+// True when (x, y, z) lies within tol of the base disc or the lateral surface (NaN never does).
+// Distances are measured across the surface, so a rounded height on a flat cone still passes.
 static bool onSurface(double x, double y, double z, double tol) {
+    if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(z))) return false;
     double rho = hypot(x, y);
-    bool base = fabs(z) <= tol && rho <= r + tol;
-    bool lateral = -tol <= z && z <= h + tol && fabs(rho - (double)r * (h - z) / h) <= tol;
-    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && (base || lateral);
+    double base = segmentDistance(rho, z, 0, 0, r, 0);
+    double lateral = segmentDistance(rho, z, r, 0, 0, h);
+    return base <= tol || lateral <= tol;
 }
 
 int main() {
@@ -107,7 +117,7 @@ int main() {
     r = (int)R;
     h = (int)H;
     if (scanf("%lf%lf%lf%lf%lf%lf", &ax, &ay, &az, &bx, &by, &bz) != 6) refuse("expected two points x y z");
-    double tol = 1e-3 * (r > h ? r : h);
+    double tol = 0.1 + 1e-3 * (r > h ? r : h);
     if (!onSurface(ax, ay, az, tol)) refuse("point A is not on the cone's surface");
     if (!onSurface(bx, by, bz, tol)) refuse("point B is not on the cone's surface");
     if (fabs(ax - bx) < eps && fabs(ay - by) < eps && fabs(az - bz) < eps) print(0);

@@ -1,7 +1,7 @@
 // Cupboard balloons: counts balloons (spheres of radius r/2) that fit in a cupboard whose front is
 // a 2r-by-h rectangle topped by a semicircle of radius r, r deep.
 // Keywords: balloons, spheres in a cupboard, packing, semicircle, stacking.
-// Input: two integers "r h", 1 <= r <= 2^31-1, 0 <= h <= 2^31-1.
+// Input: two integers "r h", 1 <= r <= 2^31-1, -2^31 <= h <= 2^31-1.
 // Output: the count, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: two per full layer of height r, then one, two or three more depending on the height left.
@@ -20,8 +20,8 @@ int main() {
         fprintf(stderr, "cupboard_balloons: r = %lld is outside 1..2147483647\n", R);
         return 2;
     }
-    if (H < 0 || H > 2147483647LL) {
-        fprintf(stderr, "cupboard_balloons: h = %lld is outside 0..2147483647\n", H);
+    if (H < -2147483648LL || H > 2147483647LL) {
+        fprintf(stderr, "cupboard_balloons: h = %lld is outside the 32-bit range\n", H);
         return 2;
     }
     r = (int)R;

@@ -1,7 +1,7 @@
 // Equal angle viewpoint: finds a point from which three circles are seen under the same angle,
 // where the three ratios distance/radius are equal.
 // Keywords: observation point, three circles, equal viewing angle, compass search, stadiums.
-// Input: three lines "x y r", an integer centre and radius, circle 0 first; -10^6 <= x, y <= 10^6
+// Input: three lines "x y r", an integer centre and radius, circle 0 first; -2^31 <= x, y <= 2^31-1
 // and 1 <= r <= 2^31-1.
 // Output: the point as "%.5lf %.5lf" with no newline, or nothing when the final variance is not
 // below 1e-6.
@@ -10,7 +10,7 @@
 // centres (step 1.0, halved down to 1e-6).
 // Cost: 20 step halvings; each pass costs at most five evaluations of three square roots, and
 // the number of passes grows with the distance walked divided by the step (centres 2^31 apart
-// would walk for minutes, hence the bound on the coordinates).
+// may walk for minutes).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -45,8 +45,8 @@ static int readInt(const char *name, int i, long long lo, long long hi) {
 int main() {
     double sx = 0, sy = 0;
     for (int i = 0; i < 3; i++) {
-        x[i] = readInt("x", i, -1000000, 1000000);
-        y[i] = readInt("y", i, -1000000, 1000000);
+        x[i] = readInt("x", i, -2147483648LL, 2147483647LL);
+        y[i] = readInt("y", i, -2147483648LL, 2147483647LL);
         r[i] = readInt("r", i, 1, 2147483647LL);
         sx += x[i];
         sy += y[i];

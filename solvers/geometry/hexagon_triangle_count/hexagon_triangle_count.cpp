@@ -1,7 +1,7 @@
 // Hexagon triangle count: counts the unit equilateral triangles in a hexagon with all angles 120
 // degrees and whole sides a1..a6 (clockwise, a1 on top).
 // Keywords: hexagon, equilateral triangles, triangular grid, 120-degree angles, counting.
-// Input: six integers a1 .. a6, each in 1..2^31-1, forming a hexagon: a1 + a2 = a4 + a5 and
+// Input: six integers a1 .. a6, each in 0..2^31-1, forming a hexagon: a1 + a2 = a4 + a5 and
 // a2 + a3 = a5 + a6.
 // Output: the count and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
@@ -13,15 +13,16 @@
 
 int a1, a2, a3, a4, a5, a6;
 
-// Reads one side into a 64-bit value and refuses it outside 1..2^31-1.
+// Reads one side into a 64-bit value and refuses it outside 0..2^31-1 (a side of 0 leaves a
+// triangle or a degenerate hexagon, which the strips count as well).
 static int readSide(const char *name) {
     long long v;
     if (scanf("%lld", &v) != 1) {
         fprintf(stderr, "hexagon_triangle_count: expected six sides a1 .. a6, %s missing\n", name);
         exit(2);
     }
-    if (v < 1 || v > 2147483647LL) {
-        fprintf(stderr, "hexagon_triangle_count: %s = %lld is outside 1..2147483647\n", name, v);
+    if (v < 0 || v > 2147483647LL) {
+        fprintf(stderr, "hexagon_triangle_count: %s = %lld is outside 0..2147483647\n", name, v);
         exit(2);
     }
     return (int)v;

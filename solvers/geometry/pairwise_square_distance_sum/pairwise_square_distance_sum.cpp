@@ -1,6 +1,6 @@
 // Pairwise squared distance sum: the sum of squared distances over all pairs of n integer points.
 // Keywords: squared distances, all pairs, point set, sum of squares, moment of inertia.
-// Input: n, 1 <= n <= 2^31-1, then n points "x y", each coordinate within 32 bits
+// Input: n, 0 <= n <= 2^31-1, then n points "x y", each coordinate within 32 bits
 // (-2^31..2^31-1).
 // Output: the sum, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
@@ -38,7 +38,7 @@ static long long readInt(const char *what, long long lo, long long hi) {
 }
 
 int main() {
-    n = (int)readInt("n", 1, 2147483647LL);
+    n = (int)readInt("n", 0, 2147483647LL);  // no points have no pairs: the sum is 0
     __int128 sq = 0;  // sum of x^2 + y^2
     long long sumX = 0, sumY = 0;
     for (int i = 0; i < n; i++) {

@@ -1,7 +1,7 @@
 // Signature time: the seconds needed to sign k papers when a signature is a polyline of n points
 // drawn at 50 mm per second.
 // Keywords: polyline length, signature, writing speed, papers, total time.
-// Input: "n k", 1 <= n <= 2^31-1, 1 <= k <= 2^31-1, then n points "x y", each coordinate within
+// Input: "n k", 0 <= n <= 2^31-1, 0 <= k <= 2^31-1, then n points "x y", each coordinate within
 // 32 bits (-2^31..2^31-1).
 // Output: the time with nine decimals and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
@@ -38,10 +38,14 @@ static int readInt(const char *what, long long lo, long long hi) {
 
 int main() {
     const long long lo = -2147483648LL, hi = 2147483647LL;
-    n = readInt("n", 1, hi);
-    k = readInt("k", 1, hi);
+    n = readInt("n", 0, hi);
+    k = readInt("k", 0, hi);
     float length = 0;
-    int px = readInt("a coordinate x", lo, hi), py = readInt("a coordinate y", lo, hi);
+    int px = 0, py = 0;
+    if (n >= 1) {  // no points draw nothing
+        px = readInt("a coordinate x", lo, hi);
+        py = readInt("a coordinate y", lo, hi);
+    }
     for (int i = 1; i < n; i++) {
         int x = readInt("a coordinate x", lo, hi), y = readInt("a coordinate y", lo, hi);
         length += dist(px, py, x, y);

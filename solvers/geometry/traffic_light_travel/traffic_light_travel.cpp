@@ -7,8 +7,8 @@
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: walks the phase ends from time 0 until the arrival d / v; a phase is closed at its start
 // and open at its end, so arriving as the light turns red waits and arriving as it turns green
-// passes. An arrival so far beyond the phases that adding a phase no longer moves the walk is
-// refused, since the walk could never reach it.
+// passes. An arrival so far beyond the phases that adding either phase no longer moves the walk
+// is refused, since the walk could never reach it.
 // Cost: one step per light phase before the arrival.
 #include <cmath>
 #include <cstdio>
@@ -43,9 +43,10 @@ int main() {
     double total = 0;
     bool nextGreen = true, lastRed = false;
     while (t >= total) {
-        double next = total + (nextGreen ? g : r);
-        if (next == total) refuse("the arrival time d / v is too far beyond the light phases to be walked");
-        total = next;
+        // A phase too short to move the total is still walked: the other phase may move it.
+        if (total + g == total && total + r == total)
+            refuse("the arrival time d / v is too far beyond the light phases to be walked");
+        total += nextGreen ? g : r;
         lastRed = !nextGreen;
         nextGreen = !nextGreen;
     }
