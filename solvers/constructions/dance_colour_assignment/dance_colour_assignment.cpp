@@ -1,7 +1,7 @@
 // Dance colour assignment: gives each of n dancers one of the colours 1, 2, 3 so that the three
 // dancers of every dance wear three different colours, colouring each newcomer as its dance is read.
 // Keywords: colouring, three colours, dancers, dance show, graph colouring, costumes.
-// Input: "n m", 1 <= n <= 100000, m >= 1, then m dances of three distinct dancer numbers, each in
+// Input: "n m", 1 <= n <= 100000, m >= 0, then m dances of three distinct dancer numbers, each in
 // 1..n; at most one dancer of each dance has danced in an earlier dance.
 // Output: the colours of dancers 1..n, each followed by a blank, no newline; a dancer who never
 // dances gets 0.
@@ -25,8 +25,8 @@ int main() {
         fprintf(stderr, "dance_colour_assignment: n = %lld is outside 1..100000\n", n);
         exit(2);
     }
-    if (m < 1) {
-        fprintf(stderr, "dance_colour_assignment: m = %lld is less than 1\n", m);
+    if (m < 0) {
+        fprintf(stderr, "dance_colour_assignment: m = %lld is negative\n", m);
         exit(2);
     }
     int *colour = (int *)calloc(3 * ((size_t)n + 1), sizeof(int));  // by dancer number, from 1
@@ -74,5 +74,6 @@ int main() {
         }
     }
     for (int d = 1; d <= n; d++) printf("%d ", colour[d]);
+    free(colour);
     return 0;
 }

@@ -27,5 +27,6 @@ int main() {
     seq[0] = n + 1;
     for (int i = 1; i < n; i++) seq[i] = seq[i - 1] + 1;  // never a multiple: every value is >= 2
     for (int i = 0; i < n; i++) printf("%lld ", seq[i]);
+    free(seq);
     return 0;
 }
