@@ -2,17 +2,17 @@
 //   things of one kind and m of another hold at least 4 of the first and 1 of the second.
 // Keywords: binomial coefficients, combinations, subsets, choosing a group, two kinds.
 // Input: three integers n m t with 4 <= n <= 32767, 1 <= m <= 32767 and 5 <= t <= n + m,
-//   t <= 32767, such that every product B(n, i) * B(m, t - i) and their sum fit in 64 bits
-//   (n, m <= 30 is ample).
-// Output: the count, the sum over i = 4 .. t - 1 of B(n, i) * B(m, t - i), with "%llu", no
-//   newline.
+//   t <= 32767, such that every product B(n, i) * B(m, t - i) fits in 64 bits (n, m <= 30 is
+//   ample).
+// Output: the count, the sum over i = 4 .. t - 1 of B(n, i) * B(m, t - i), in decimal (as
+//   "%llu" prints it while it fits in 64 bits; a larger sum is printed in full), no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(t) binomials of at most about 70 steps each.
 #include <cstdio>
 #include <cstdlib>
 
 typedef unsigned __int128 u128;
-const u128 LIMIT = (u128)18446744073709551615ULL;  // the largest value the answer may take
+const u128 LIMIT = (u128)18446744073709551615ULL;  // the largest binomial or product allowed
 const u128 TOO_BIG = LIMIT + 1;                    // stands for any binomial past 64 bits
 
 // Binomial coefficient B(n, k), or TOO_BIG when it exceeds 64 bits. The smaller of k and n - k
@@ -52,12 +52,19 @@ int main() {
     for (long long i = 4; i < t; i++) {
         u128 a = combinaison(n, i), b = combinaison(m, t - i);
         if (a == 0 || b == 0) continue;
-        if (a > LIMIT || b > LIMIT || a * b > LIMIT || sum + a * b > LIMIT) {
-            fprintf(stderr, "binomial_split_count: the count does not fit in 64 bits\n");
+        if (a > LIMIT || b > LIMIT || a * b > LIMIT) {
+            fprintf(stderr, "binomial_split_count: a product of binomials does not fit in 64 bits\n");
             return 2;
         }
-        sum += a * b;
+        sum += a * b;  // fewer than 2^15 terms below 2^64 each: the sum stays below 2^79
     }
-    printf("%llu", (unsigned long long)sum);
+    // Decimal digits of the sum, which may pass 64 bits even when every term fits.
+    char digits[40];
+    int len = 0;
+    do {
+        digits[len++] = (char)('0' + (int)(sum % 10));
+        sum /= 10;
+    } while (sum != 0);
+    while (len > 0) putchar(digits[--len]);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Safe code candidates: counts the n-digit 0/1 codes that agree with m scored attempts.
 // Keywords: code breaking, guess log, matching positions, binary strings, combinations.
-// Input: "n m" with 0 <= n <= 40 and 1 <= m <= 10, then m attempts, each on its own line: one
-// white-space character before it (the line break), exactly n characters each '0' or '1', then
-// its score, the number of positions it matches, 0 <= score <= n; the first score at most 5.
+// Input: "n m" with 0 <= n <= 40 and 1 <= m <= 10, then m attempts, each on its own line: white
+// space before it (the line break), exactly n characters each '0' or '1', then its score, the
+// number of positions it matches, 0 <= score <= 32767, the first score at most 5 (a score above
+// n matches no code).
 // Output: the number of consistent codes with "%d" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: every choice of k matching positions for the first attempt (k its score) fixes a
@@ -10,6 +11,7 @@
 // mask and matches another attempt in n - popcount(candidate XOR attempt) positions.
 // Cost: at most C(40, 5) = 658008 candidates, each checked with at most 9 XORs and bit counts.
 #include <bitset>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,8 +71,10 @@ int main() {
     for (int i = 0; i < m; i++) {
         int brk = getchar();  // the line break before the attempt
         if (brk == EOF) refuse("expected m attempts, input ends early");
-        if (brk != '\n' && brk != ' ' && brk != '\t' && brk != '\r')
-            refuse("expected a line break before each attempt");
+        if (!isspace(brk)) refuse("expected a line break before each attempt");
+        int ch = getchar();
+        while (ch != EOF && isspace(ch)) ch = getchar();  // further blanks or a CR before the digits
+        ungetc(ch, stdin);
         for (int j = 0; j < n; j++) {
             int ch = getchar();
             if (ch == EOF) refuse("expected n digits in each attempt, input ends early");
@@ -78,9 +82,9 @@ int main() {
             if (ch == '1') pass[i].s |= 1ULL << j;
         }
         if (scanf("%lld", &pass[i].score) != 1) refuse("expected a score after each attempt");
-        if (pass[i].score < 0 || pass[i].score > n) {
-            fprintf(stderr, "safe_code_candidates: score %lld of attempt %d is outside 0..n = 0..%lld\n",
-                    pass[i].score, i + 1, n);
+        if (pass[i].score < 0 || pass[i].score > 32767) {
+            fprintf(stderr, "safe_code_candidates: score %lld of attempt %d is outside 0..32767\n",
+                    pass[i].score, i + 1);
             return 2;
         }
     }

@@ -1,14 +1,16 @@
 // Square track positions: where a runner going counter-clockwise round the square
 // (0,0)-(a,0)-(a,a)-(0,a) from (0, 0) is at each of n hand-overs, one every d metres.
 // Keywords: marathon, running track, square perimeter, lap position, drink stations.
-// Input: "a d n": a and d written as decimals with at most four digits after the point (digits, an
-// optional point and an optional leading plus sign), 0.0001 <= a <= 100000 and 0 <= d <= 100000;
-// an integer n, 1 <= n <= 10^5.
+// Input: "a d n": reals a and d as "%lf" reads them, each a whole number of 1/10000 metre (at most
+// four decimals; trailing zeros and an exponent are fine), 0.0001 <= a <= 100000 and
+// 0 <= d <= 100000; an integer n, 1 <= n <= 10^5.
 // Output: n lines "x y", each coordinate with six decimals as "%lf" prints it.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: distances are whole numbers of 1/10000 metre, so the lap position is an exact 64-bit
 // remainder, and each coordinate, a whole number of 1/10000 metre, is written digit by digit.
 // Cost: O(n); about 3 MB of output at the limits, written in blocks.
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,33 +29,32 @@ int used;
     exit(2);
 }
 
-// Reads a or d: digits with an optional point and at most four digits after it, at most hi.
+// Reads a or d as "%lf" reads it (a whole token) and checks lo <= v <= hi and that the value is a
+// whole number of 1/10000 metre ("2.5", "2.500000" and "1e2" are, "2.50001" is not).
 static double readLength(const char *name, double lo, double hi) {
     char s[64];
     if (scanf("%63s", s) != 1) {
         fprintf(stderr, "square_track_positions: expected %s, got end of input\n", name);
         exit(2);
     }
-    int digits = 0, point = -1, len = (int)strlen(s);
-    if (len == 63) {  // a token that fills the buffer may go on: refuse it rather than split it
+    if (strlen(s) == 63) {  // a token that fills the buffer may go on: refuse it rather than split it
         int next = getchar();
-        if (next != EOF && next != ' ' && next != '\n' && next != '\t' && next != '\r')
-            refuse("a number longer than 63 characters");
+        if (next != EOF && !isspace(next)) refuse("a number longer than 63 characters");
     }
-    for (int i = 0; i < len; i++) {
-        if (s[i] == '+' && i == 0) continue;  // "%lf" takes a leading plus sign
-        if (s[i] == '.' && point < 0) point = i;
-        else if (s[i] >= '0' && s[i] <= '9') digits++;
-        else digits = -1000;  // any other character spoils the number
-    }
-    if (digits <= 0 || (point >= 0 && len - point - 1 > 4)) {
-        fprintf(stderr, "square_track_positions: %s must be a decimal with at most four digits after the point\n", name);
+    char *stop;
+    double v = strtod(s, &stop);
+    if (stop == s || *stop != 0) {
+        fprintf(stderr, "square_track_positions: %s = %s is not a number\n", name, s);
         exit(2);
     }
-    double v;
-    sscanf(s, "%lf", &v);
-    if (!(lo <= v && v <= hi)) {
+    if (!(lo <= v && v <= hi)) {  // written so that NaN fails too
         fprintf(stderr, "square_track_positions: %s = %s is outside %g..%g\n", name, s, lo, hi);
+        exit(2);
+    }
+    // With at most four decimals, 10000 v lies within rounding error (under 10^-6) of an integer.
+    double units = 10000 * v;
+    if (!(fabs(units - (double)llround(units)) < e)) {
+        fprintf(stderr, "square_track_positions: %s = %s has more than four decimals\n", name, s);
         exit(2);
     }
     return v;
