@@ -1,15 +1,34 @@
-// Five cards discard: five cards carry positive numbers; at most once, two or three cards with the
-// same number may be discarded. Prints the smallest possible sum of the rest and a newline. The
-// repeated numbers are found (at most two among five cards) and up to three cards of the one
-// with the larger number-times-count are discarded.
-// Input: five cards. Cost: constant.
+// Five cards discard: the smallest sum of five numbered cards after discarding, at most once,
+// two or three cards bearing the same number.
+// Keywords: cards, discard, duplicates, smallest sum, five cards, equal numbers.
+// Input: five cards, each 1 <= c <= 2^31-1.
+// Output: the smallest sum with "%lld", then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the repeated numbers are found (at most two among five cards) and up to three cards
+// of the one with the larger number-times-count are discarded (overwritten with 0).
+// Cost: constant.
 #include <cstdio>
+#include <cstdlib>
 
 int c[5];  // the cards; a discarded card is overwritten with 0
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "five_cards_discard: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    for (int i = 0; i < 5; i++)
-        if (scanf("%d", &c[i]) != 1) break;
+    for (int i = 0; i < 5; i++) {
+        long long v;  // read wide, so that 4294967297 cannot wrap into range
+        if (scanf("%lld", &v) != 1) refuse("expected five cards");
+        // 0 marks "no number" and a discarded card, so a card must be positive
+        if (v < 1 || v > 2147483647LL) {
+            fprintf(stderr, "five_cards_discard: card %lld is outside 1..2^31-1\n", v);
+            exit(2);
+        }
+        c[i] = (int)v;
+    }
     int slot[2] = {0, 0};  // repeated numbers in order of detection, 0 for none
     int fill = 0;          // the slot being filled
     for (int q = 0; q <= 3; q++) {

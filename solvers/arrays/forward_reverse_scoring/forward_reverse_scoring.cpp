@@ -1,9 +1,15 @@
-// Forward or reverse scoring: n tasks (1 <= n <= 55), task i worth p_i points and taking t_i
-// minutes; a task finished at minute T scores max(0, p_i - c*T). "Grubo" solves them in the given
-// order and "Falkenrud" in reverse, both without pauses from minute 0. Prints the name with the
-// higher total, or "Tie", with no newline.
-// Input: "n c" (c >= 0), the n points, the n times. Cost: O(n).
+// Forward or reverse scoring: who scores more when one competitor solves n decaying tasks in
+// the given order and the other in reverse, or "Tie".
+// Keywords: contest, decaying points, task order, Limak, Radewoosh, scoring, penalty per minute.
+// Input: "n c", 1 <= n <= 55, 0 <= c <= 2^31-1, then the n points and the n times, each an
+// integer in -2^31..2^31-1.
+// Output: "Grubo" (given order), "Falkenrud" (reverse order) or "Tie", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a task finished at minute T scores max(0, p_i - c*T); both work without pauses from
+// minute 0; times and totals are 64-bit, the product c*T 128-bit.
+// Cost: O(n).
 #include <cstdio>
+#include <cstdlib>
 
 int n, c;
 int p[55];  // points
@@ -16,16 +22,36 @@ static long long score(int i, long long T) {
     return v > 0 ? (long long)v : 0;
 }
 
-int main() {
-    if (scanf("%d%d", &n, &c) != 2) return 0;
-    if (n < 0 || n > 55) {
-        fprintf(stderr, "n = %d is outside 0..55\n", n);
-        return 2;
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "forward_reverse_scoring: %s\n", what);
+    exit(2);
+}
+
+// Reads one 32-bit field wide, so that 4294967297 cannot wrap into range.
+static int readInt(const char *what) {
+    long long v;
+    if (scanf("%lld", &v) != 1) refuse(what);
+    if (v < -2147483648LL || v > 2147483647LL) {
+        fprintf(stderr, "forward_reverse_scoring: %lld is outside the 32-bit range\n", v);
+        exit(2);
     }
-    for (int i = 0; i < n; i++)
-        if (scanf("%d", &p[i]) != 1) break;
-    for (int i = 0; i < n; i++)
-        if (scanf("%d", &t[i]) != 1) break;
+    return (int)v;
+}
+
+int main() {
+    n = readInt("expected two integers n c");
+    c = readInt("expected two integers n c");
+    if (n < 1 || n > 55) {
+        fprintf(stderr, "forward_reverse_scoring: n = %d is outside 1..55\n", n);
+        exit(2);
+    }
+    if (c < 0) {
+        fprintf(stderr, "forward_reverse_scoring: c = %d is negative\n", c);
+        exit(2);
+    }
+    for (int i = 0; i < n; i++) p[i] = readInt("expected n points");
+    for (int i = 0; i < n; i++) t[i] = readInt("expected n times");
     // 64-bit elapsed time and totals: sums of 55 values of up to 2^31 overflow 32 bits
     long long T = 0, first = 0, second = 0;
     for (int i = 0; i < n; i++) {
