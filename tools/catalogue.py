@@ -1,23 +1,30 @@
 #!/usr/bin/env python3
-"""Writes docs/catalogue.md, the catalogue of every solver, from the solvers' own files.
+"""Writes docs/catalogue.md and docs/solvers.json, the catalogue of every solver, from the
+solvers' own files.
 
 Usage: catalogue.py [--check] [--root DIR]
 
 Every solvers/<subsystem>/<solver>/ directory holding <solver>.cpp gives one entry, grouped by
-subsystem: the solver's name, its header comment (what it computes, the input, the output, the
-cost; sentences that open with "Input:", "Output:" or "Cost:" become labelled items), and one
-worked example taken from its cases.toml. The example is the first case that exits with status
+subsystem: the solver's name, its header comment (what it answers, then sentences that open with
+"Keywords:", "Input:", "Output:", "Anything else is refused:", "Method:" or "Cost:", which become
+labelled items), and one worked example taken from its cases.toml. An entry leads with what the
+solver answers and its search words, then its input with every limit, its output, the example,
+and last the method and cost. docs/solvers.json holds the same facts for the `solve` front end
+(tools/solve/). The example is the first case that exits with status
 0 and has a short, non-empty expected output, preferring literal `input`/`output` texts over
 `*_expr` rules; when no case fits, the smallest one is shown, and failing that whatever exists.
 
 The page depends on nothing but these files, so the same tree always gives the same bytes.
-With --check, nothing is written: the page is compared with what would be generated, and when
-they differ the command to regenerate it is printed and the exit status is 1 (this is the
-`catalogue` test). Problems with a solver's files (no header, no usable case) are reported on
-standard error as warnings; the entry then says what is missing.
+With --check, nothing is written: both files are compared with what would be generated, and when
+they differ the command to regenerate them is printed and the exit status is 1 (this is the
+`catalogue` test). A header that lacks its Keywords, Input, Output or refusal item, or whose Input
+states no limit, also fails the check, with the solvers named. Other problems with a solver's
+files (no usable case) are reported on standard error as warnings; the entry then says what is
+missing.
 """
 import argparse
 import difflib
+import json
 import os
 import re
 import shlex
@@ -25,6 +32,7 @@ import sys
 import tomllib
 
 PAGE = os.path.join("docs", "catalogue.md")
+INDEX = os.path.join("docs", "solvers.json")
 REGENERATE = "python3 tools/catalogue.py"
 SUBSYSTEMS = ["number_theory", "strings", "arrays", "simulation", "geometry", "graphs",
               "dynamic_programming", "constructions"]
@@ -36,7 +44,14 @@ SHORT_OUTPUT_BYTES, SHORT_OUTPUT_LINES = 240, 10
 EXPR_SHOW_LIMIT = 2000
 PRINTF_LIMIT = 160  # longer inputs are shown as a block and fed from a file
 
-LABEL = re.compile(r"(?:^|(?<=\s))((?:Input|Output|Cost)(?: [a-z]+){0,2}):\s+")
+LABEL = re.compile(r"(?:^|(?<=\s))((?:Keywords|Input|Output|Method|Cost)(?: [a-z]+){0,3}"
+                   r"|Anything else is refused):\s+")
+REFUSAL = "Anything else is refused"
+# The refusal sentence every solver carries; only what a header adds to it is shown per entry.
+STANDARD_REFUSAL = "one line on standard error, exit status 2, nothing on standard output."
+# An Input item states limits when it gives a bound: a comparison, a range or a number.
+STATES_LIMITS = re.compile(r"<|>|\u2264|\.\.|\d|at most|at least"
+                           r"|\b(?:one|two|three|four|five|six|seven|eight|nine|ten)\b")
 # Characters Markdown could take as markup: always \ ` * [ ] ~ $; '<' before a tag or an autolink;
 # '&' before an entity; '_' at a word boundary (inside a word it is plain text).
 MARKDOWN_SPECIAL = re.compile(r"([\\`*\[\]~$]|<(?=[A-Za-z/!?])|&(?=#?\w+;)"
@@ -330,51 +345,159 @@ def read_header(directory, name):
         return parse_header(header_lines(f.read()))
 
 
+def item(items, label):
+    """The text of a header's item (the first whose label starts with `label`), or None."""
+    for name, text in items:
+        if name.split()[0] == label.split()[0] and name.startswith(label):
+            return text
+    return None
+
+
+def labelled(items, label):
+    """(the label as the header writes it, e.g. "Output per test case", its text), or (label, None)."""
+    for name, text in items:
+        if name.split()[0] == label:
+            return name, text
+    return label, None
+
+
+def header_problems(items):
+    """What a header lacks: the items every solver's header must carry."""
+    problems = [f"no {label} item" for label in ("Keywords", "Input", "Output")
+                if item(items, label) is None]
+    if item(items, REFUSAL) is None:
+        problems.append(f"no sentence \"{REFUSAL}: ...\"")
+    text = item(items, "Input")
+    if text is not None and not STATES_LIMITS.search(text):
+        problems.append("its Input item states no limit")
+    return problems
+
+
+def keywords(items):
+    text = item(items, "Keywords") or ""
+    return [k.strip() for k in text.rstrip(".").split(",") if k.strip()]
+
+
+def refusal_note(items):
+    """What a header says about refusals beyond the sentence every solver carries, or ''."""
+    text = item(items, REFUSAL) or ""
+    return text[len(STANDARD_REFUSAL):].strip() if text.startswith(STANDARD_REFUSAL) else text
+
+
+def load_cases(directory):
+    try:
+        with open(os.path.join(directory, "cases.toml"), "rb") as f:
+            cases = tomllib.load(f).get("case", [])
+        return cases if isinstance(cases, list) else []
+    except (OSError, tomllib.TOMLDecodeError, UnicodeDecodeError):
+        return []
+
+
 def render_entry(subsystem, name, directory, summary, items):
     rel = f"../solvers/{subsystem}/{name}"
-    out = [f"### {name}", "",
-           f"[source]({rel}/{name}.cpp) \u00b7 [cases]({rel}/cases.toml)", ""]
+    out = [f"### {name}", ""]
     if not summary and not items:
         warn(f"solvers/{subsystem}/{name}/{name}.cpp: no header comment")
         out += ["No description: the source has no header comment.", ""]
     if summary:
         title, rest = title_of(summary)
         out += [f"**{md(title)}**: {md(rest)}" if title else md(summary), ""]
-    if items:
-        out += [f"- **{label}:** {md(text)}" for label, text in items] + [""]
+    words = keywords(items)
+    if words:
+        out += [f"*Search words:* {md(', '.join(words))}", ""]
+    first = [labelled(items, "Input"), labelled(items, "Output"),
+             ("If refused", refusal_note(items) or None)]
+    out += [f"- **{label}:** {md(text)}" for label, text in first if text] + [""]
     out += render_example(name, os.path.join(directory, "cases.toml"),
                           f"solvers/{subsystem}/{name}/cases.toml")
+    last = [(label, text) for label, text in items
+            if label.split()[0] not in ("Keywords", "Input", "Output", "Anything")]
+    if last:
+        out += [""] + [f"- **{label}:** {md(text)}" for label, text in last]
+    out += ["", f"[source]({rel}/{name}.cpp) \u00b7 [cases]({rel}/cases.toml)"]
     return out + [""]
 
 
-def render_page(root):
-    solvers = find_solvers(root)
+def index_entry(subsystem, name, directory, summary, items):
+    """The facts `solve` needs about one solver."""
+    title, rest = title_of(summary)
+    cases = load_cases(directory)
+    options = {}
+    try:
+        with open(os.path.join(directory, "cases.toml"), "rb") as f:
+            options = tomllib.load(f).get("robustness", {})
+    except (OSError, tomllib.TOMLDecodeError, UnicodeDecodeError):
+        pass
+    entry = {"name": name, "subsystem": subsystem, "title": title or one_line(summary),
+             "summary": rest if title else summary, "keywords": keywords(items),
+             "input": item(items, "Input") or "", "output": item(items, "Output") or "",
+             "refusal": refusal_note(items), "method": item(items, "Method") or "",
+             "cost": item(items, "Cost") or "", "streaming": bool(options.get("streaming")),
+             "example": None}
+    chosen = choose_example(cases)
+    if chosen is not None:
+        case, stdin, stdout = chosen
+        data, expected = stdin.get(), stdout.get()
+        if data is not None and expected is not None and len(data) + len(expected) <= EXPR_SHOW_LIMIT:
+            entry["example"] = {"name": str(case.get("name", "")), "input": data,
+                                "output": expected, "exit": case.get("exit", 0)}
+    return entry
+
+
+def gather(root):
+    """[(subsystem, [(name, directory, summary, items)])] in page order."""
     groups = []
-    for subsystem, name, directory in solvers:
+    for subsystem, name, directory in find_solvers(root):
         if not groups or groups[-1][0] != subsystem:
             groups.append((subsystem, []))
         groups[-1][1].append((name, directory, *read_header(directory, name)))
+    return groups
+
+
+def render_page(groups):
+    total = sum(len(members) for _, members in groups)
     out = [
         "# Solver catalogue",
         "",
         "<!-- Generated by tools/catalogue.py from the solvers' header comments and case tables."
         f" Do not edit; regenerate with: {REGENERATE} -->",
         "",
-        f"{len(solvers)} solvers in {len(groups)} subsystems. Each entry says what the solver"
-        " computes, its input and output, and its cost, in the words of its header comment, and"
-        " shows one example from its case table. To use a solver, build it alone and give it an"
-        " instance on standard input, as in the examples:",
+        f"{total} solvers in {len(groups)} subsystems, each a program that reads one instance"
+        " on standard input and writes the answer on standard output. Each entry says what the"
+        " solver answers and the words to search for it by, then its input with every limit, its"
+        " output, one worked example from its case table, and last its method and cost.",
+        "",
+        "## Using a solver",
+        "",
+        "With the suite installed (see the README), `solve` finds and runs any solver:",
         "",
         "```sh",
-        "cmake --preset release",
-        "cmake --build --preset release --target NAME",
+        "solve find tic-tac-toe            # solvers ranked by how well they match the words",
+        "solve info noughts_crosses_verdict  # what it answers, its input and limits, an example",
+        "solve noughts_crosses_verdict < board.txt   # run it (or: solve run NAME FILE)",
+        "```",
+        "",
+        "From a build tree, `tools/solve/solve` does the same, or run a solver directly:",
+        "",
+        "```sh",
+        "cmake --preset release && cmake --build --preset release --target NAME",
         "printf '...' | build/release/bin/NAME      # or: build/release/bin/NAME < instance.txt",
         "ctest --preset release -R '^NAME$'          # run its case table",
         "```",
         "",
-        "An example's command gives the exact input bytes. The expected output follows in a"
-        " block; the line before the block says whether a newline ends it, and \u2420 marks a"
-        " blank at the end of a line.",
+        "**Exit statuses.** 0: the input was valid and the answer is on standard output. 2: the"
+        " input was refused: it was not the layout the entry describes, or a value was outside"
+        " its limits; standard error holds one line `NAME: what is wrong`, and nothing is"
+        " written on standard output. A few solvers read instances until the end of input (their"
+        " entries say so): for those the answers before a broken instance stay on standard"
+        " output. Two solvers have a further status of their own, stated in their entries.",
+        "",
+        "**Answers without a newline.** Many answers end without a newline, exactly as their"
+        " format requires, so in a terminal the prompt lands on the answer's line; `solve` adds"
+        " the newline for display when its output is a terminal, and passes the bytes through"
+        " unchanged otherwise. In the examples, an input is given as the exact `printf` command;"
+        " the expected output follows in a block, the line before it says whether a newline ends"
+        " it, and \u2420 marks a blank at the end of a line.",
         "",
         "This page is generated from every solver's header comment and `cases.toml`: after"
         f" adding or changing a solver, run `{REGENERATE}` and commit the page with it. The"
@@ -387,7 +510,7 @@ def render_page(root):
         out.append(f"- [{subsystem}](#{subsystem}): {len(members)} solvers")
     out.append("")
     for subsystem, members in groups:
-        out += [f"## {subsystem}", "", "| Solver | Computes |", "| --- | --- |"]
+        out += [f"## {subsystem}", "", "| Solver | Answers |", "| --- | --- |"]
         for name, directory, summary, items in members:
             what = md(one_line(summary)).replace("|", "\\|") if summary else ""
             out.append(f"| [{name}](#{name}) | {what} |")
@@ -399,44 +522,72 @@ def render_page(root):
     return "\n".join(out) + "\n"
 
 
+def render_index(groups):
+    entries = [index_entry(subsystem, *member) for subsystem, members in groups
+               for member in members]
+    return json.dumps({"solvers": entries}, indent=1, ensure_ascii=False) + "\n"
+
+
+def compare(path, committed, fresh):
+    """Prints how a committed file differs from the generated one; True when they match."""
+    if committed == fresh:
+        return True
+    if committed is None:
+        print(f"{path} is missing.")
+        return False
+    print(f"{path} differs from what the solvers' headers and case tables give now:")
+    diff = list(difflib.unified_diff(committed.splitlines(), fresh.splitlines(),
+                                     f"{path} (in the tree)", f"{path} (generated)", lineterm=""))
+    for line in diff[:40]:
+        print("    " + line)
+    if len(diff) > 40:
+        print(f"    ... {len(diff) - 40} more diff lines")
+    return False
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
-                        help="compare the committed page with a fresh one instead of writing it")
+                        help="compare the committed files with fresh ones instead of writing them")
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                         help="the project's top directory (default: the one holding tools/)")
     args = parser.parse_args()
-    page_path = os.path.join(args.root, PAGE)
-    fresh = render_page(args.root)
+    groups = gather(args.root)
+    files = {PAGE: render_page(groups), INDEX: render_index(groups)}
+    incomplete = [(subsystem, name, problems) for subsystem, members in groups
+                  for name, _, _, items in members if (problems := header_problems(items))]
 
     if not args.check:
-        os.makedirs(os.path.dirname(page_path), exist_ok=True)
-        with open(page_path, "w", encoding="utf-8", newline="\n") as f:
-            f.write(fresh)
-        print(f"wrote {PAGE} ({fresh.count(chr(10) + '### ')} solvers)")
+        for path, fresh in files.items():
+            full = os.path.join(args.root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8", newline="\n") as f:
+                f.write(fresh)
+        print(f"wrote {PAGE} and {INDEX} ({sum(len(m) for _, m in groups)} solvers)")
+        for subsystem, name, problems in incomplete:
+            warn(f"solvers/{subsystem}/{name}/{name}.cpp: header has {'; '.join(problems)}")
         return 0
 
-    try:
-        with open(page_path, encoding="utf-8", newline="") as f:
-            committed = f.read()
-    except FileNotFoundError:
-        committed = None
-    if committed == fresh:
-        print(f"{PAGE} is up to date")
-        return 0
-    if committed is None:
-        print(f"{PAGE} is missing.")
-    else:
-        print(f"{PAGE} differs from what the solvers' headers and case tables give now:")
-        diff = list(difflib.unified_diff(committed.splitlines(), fresh.splitlines(),
-                                         f"{PAGE} (in the tree)", f"{PAGE} (generated)", lineterm=""))
-        for line in diff[:40]:
-            print("    " + line)
-        if len(diff) > 40:
-            print(f"    ... {len(diff) - 40} more diff lines")
-    print(f"Regenerate it from the top directory with:  {REGENERATE}")
-    print(f"then commit {PAGE}.")
-    return 1
+    ok = True
+    for path, fresh in files.items():
+        try:
+            with open(os.path.join(args.root, path), encoding="utf-8", newline="") as f:
+                committed = f.read()
+        except FileNotFoundError:
+            committed = None
+        ok = compare(path, committed, fresh) and ok
+    if not ok:
+        print(f"Regenerate them from the top directory with:  {REGENERATE}")
+        print(f"then commit {PAGE} and {INDEX}.")
+    if incomplete:
+        ok = False
+        print(f"{len(incomplete)} solvers' headers lack what every entry needs (a Keywords, Input,"
+              " Output and refusal item, and limits in the Input item):")
+        for subsystem, name, problems in incomplete:
+            print(f"    solvers/{subsystem}/{name}/{name}.cpp: {'; '.join(problems)}")
+    if ok:
+        print(f"{PAGE} and {INDEX} are up to date")
+    return 0 if ok else 1
 
 
 if __name__ == "__main__":

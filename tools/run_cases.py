@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs one solver on every case of its case table and compares the results byte for byte.
 
-Usage: run_cases.py [--sanitized] [--time-scale X] SOLVER_BINARY CASES_TOML
+Usage: run_cases.py [--sanitized] [--robustness] [--skip-heavy] [--time-scale X] [--launcher CMD]
+                    SOLVER CASES_TOML
 
 A case table is a TOML file holding an array of [[case]] tables with these keys:
   name         what the case shows (required)
@@ -15,14 +16,24 @@ A case table is a TOML file holding an array of [[case]] tables with these keys:
 
 With --sanitized, heavy cases are skipped, time limits are multiplied by 5 (unless --time-scale
 says otherwise), and any sanitizer report on standard error fails the case.
+With --robustness, the solver is then also run on the hostile corpus of tools/robustness.py
+(the input contract: refusals, exit statuses, no crash or sanitizer report); the sanitize
+preset's tests do this.
+With --skip-heavy, heavy cases are skipped (the wasm build's tests do this).
+With --launcher, the solver is run as CMD SOLVER (CMD split as a shell splits words): the wasm
+build runs its modules with "node tools/wasm/run_solver.js".
+A top-level [robustness] table holds that check's options and is not read here.
 Prints one line per failure with the first differing line shown with repr() so that trailing
 blanks and newlines are visible, then a closing "N passed, N failed" line. Exit status 1 when
 any case failed or the table is malformed.
 """
 import argparse
+import shlex
 import subprocess
 import sys
 import tomllib
+
+import robustness  # tools/robustness.py, beside this file
 
 KEYS = {"name", "input", "input_expr", "output", "output_expr", "exit", "timeout", "heavy"}
 SANITIZER_MARKS = ("Sanitizer", "runtime error:")
@@ -59,7 +70,8 @@ def run_case(binary, case, args):
     want_exit = case.get("exit", 0)
     limit = case.get("timeout", 10) * args.time_scale
     try:
-        proc = subprocess.run([binary], input=stdin, capture_output=True, timeout=limit)
+        proc = subprocess.run(args.launcher + [binary], input=stdin, capture_output=True,
+                              timeout=limit)
     except subprocess.TimeoutExpired:
         return f"no answer within {limit:g} s"
     problems = []
@@ -78,7 +90,10 @@ def run_case(binary, case, args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sanitized", action="store_true")
+    parser.add_argument("--robustness", action="store_true")
+    parser.add_argument("--skip-heavy", action="store_true")
     parser.add_argument("--time-scale", type=float)
+    parser.add_argument("--launcher", type=shlex.split, default=[])
     parser.add_argument("binary")
     parser.add_argument("cases")
     args = parser.parse_args()
@@ -98,7 +113,7 @@ def main():
         try:
             if unknown or "name" not in case:
                 raise ValueError(f"unknown keys {sorted(unknown)}" if unknown else "no name")
-            if args.sanitized and case.get("heavy", False):
+            if (args.sanitized or args.skip_heavy) and case.get("heavy", False):
                 skipped += 1
                 continue
             failure = run_case(args.binary, case, args)
@@ -109,6 +124,9 @@ def main():
             print(f"FAIL {name}: {failure}")
         else:
             passed += 1
+    if args.robustness:
+        held_passed, held_failed = robustness.check(args.binary, args.cases)
+        passed, failed = passed + held_passed, failed + held_failed
     print(f"{passed} passed, {failed} failed" + (f", {skipped} skipped" if skipped else ""))
     return 1 if failed else 0
 

@@ -1,13 +1,15 @@
-// Elevator trips time: the least time for an elevator carrying k people at a time to take n
-// people from floor 1 to their floors and come back.
-// Keywords: elevator, lift, floors, capacity, greedy, trips, highest first.
-// Input: "n k", 1 <= n <= 2000, 1 <= k <= 2^31-1, then n floors, each 2..2000.
+// Elevator trips time: the least time for an elevator of capacity k to carry n people from floor 1
+// to their floors and return.
+// Keywords: elevator, lift, capacity, trips, floors, greedy, round trips.
+// Input: two integers n k, 1 <= n <= 2000, 1 <= k <= 2147483647, then the n floors f_i, each in
+// 2..2000.
 // Output: the least time with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
-// Method: taking the k highest-bound people first is optimal, so each pair of neighbouring
-// floors is passed 2*ceil(m/k) times, m being the number of people bound higher; per-floor
-// head counts replace a sort.
+// Method: the elevator takes one time unit per floor and starts and ends on floor 1. Taking the k
+// highest-bound people first is optimal, so each pair of neighbouring floors is passed 2*ceil(m/k)
+// times, m being the number of people bound higher. Per-floor head counts replace a sort.
 // Cost: O(n + 2000).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,33 +17,28 @@ int n, k;
 int floors[2000];  // the floors, as read
 int cnt[2000];     // cnt[f - 1]: people bound for floor f
 
-// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
-[[noreturn]] static void refuse(const char *what) {
-    fprintf(stderr, "elevator_trips_time: %s\n", what);
-    exit(2);
+// Reads one integer of the instance; refuses it when missing, unreadable or outside lo..hi. It is
+// read into 64 bits so that a number too long for 32 bits cannot wrap into range.
+static int readInt(const char *name, long long lo, long long hi) {
+    long long v;
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "elevator_trips_time: expected an integer %s\n", name);
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "elevator_trips_time: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
 }
 
 int main() {
-    long long vn, vk;  // read wide, so that 4294967297 cannot wrap into range
-    if (scanf("%lld %lld", &vn, &vk) != 2) refuse("expected two integers n k");
-    if (vn < 1 || vn > 2000) {
-        fprintf(stderr, "elevator_trips_time: n = %lld is outside 1..2000\n", vn);
-        exit(2);
-    }
-    if (vk < 1 || vk > 2147483647LL) {
-        fprintf(stderr, "elevator_trips_time: k = %lld is outside 1..2^31-1\n", vk);
-        exit(2);
-    }
-    n = (int)vn, k = (int)vk;
+    n = readInt("n", 1, 2000);
+    k = readInt("k", 1, 2147483647);
     for (int i = 0; i < n; i++) {
-        long long v;
-        if (scanf("%lld", &v) != 1) refuse("expected n floors");
         // a floor outside 2..2000 would index past cnt, or never leave m and run off its end
-        if (v < 2 || v > 2000) {
-            fprintf(stderr, "elevator_trips_time: floor %lld is outside 2..2000\n", v);
-            exit(2);
-        }
-        floors[i] = (int)v;
+        floors[i] = readInt("floor", 2, 2000);
         cnt[floors[i] - 1]++;
     }
     int m = n, sum = 0;

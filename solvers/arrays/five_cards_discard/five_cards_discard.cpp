@@ -1,34 +1,36 @@
-// Five cards discard: the smallest sum of five numbered cards after discarding, at most once,
-// two or three cards bearing the same number.
-// Keywords: cards, discard, duplicates, smallest sum, five cards, equal numbers.
-// Input: five cards, each 1 <= c <= 2^31-1.
+// Five cards discard: the smallest sum of five numbered cards after discarding, at most once, two
+// or three cards with the same number.
+// Keywords: cards, discard equal cards, pairs and triples, smallest sum, five numbers.
+// Input: five integers c_0..c_4, each 1 <= c_i <= 2147483647.
 // Output: the smallest sum with "%lld", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
-// Method: the repeated numbers are found (at most two among five cards) and up to three cards
-// of the one with the larger number-times-count are discarded (overwritten with 0).
+// Method: the repeated numbers are found (at most two among five cards) and up to three cards of
+// the one with the larger number-times-count are discarded.
 // Cost: constant.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 int c[5];  // the cards; a discarded card is overwritten with 0
 
-// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
-[[noreturn]] static void refuse(const char *what) {
-    fprintf(stderr, "five_cards_discard: %s\n", what);
-    exit(2);
+// Reads one card; refuses it when missing, unreadable or not positive. It is read into 64 bits so
+// that a number too long for 32 bits cannot wrap into range.
+static int readCard() {
+    long long v;
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "five_cards_discard: expected five integers\n");
+        exit(2);
+    }
+    if (v < 1 || v > 2147483647) {
+        fprintf(stderr, "five_cards_discard: card %lld is outside 1..2147483647\n", v);
+        exit(2);
+    }
+    return (int)v;
 }
 
 int main() {
-    for (int i = 0; i < 5; i++) {
-        long long v;  // read wide, so that 4294967297 cannot wrap into range
-        if (scanf("%lld", &v) != 1) refuse("expected five cards");
-        // 0 marks "no number" and a discarded card, so a card must be positive
-        if (v < 1 || v > 2147483647LL) {
-            fprintf(stderr, "five_cards_discard: card %lld is outside 1..2^31-1\n", v);
-            exit(2);
-        }
-        c[i] = (int)v;
-    }
+    for (int i = 0; i < 5; i++) c[i] = readCard();
     int slot[2] = {0, 0};  // repeated numbers in order of detection, 0 for none
     int fill = 0;          // the slot being filled
     for (int q = 0; q <= 3; q++) {

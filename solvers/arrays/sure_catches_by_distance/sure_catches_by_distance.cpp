@@ -1,53 +1,41 @@
-// Sure catches by distance: how many offenders an observer in city a can be certain of, told
-// only how many offenders live at each distance from a row of cities.
-// Keywords: criminals, cities in a row, detector, distance counts, certain arrests, police.
-// Input: "n a", 1 <= a <= n <= 101, then n values, each 0 or 1 (offenders in cities 1..n).
-// Output: the number of certain arrests with "%d", no newline.
+// Sure catches by distance: how many offenders an observer in a row of cities can be certain of,
+// knowing only how many live at each distance.
+// Keywords: offenders in cities, detector, distance counts, certain arrests, row of cities.
+// Input: two integers n a, 1 <= a <= n <= 101, then n integers t_1..t_n, each 0 or 1 (the
+// offenders in cities 1..n); the observer is in city a.
+// Output: the number of certain offenders with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
-// Method: city a itself is certain; at a distance with two cities both are certain only when
-// both hold one; at a distance with one city it is certain whenever it holds one.
+// Method: offenders are certain in city a itself, at a distance with two cities when both hold
+// one, and at a distance with one city whenever it holds one.
 // Cost: O(n).
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 int n, a;
 int t[102];  // offenders at positions 1..n
 
-// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
-[[noreturn]] static void refuse(const char *what) {
-    fprintf(stderr, "sure_catches_by_distance: %s\n", what);
-    exit(2);
-}
-
-// Reads one 32-bit field wide, so that 4294967297 cannot wrap into range.
-static int readInt(const char *what) {
+// Reads one integer of the instance; refuses it when missing, unreadable or outside lo..hi. It is
+// read into 64 bits so that a number too long for 32 bits cannot wrap into range.
+static int readInt(const char *name, long long lo, long long hi) {
     long long v;
-    if (scanf("%lld", &v) != 1) refuse(what);
-    if (v < -2147483648LL || v > 2147483647LL) {
-        fprintf(stderr, "sure_catches_by_distance: %lld is outside the 32-bit range\n", v);
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "sure_catches_by_distance: expected an integer %s\n", name);
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "sure_catches_by_distance: %s = %lld is outside %lld..%lld\n", name, v, lo,
+                hi);
         exit(2);
     }
     return (int)v;
 }
 
 int main() {
-    n = readInt("expected two integers n a");
-    a = readInt("expected two integers n a");
-    if (n < 1 || n > 101) {
-        fprintf(stderr, "sure_catches_by_distance: n = %d is outside 1..101\n", n);
-        exit(2);
-    }
-    if (a < 1 || a > n) {
-        fprintf(stderr, "sure_catches_by_distance: a = %d is outside 1..%d\n", a, n);
-        exit(2);
-    }
-    for (int i = 1; i <= n; i++) {
-        t[i] = readInt("expected n values");
-        if (t[i] != 0 && t[i] != 1) {
-            fprintf(stderr, "sure_catches_by_distance: value %d is neither 0 nor 1\n", t[i]);
-            exit(2);
-        }
-    }
+    n = readInt("n", 1, 101);
+    a = readInt("a", 1, n);
+    for (int i = 1; i <= n; i++) t[i] = readInt("t_i", 0, 1);
     int count = t[a] == 1 ? 1 : 0;
     int d = 1;
     for (; d < a && d <= n - a; d++)  // both cities at distance d exist

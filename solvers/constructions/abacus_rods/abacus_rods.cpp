@@ -1,13 +1,26 @@
-// Abacus rods: reads a non-negative integer n ("%d") and draws it on an abacus, one line of
-// eight characters per decimal digit, least significant digit first: the upper part ("O-|"
-// below 5, "-O|" from 5 on), then d mod 5 lower beads 'O', the gap '-', and the other beads.
+// Abacus rods: draws a non-negative integer on an abacus, one line of eight characters per decimal
+// digit, least significant digit first.
+// Keywords: abacus, soroban, beads, decimal digits, rods, text picture.
+// Input: one integer n, 0 <= n <= 2^31-1.
+// Output: one line per digit, each ending with a newline: the upper part ("O-|" below 5, "-O|"
+// from 5 on), then d mod 5 lower beads 'O', the gap '-', and the other beads.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one line per digit, at most 10 lines.
 #include <cstdio>
 
 int n;  // the number to draw
 
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
+    long long N;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &N) != 1) {
+        fprintf(stderr, "abacus_rods: expected one integer n\n");
+        return 2;
+    }
+    if (N < 0 || N > 2147483647LL) {
+        fprintf(stderr, "abacus_rods: n = %lld is outside 0..2147483647\n", N);
+        return 2;
+    }
+    n = (int)N;
     if (n == 0) {
         printf("O-|-OOOO\n");
         return 0;

@@ -1,14 +1,26 @@
 // Bus seat drawing: a 34-seat bus seen from above (4 rows by 11 columns, the third row with a seat
-// only in the first column) with k passengers (0..34) seated column by column from the left,
-// each column from the top down. Input: k. Output: six lines, the last without a newline.
+// only in the first column) with k passengers seated column by column from the left, each column
+// from the top down.
+// Keywords: seating chart, bus seats, passengers, ASCII drawing, occupied seats.
+// Input: one integer k, 0 <= k <= 34.
+// Output: six lines, the last without a newline: the bus outline with "O" for a taken seat, "#" for
+// a free one.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
 #include <cstdio>
 
 char seat[4][150];  // '#' empty seat, 'O' taken, '.' no seat
 
 int main() {
-    int k;
-    if (scanf("%d", &k) != 1) return 0;
+    long long k;  // read wide, so that a number too long for 32 bits cannot wrap into range
+    if (scanf("%lld", &k) != 1) {
+        fprintf(stderr, "bus_seat_drawing: expected one integer k\n");
+        return 2;
+    }
+    if (k < 0 || k > 34) {
+        fprintf(stderr, "bus_seat_drawing: k = %lld is outside 0..34\n", k);
+        return 2;
+    }
     for (int r = 0; r < 4; r++)
         for (int c = 0; c < 11; c++) seat[r][c] = (r == 2 && c > 0) ? '.' : '#';
     int seated = 0;

@@ -1,7 +1,12 @@
-// Card row arrangement: lays zero cards showing 0 and one cards showing 1 (each up to 10^6) in a
-// row with no two 0s side by side and no three 1s in a row, or prints -1; such a row exists
-// exactly when zero <= one + 1 and one <= 2 * zero + 2.
-// Input: "zero one". Output: the row of digits and a newline, or "-1" and a newline.
+// Card row arrangement: a row of `zero` cards showing 0 and `one` cards showing 1 with no two 0s
+// side by side and no three 1s in a row, or -1 when none exists (exactly when zero > one + 1 or
+// one > 2 * zero + 2).
+// Keywords: binary string, no adjacent zeros, no three ones in a row, arrange cards, 0 and 1 row.
+// Input: two integers zero one, each 1..1000000.
+// Output: the row of digits and a newline, or "-1" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// A row whose cards cannot be allocated prints the allocation failure message and exits with status 1.
+// Method: alternate 0 and 1, or blocks 110, then 10, then a final 11.
 // Cost: O(zero + one).
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +20,27 @@ void print(long long len) {
     printf("\n");
 }
 
+// Reads one card count in 1..1000000, wide so that a number too long for 32 bits cannot wrap into
+// range; refuses a missing, unreadable or out-of-range value (one line on standard error, exit 2).
+static int readCount(const char *name) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "card_row_arrangement: expected two integers zero one\n");
+        exit(2);
+    }
+    if (v < 1 || v > 1000000) {
+        fprintf(stderr, "card_row_arrangement: %s = %lld is outside 1..1000000\n", name, v);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d%d", &zero, &one) != 2) return 0;
+    zero = readCount("zero");
+    one = readCount("one");
     if (one > 2LL * zero + 2 || zero > (long long)one + 1) {
         printf("-1\n");
         return 0;
-    }
-    if (zero < 0 || one < 0) {
-        fprintf(stderr, "card counts %d %d are negative\n", zero, one);
-        return 2;
     }
     long long len = (long long)zero + one;
     card = (char *)malloc((size_t)len + 1);

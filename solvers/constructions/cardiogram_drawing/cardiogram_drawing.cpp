@@ -1,11 +1,13 @@
 // Cardiogram drawing: draws the zigzag polyline with segment lengths a1..an (up, down, up, ...)
 // as text, one column per unit step: '/' for a rising step, '\' for a falling one.
-// Input: n (2 <= n <= 1000), then n lengths >= 1 with sum S <= 1000.
+// Keywords: zigzag, polyline, ASCII art, cardiogram, text picture, slashes.
+// Input: n, 2 <= n <= 1000, then n lengths, each at least 1, with sum S <= 1000.
 // Output: the rows from the highest to the lowest point, each exactly S characters (blank cells
 // as spaces, trailing spaces kept) and a newline.
-// More than 1005 lengths, or more than 1000 unit steps, gets one line on stderr and exit status 2.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(S) to draw, one pass over the 2005 x 1005 canvas to find and print the rows.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 const int ROWS = 2005, COLS = 1005;
@@ -14,21 +16,29 @@ int a[1005];           // the segment lengths
 char canvas[ROWS][COLS];
 
 int main() {
-    int n;
-    if (scanf(" %d", &n) != 1) return 0;
-    if (n < 0 || n > 1005) {
-        fprintf(stderr, "n = %d is outside 0..1005\n", n);
+    long long N;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf(" %lld", &N) != 1) {
+        fprintf(stderr, "cardiogram_drawing: expected the number of segments n\n");
         return 2;
     }
-    long long S = 0, steps = 0;  // 64-bit: no sum of the read lengths can overflow
+    if (N < 2 || N > 1000) {
+        fprintf(stderr, "cardiogram_drawing: n = %lld is outside 2..1000\n", N);
+        return 2;
+    }
+    int n = (int)N;
+    long long S = 0;  // the number of unit steps, at most 1000
     for (int k = 0; k < n; k++) {
-        if (scanf(" %d", &a[k]) != 1) { n = k; break; }
-        S += a[k];
-        if (a[k] > 0) steps += a[k];
-        if (steps > 1000) {
-            fprintf(stderr, "more than 1000 unit steps\n");
+        long long len;
+        if (scanf(" %lld", &len) != 1) {
+            fprintf(stderr, "cardiogram_drawing: expected %d segment lengths\n", n);
             return 2;
         }
+        if (len < 1 || len > 1000 - S) {
+            fprintf(stderr, "cardiogram_drawing: length %lld is below 1 or takes the drawing past 1000 unit steps\n", len);
+            return 2;
+        }
+        a[k] = (int)len;
+        S += a[k];
     }
 
     memset(canvas, BLANK, sizeof canvas);
@@ -57,7 +67,6 @@ int main() {
     int top = 0, bottom = ROWS - 1;
     while (top < ROWS && !used(top)) top++;
     while (bottom >= 0 && !used(bottom)) bottom--;
-    // A drawing with no steps has no rows (top passes bottom).
     for (int row = top; row <= bottom; row++) {
         for (long long col = 1; col <= S; col++) putchar(canvas[row][col] == BLANK ? ' ' : canvas[row][col]);
         printf("\n");

@@ -1,5 +1,9 @@
-// Crystal diamond: an n x n square (n odd, 3 <= n <= 101) with a diamond of D cells touching the
-// middle of every side and * elsewhere. Input: n. Output: n lines of n characters.
+// Crystal diamond: an n x n square with a diamond of D cells touching the middle of every side
+// and * elsewhere.
+// Keywords: diamond pattern, ASCII art, rhombus, text picture, centred shape.
+// Input: one odd integer n, 3 <= n <= 101.
+// Output: n lines of n characters, each ending with a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(n^2).
 #include <cstdio>
 
@@ -11,8 +15,16 @@ static void row(int stars, int ds) {
 }
 
 int main() {
-    int n;
-    if (scanf("%d", &n) != 1) return 0;
+    long long v;  // read wide, so that a number too long for 32 bits cannot wrap into range
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "crystal_diamond: expected one integer n\n");
+        return 2;
+    }
+    if (v < 3 || v > 101 || v % 2 == 0) {
+        fprintf(stderr, "crystal_diamond: n = %lld is not an odd number in 3..101\n", v);
+        return 2;
+    }
+    int n = (int)v;
     int h = n / 2;
     for (int i = 0; i <= h; i++) row(h - i, 2 * i + 1);
     for (int i = 1; i <= h; i++) row(i, n - 2 * i);

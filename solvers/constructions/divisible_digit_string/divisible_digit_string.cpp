@@ -1,13 +1,25 @@
-// Divisible digit string: some positive integer of exactly n digits (1 <= n <= 100) divisible by
-// t (2..10), or -1: the digit t repeated n times, or for t = 10 a 1 followed by n - 1 zeros.
-// Input: "n t". Output: the digits with no newline, or "-1". Cost: O(n).
+// Divisible digit string: some positive integer with exactly n decimal digits that is divisible by
+// t, or -1 when there is none.
+// Keywords: multiple of t, n-digit number, divisibility, construct a number, digits.
+// Input: n t, 1 <= n <= 100, 2 <= t <= 10.
+// Output: the n digits with no separator and no newline, or "-1" (n = 1 and t = 10).
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the digit t repeated n times, or for t = 10 a 1 followed by n - 1 zeros.
+// Cost: O(n).
 #include <cstdio>
 
 int main() {
-    int n, t;
-    if (scanf("%d %d", &n, &t) != 2) return 0;
+    long long n, t;  // read wide, so that a number too long for 32 bits cannot wrap into range
+    if (scanf("%lld %lld", &n, &t) != 2) {
+        fprintf(stderr, "divisible_digit_string: expected two integers n t\n");
+        return 2;
+    }
+    if (n < 1 || n > 100 || t < 2 || t > 10) {
+        fprintf(stderr, "divisible_digit_string: n = %lld, t = %lld is outside 1 <= n <= 100, 2 <= t <= 10\n", n, t);
+        return 2;
+    }
     if (t != 10) {
-        for (int i = 0; i < n; i++) printf("%d", t);
+        for (int i = 0; i < n; i++) printf("%d", (int)t);
     } else if (n == 1) {
         printf("-1");
     } else {

@@ -1,25 +1,42 @@
-// Divisor triple groups: splits n numbers from 1..7 (n a multiple of 3) into triples a < b < c with
-// a | b and b | c; only (1,2,4), (1,2,6) and (1,3,6) exist. Input: n, then the n numbers.
-// Output: "-1" with no newline, or one triple per line. Cost: O(n).
+// Divisor triple groups: splits n numbers from 1..7 into triples a < b < c with a | b and b | c,
+// or prints -1.
+// Keywords: divisibility, groups of three, triples, partition, divisor chains.
+// Input: n, a multiple of 3 with 3 <= n <= 2^31-1, then the n numbers, each in 1..7.
+// Output: "-1" with no newline, or one triple per line, each ending with a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: only (1,2,4), (1,2,6) and (1,3,6) exist, so counts of each value decide the split.
+// Cost: O(n) time; the numbers are stored as they are read.
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 int main() {
-    int n;
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0) {
-        fprintf(stderr, "n = %d is negative\n", n);
+    long long N;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &N) != 1) {
+        fprintf(stderr, "divisor_triple_groups: expected the count n\n");
         return 2;
     }
-    int *num = (int *)malloc(((size_t)n + 1) * sizeof(int));
-    if (num == NULL) {
-        fprintf(stderr, "no memory for %d numbers\n", n);
+    if (N < 3 || N > 2147483647LL || N % 3 != 0) {
+        fprintf(stderr, "divisor_triple_groups: n = %lld is not a multiple of 3 in 3..2147483647\n", N);
         return 2;
     }
+    int n = (int)N;
+    // Grown as numbers arrive, so that a huge n followed by end of input allocates nothing big.
+    std::vector<int> num;
     int c1 = 0, c2 = 0, c3 = 0, c4 = 0, c6 = 0;
     bool bad = false;  // a 5 or a 7 fits in no triple
-    for (int i = 0; i < n && !bad; i++) {
-        if (scanf("%d", &num[i]) != 1) break;
+    // Every number is read, even after a 5 or a 7, so that the whole input is known to be valid.
+    for (int i = 0; i < n; i++) {
+        long long v;
+        if (scanf("%lld", &v) != 1) {
+            fprintf(stderr, "divisor_triple_groups: expected %d numbers\n", n);
+            return 2;
+        }
+        if (v < 1 || v > 7) {
+            fprintf(stderr, "divisor_triple_groups: number %lld is outside 1..7\n", v);
+            return 2;
+        }
+        num.push_back((int)v);
         switch (num[i]) {
             case 1: c1++; break;
             case 2: c2++; break;

@@ -1,18 +1,27 @@
 // Gem square sums: fills a 2x2 square with four different gems 1..9 so that the row, column and
-// diagonal sums equal six given targets (each 1..20), or prints -1.
-// Input: "r1 r2 c1 c2 d1 d2". Output: the square on two lines, or "-1" with no newline.
+// diagonal sums equal six given targets, or prints -1.
+// Keywords: magic square, 2x2 grid, row and column sums, diagonal sums, gems, lock puzzle.
+// Input: six integers "r1 r2 c1 c2 d1 d2"; targets in 1..20 are searched for, and any other
+// integer values (however long) answer -1.
+// Output: the square on two lines, each ending with a newline, or "-1" with no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: 9^4 candidates.
 #include <cstdio>
 
 int main() {
-    int r1, r2, c1, c2, d1, d2;
-    if (scanf("%d %d %d %d %d %d", &r1, &r2, &c1, &c2, &d1, &d2) != 6) return 0;
-    int target[6] = {r1, r2, c1, c2, d1, d2};
+    long long target[6];  // read wide, so that 4294967297 cannot wrap into range
+    for (int i = 0; i < 6; i++)
+        if (scanf("%lld", &target[i]) != 1) {
+            fprintf(stderr, "gem_square_sums: expected six integers r1 r2 c1 c2 d1 d2\n");
+            return 2;
+        }
     for (int i = 0; i < 6; i++)
         if (target[i] < 1 || target[i] > 20) {
             printf("-1");
             return 0;
         }
+    int r1 = (int)target[0], r2 = (int)target[1], c1 = (int)target[2], c2 = (int)target[3];
+    int d1 = (int)target[4], d2 = (int)target[5];
     for (int p = 1; p <= 9; p++)
         for (int q = 1; q <= 9; q++)
             for (int s = 1; s <= 9; s++)

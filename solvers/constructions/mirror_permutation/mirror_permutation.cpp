@@ -1,6 +1,10 @@
-// Mirror permutation: reads n (1 <= n <= 100000, "%d") and prints a permutation p of 1..n with
-// p[p[i]] = n - i + 1 for every i, as "%d " values and the last one with "%d\n", or "-1\n" when
-// none exists (n mod 4 is 2 or 3). Positions fall into 4-cycles around a middle fixed point.
+// Mirror permutation: a permutation p of 1..n with p[p[i]] = n - i + 1 for every i, or -1 when none
+// exists (n mod 4 is 2 or 3).
+// Keywords: permutation, lucky permutation, square root of a permutation, reversal, 4-cycles.
+// Input: one integer n, 1 <= n <= 100000.
+// Output: the values separated by blanks with a newline after the last, or "-1" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: positions fall into 4-cycles around a middle fixed point.
 // Cost: one pass over n positions.
 #include <cstdio>
 
@@ -8,11 +12,16 @@ int ans[100002];  // p, 1-based
 int n;
 
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n > 100000) {
-        fprintf(stderr, "n = %d is outside 1..100000\n", n);
+    long long N;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &N) != 1) {
+        fprintf(stderr, "mirror_permutation: expected one integer n\n");
         return 2;
     }
+    if (N < 1 || N > 100000) {
+        fprintf(stderr, "mirror_permutation: n = %lld is outside 1..100000\n", N);
+        return 2;
+    }
+    n = (int)N;
     if (n % 4 == 2 || n % 4 == 3) {
         printf("-1\n");
         return 0;

@@ -1,8 +1,16 @@
 // Shift hiring days: staff work m days then rest n days, repeating; prints how many people to hire
 // and on which days so that from day 1 on at least k people work every day and someone works on
-// both day d and day d + 1 for every d. Answers every triple "m n k" until the end of the input
-// (2 <= m, 1 <= n <= m <= 1000, 1 <= k <= 1000). Output per triple: the count, then the days on
-// one line. Cost: O(k) per triple.
+// both day d and day d + 1 for every d.
+// Keywords: shift schedule, hiring plan, work and rest cycle, staffing, hand-over, rota.
+// Input: one or more triples "m n k" until the end of the input, each with 2 <= m <= 1000,
+// 1 <= n <= m and 1 <= k <= 1000.
+// Output: for each triple, the count and a newline, then the hiring days separated by blanks on
+// one line ending with a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// The answers for the triples before a broken one stay on standard output.
+// Method: groups of k people hired a work period apart, each with one hand-over person on its last
+// working day; for k = 1 a fixed short plan.
+// Cost: O(k) per triple.
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,7 +21,7 @@ int h;         // days stored in a
 // Appends day b to the schedule.
 static void hire(int b) {
     if (h >= 50000) {  // cannot happen within the limits: at most three groups of k + 1
-        fprintf(stderr, "more than 50000 hires\n");
+        fprintf(stderr, "shift_hiring_days: more than 50000 hires\n");
         exit(2);
     }
     a[h++] = b;
@@ -30,8 +38,34 @@ void dfs(int b, int count) {
     }
 }
 
+// Reads one integer of a triple into a 64-bit value and refuses it outside lo..hi.
+static int readInt(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "shift_hiring_days: expected three integers m n k, %s missing\n", name);
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "shift_hiring_days: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
+// True when only white space is left before the end of the input.
+static bool atEnd() {
+    int c;
+    while ((c = getchar()) == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f') {}
+    if (c == EOF) return true;
+    ungetc(c, stdin);
+    return false;
+}
+
 int main() {
-    while (scanf("%d%d%d", &m, &n, &k) == 3) {
+    for (int triples = 0; !(triples > 0 && atEnd()); triples++) {
+        m = readInt("m", 2, 1000);
+        n = readInt("n", 1, m);
+        k = readInt("k", 1, 1000);
         if (k != 1) {
             h = 0;
             dfs(1, k);

@@ -1,8 +1,15 @@
-// Snake tube cover: splits an n x m grid (2..300 each) into k tubes of side-neighbouring cells
-// (2k <= n*m) by walking it as a snake: the first k - 1 tubes get two cells each, the last all the
-// rest. Input: "n m k". Output: k lines, each the cell count and the cells "row col", every
-// number followed by a blank. Cost: O(n * m).
+// Snake tube cover: splits an n x m grid into k tubes (paths of side-neighbouring cells, at least
+// two cells each) that cover every cell once.
+// Keywords: grid partition, snake walk, boustrophedon, paths covering a grid, tubes.
+// Input: n m k, 2 <= n <= 300, 2 <= m <= 300, 1 <= k and 2k <= n * m.
+// Output: k lines, each the tube's cell count and its cells "row col", every number followed by a
+// blank, each line ending with a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: walk the grid as a snake (odd rows left to right, even rows right to left); the first
+// k - 1 tubes take two cells each, the last one all the rest.
+// Cost: O(n * m).
 #include <cstdio>
+#include <cstdlib>
 
 int n, m;
 int x, y;       // the current cell, 1-based; the walk starts just before row 1, column 1
@@ -24,13 +31,25 @@ void cover() {
     while (sum < (long long)n * m) find();
 }
 
-int main() {
-    int k;
-    if (scanf("%d%d%d", &n, &m, &k) != 3) return 0;
-    if (n < 1 || m < 1 || k < 1 || 2LL * k > (long long)n * m) {
-        fprintf(stderr, "k = %d tubes do not fit a %d x %d grid\n", k, n, m);
-        return 2;
+// Reads one integer in lo..hi, wide so that a number too long for 32 bits cannot wrap into range;
+// refuses a missing, unreadable or out-of-range value (one line on standard error, exit status 2).
+static int readInt(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "snake_tube_cover: expected three integers n m k\n");
+        exit(2);
     }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "snake_tube_cover: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
+int main() {
+    n = readInt("n", 2, 300);
+    m = readInt("m", 2, 300);
+    int k = readInt("k (at most n * m / 2 tubes)", 1, n * m / 2);
     x = 1;
     y = 0;
     sum = 0;

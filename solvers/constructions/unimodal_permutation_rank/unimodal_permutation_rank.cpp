@@ -1,8 +1,14 @@
-// Unimodal permutation rank: the m-th permutation (lexicographic) of 1..n (n <= 50) among those
-// built by placing 1, 2, ..., n each at the left or the right end of the free block: the ones
-// that rise to n and then fall, 2^(n-1) in all. Input: "n m". Output: the values separated by
-// single blanks, nothing after the last; exit status 1 and no output when m exceeds 2^(n-1).
+// Unimodal permutation rank: the m-th permutation, in lexicographic order, among the permutations
+// of 1..n that rise to n and then fall (built by placing 1, 2, ..., n each at the left or the right
+// end of the free block; 2^(n-1) in all; they maximise the sum of the minima of all subarrays).
+// Keywords: unimodal permutation, k-th permutation, lexicographic rank, mountain sequence, bitonic.
+// Input: n m, 1 <= n <= 50, m a 64-bit integer, 1 <= m.
+// Output: the values separated by single blanks, nothing after the last. When m exceeds 2^(n-1)
+// there is no such permutation: nothing is printed, one line on standard error says so, and the
+// exit status is 1.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(n).
+#include <cerrno>
 #include <cstdio>
 
 int p[50];    // the permutation
@@ -25,13 +31,24 @@ void permutation(int n, int l, int r) {
 }
 
 int main() {
-    int n;
-    if (scanf("%d %lld", &n, &m) != 2) return 0;
-    if (n < 1 || n > 50) {
-        fprintf(stderr, "n = %d is outside 1..50\n", n);
+    long long n;  // read wide, so that a number too long for 32 bits cannot wrap into range
+    errno = 0;
+    if (scanf("%lld %lld", &n, &m) != 2 || errno == ERANGE) {
+        fprintf(stderr, "unimodal_permutation_rank: expected two integers n m, m within 64 bits\n");
         return 2;
     }
-    if (m > (1LL << (n - 1))) return 1;  // beyond the last permutation
-    permutation(n, 0, n - 1);
+    if (n < 1 || n > 50) {
+        fprintf(stderr, "unimodal_permutation_rank: n = %lld is outside 1..50\n", n);
+        return 2;
+    }
+    if (m < 1) {
+        fprintf(stderr, "unimodal_permutation_rank: m = %lld is below 1\n", m);
+        return 2;
+    }
+    if (m > (1LL << (n - 1))) {  // beyond the last permutation
+        fprintf(stderr, "unimodal_permutation_rank: m = %lld is beyond the last of the 2^%lld permutations\n", m, n - 1);
+        return 1;
+    }
+    permutation((int)n, 0, (int)n - 1);
     return 0;
 }

@@ -1,6 +1,9 @@
 // Unsorting swap: finds two positions holding different values whose exchange leaves an array of
-// n integers (n <= 100000) neither non-decreasing nor non-increasing, or prints -1.
-// Input: n, then the n values. Output: the two 1-based positions "r q", or "-1"; no newline.
+// n integers neither non-decreasing nor non-increasing, or prints -1.
+// Keywords: swap, unsorted array, exchange two elements, break sorting, permutation.
+// Input: n, 1 <= n <= 100000, then the n values, each within 32 bits (-2^31..2^31-1).
+// Output: the two 1-based positions "r q", or "-1"; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(n) per tried exchange; the first few exchanges tried already succeed.
 #include <cstdio>
 
@@ -24,13 +27,27 @@ int sorted(int *t, int len) {
 }
 
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 100013) {
-        fprintf(stderr, "n = %d is outside 0..100013\n", n);
+    long long v;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "unsorting_swap: expected the number of values n\n");
         return 2;
     }
-    for (int i = 1; i <= n; i++)
-        if (scanf("%d", &a[i]) != 1) return 0;
+    if (v < 1 || v > 100000) {
+        fprintf(stderr, "unsorting_swap: n = %lld is outside 1..100000\n", v);
+        return 2;
+    }
+    n = (int)v;
+    for (int i = 1; i <= n; i++) {
+        if (scanf("%lld", &v) != 1) {
+            fprintf(stderr, "unsorting_swap: expected %d values\n", n);
+            return 2;
+        }
+        if (v < -2147483648LL || v > 2147483647LL) {
+            fprintf(stderr, "unsorting_swap: value %lld is outside 32 bits\n", v);
+            return 2;
+        }
+        a[i] = (int)v;
+    }
     if (n <= 2) {
         printf("-1");
         return 0;

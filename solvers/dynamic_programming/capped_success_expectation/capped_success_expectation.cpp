@@ -1,17 +1,29 @@
 // Expected capped number of successes: the expectation of min(n, X), X the successes in t trials
-// of probability p, by dynamic programming over (successes still possible, steps left).
-// Input: "n p t" (1 <= n, t <= 2000). Output: the expectation with six decimals, no newline.
+//   of probability p.
+// Keywords: expected value, probability, Bernoulli trials, capped successes, dynamic programming.
+// Input: n p t: integers 1 <= n <= 2000 and 1 <= t <= 2000, and a real 0 <= p <= 1.
+// Output: the expectation with "%lf" (six decimals), no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: d(i, j) is the expected number of successes in j steps when at most i more can happen.
 // Cost: n * t steps; a 2001 x 2001 table of doubles.
 #include <cstdio>
+#include <cstdlib>
 
 double d[2001][2001];  // (i, j): expected successes in j steps when at most i more can happen
 
 int main() {
-    int n, t;
+    long long n, t;  // read wide, so that 4294967297 cannot wrap into range
     double p;
-    if (scanf("%d%lf%d", &n, &p, &t) != 3) return 0;
-    if (n < 0 || n > 2000 || t < 0 || t > 2000) {
-        fprintf(stderr, "n = %d or t = %d is outside 0..2000\n", n, t);
+    if (scanf("%lld%lf%lld", &n, &p, &t) != 3) {
+        fprintf(stderr, "capped_success_expectation: expected n p t\n");
+        return 2;
+    }
+    if (n < 1 || n > 2000 || t < 1 || t > 2000) {
+        fprintf(stderr, "capped_success_expectation: n = %lld or t = %lld is outside 1..2000\n", n, t);
+        return 2;
+    }
+    if (!(0 <= p && p <= 1)) {  // written so that NaN fails too
+        fprintf(stderr, "capped_success_expectation: p is not a probability in 0..1\n");
         return 2;
     }
     for (int i = 1; i <= n; i++)

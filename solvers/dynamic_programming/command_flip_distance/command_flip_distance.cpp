@@ -1,10 +1,16 @@
-// Command flip distance: a walker starts at 0 on a line; "F" steps forward, any other letter
-// turns it around. Reads the commands (1..100 letters) and n (1 <= n <= 53), the exact number of
-// single-command changes to make, and prints the largest distance from 0 at which the walker
-// can finish, with "%d\n".
+// Command flip distance: the farthest from 0 a walker on a line can finish after exactly n changes
+//   to its program, each change turning one command into the other kind.
+// Keywords: turtle commands, forward and turn, program changes, dynamic programming, line walker.
+// Input: a word of 1 to 100 command letters, "F" (a step forward) or any other letter (a turn
+//   around; inputs use "T"), then n, 1 <= n <= 53, the exact number of single-command changes.
+// Output: the largest distance from 0 at which the walker can finish, with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: left and right hold the smallest and largest position after p commands with c changes,
+//   facing d; 100500 and -100500 mark unreached states.
 // Cost: 100 x 54 x 2 states, each with two source values and four updates.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 char cmd[101];
@@ -36,18 +42,26 @@ static void advance(int p, int c, int d, int v) {
 }
 
 int main() {
-    if (scanf("%100s", cmd) != 1) return 0;
+    if (scanf("%100s", cmd) != 1) {
+        fprintf(stderr, "command_flip_distance: expected a word of commands and n\n");
+        return 2;
+    }
     int next = getchar();
     if (next != EOF && !isspace(next)) {  // the word goes on past the buffer
-        fprintf(stderr, "the command string has more than 100 letters\n");
+        fprintf(stderr, "command_flip_distance: the command string has more than 100 letters\n");
         return 2;
     }
-    if (scanf(" %d", &n) != 1) return 0;
+    long long wide;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf(" %lld", &wide) != 1) {
+        fprintf(stderr, "command_flip_distance: expected the number of changes n\n");
+        return 2;
+    }
     // The change index runs to n + 1, which must stay inside the 55 columns.
-    if (n < 0 || n > 53) {
-        fprintf(stderr, "n = %d is outside 0..53\n", n);
+    if (wide < 1 || wide > 53) {
+        fprintf(stderr, "command_flip_distance: n = %lld is outside 1..53\n", wide);
         return 2;
     }
+    n = (int)wide;
     len = (int)strlen(cmd);
 
     for (int p = 0; p <= 100; p++)

@@ -1,8 +1,15 @@
-// Winner of the shared-decrement number game: on 1 to 3 numbers below 300, a move lowers one number,
-// or all of them by the same amount; whoever cannot move loses. "Zentrak" moves first, "Vollimar"
-// second. One number: won unless 0; two: a table of winning positions; three: the xor rule.
-// Input: n, then n values. Output: the winner's name, no newline. Cost: the table, about 300^3 steps.
+// Winner of the shared-decrement number game: who wins when a move lowers one number, or all of
+//   them by the same amount, and whoever cannot move loses; "Zentrak" moves first, "Vollimar"
+//   second.
+// Keywords: combinatorial game, Nim, Wythoff's game, winning positions, decrement game.
+// Input: the count n, 1 <= n <= 3, then n values, each 0..299.
+// Output: the winner's name, "Zentrak" or "Vollimar", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one number is won unless 0; two are settled by a table of winning positions; three by
+//   the exclusive-or rule.
+// Cost: the table, about 300^3 steps.
 #include <cstdio>
+#include <cstdlib>
 
 int win[301][301];  // 1 when the two-number position (i, j) is won by the player to move
 
@@ -27,21 +34,31 @@ int main() {
     win[1][1] = win[2][2] = 1;
     solve(300, 300);
 
-    int n, a1, a2, a3;
-    if (scanf("%d", &n) != 1) return 0;
-    if (n == 1) {
-        if (scanf("%d", &a1) != 1) return 0;
-        printf(a1 != 0 ? "Zentrak" : "Vollimar");
-    } else if (n == 2) {
-        if (scanf("%d %d", &a1, &a2) != 2) return 0;
-        if (a1 < 0 || a1 > 300 || a2 < 0 || a2 > 300) {
-            fprintf(stderr, "values %d %d are outside 0..300\n", a1, a2);
+    long long n, a[3] = {0, 0, 0};  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &n) != 1) {
+        fprintf(stderr, "decrement_game_winner: expected the count n and n values\n");
+        return 2;
+    }
+    if (n < 1 || n > 3) {
+        fprintf(stderr, "decrement_game_winner: n = %lld is outside 1..3\n", n);
+        return 2;
+    }
+    for (int i = 0; i < n; i++) {
+        if (scanf("%lld", &a[i]) != 1) {
+            fprintf(stderr, "decrement_game_winner: expected %lld values\n", n);
             return 2;
         }
-        printf(win[a1][a2] ? "Zentrak" : "Vollimar");
-    } else if (n == 3) {
-        if (scanf("%d %d %d", &a1, &a2, &a3) != 3) return 0;
-        printf((a1 ^ a2) == a3 ? "Vollimar" : "Zentrak");
+        if (a[i] < 0 || a[i] > 299) {
+            fprintf(stderr, "decrement_game_winner: the value %lld is outside 0..299\n", a[i]);
+            return 2;
+        }
     }
+    int a1 = (int)a[0], a2 = (int)a[1], a3 = (int)a[2];
+    if (n == 1)
+        printf(a1 != 0 ? "Zentrak" : "Vollimar");
+    else if (n == 2)
+        printf(win[a1][a2] ? "Zentrak" : "Vollimar");
+    else
+        printf((a1 ^ a2) == a3 ? "Vollimar" : "Zentrak");
     return 0;
 }

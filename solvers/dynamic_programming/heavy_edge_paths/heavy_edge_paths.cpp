@@ -1,8 +1,14 @@
-// Paths of a given weight with a heavy edge: counts the ordered sequences of numbers 1..k with
-// sum n that contain some number >= d (downward paths of weight n in the k-ary tree with edge
-// weights 1..k using a heavy edge), modulo 1000000007. Input: "n k d" (1 <= n, k <= 100,
-// 1 <= d <= k). Output: the count and a newline. Cost: O(n * k).
+// Paths of a given weight with a heavy edge: how many ordered sequences of numbers 1..k with sum n
+//   contain some number >= d, modulo 1000000007.
+// Keywords: k-tree, paths of weight n, compositions, heavy edge, dynamic programming.
+// Input: three integers n k d, 1 <= n <= 100, 1 <= k <= 100 and 1 <= d <= k.
+// Output: the count modulo 1000000007 and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the sequences are the downward paths of weight n in the k-ary tree with edge weights
+//   1..k that use a heavy edge; two running rows over the sum count them.
+// Cost: O(n * k).
 #include <cstdio>
+#include <cstdlib>
 
 int dp[2][101];  // row 0: sequences with sum i; row 1: those holding a number >= d
 
@@ -21,13 +27,24 @@ void build_dp(int n, int k, int d) {
     }
 }
 
-int main() {
-    int n, k, d;
-    if (scanf("%d %d %d", &n, &k, &d) != 3) return 0;
-    if (n < 0 || n > 100) {
-        fprintf(stderr, "n = %d is outside 0..100\n", n);
-        return 2;
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "heavy_edge_paths: expected three integers n k d\n");
+        exit(2);
     }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "heavy_edge_paths: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
+int main() {
+    int n = readValue("n", 1, 100);
+    int k = readValue("k", 1, 100);
+    int d = readValue("d", 1, k);
     build_dp(n, k, d);
     printf("%d\n", dp[1][n]);
     return 0;

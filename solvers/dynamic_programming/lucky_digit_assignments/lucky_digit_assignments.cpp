@@ -1,9 +1,15 @@
-// Assignments ranked by lucky-digit counts: reads m ("%d", m >= 1) and counts the ways to give
-// seven participants, one of them distinguished, distinct numbers from 1..m so that the
-// distinguished number has more lucky digits (4 and 7) than the six others' numbers together.
-// Prints the count modulo 1000000007 with "%d\n".
+// Assignments ranked by lucky-digit counts: the ways to give seven participants, one of them
+//   distinguished, distinct numbers from 1..m so that the distinguished number has more lucky
+//   digits (4 and 7) than the six others' numbers together, modulo 1000000007.
+// Keywords: lucky digits, lucky numbers, elections, digit DP, counting assignments, parties.
+// Input: one integer m, 1 <= m <= 2147483647.
+// Output: the count modulo 1000000007 with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a digit DP counts the numbers of each lucky count; an enumeration of the six others'
+//   lucky counts gives the ordered ways for each sum.
 // Cost: a digit DP of 11 x 11 x 2 states, then at most 10^6 six-tuples of lucky counts.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 const long long MOD = 1000000007;
@@ -39,7 +45,16 @@ long long get_p(int a, int count) {
 }
 
 int main() {
-    if (scanf("%d", &m) != 1) return 0;
+    long long wide;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &wide) != 1) {
+        fprintf(stderr, "lucky_digit_assignments: expected one integer m\n");
+        return 2;
+    }
+    if (wide < 1 || wide > 2147483647) {
+        fprintf(stderr, "lucky_digit_assignments: m = %lld is outside 1..2147483647\n", wide);
+        return 2;
+    }
+    m = (int)wide;
     pw[0] = 1;
     for (int a = 1; a <= 10; a++) pw[a] = 10 * pw[a - 1];
     memset(dp, -1, sizeof dp);

@@ -1,13 +1,32 @@
-// Scores from two counts: n and m objects of two colours are laid in a row by two players in turn,
-// the first scoring equal neighbours and the second different ones; under best play the scores
-// are max(n, m) - 1 and min(n, m). Input: "n m". Output: "first second" and a newline.
+// Scores from two counts: the scores under best play when two players lay n and m objects of two
+//   colours in a row in turn, the first scoring equal neighbours and the second different ones.
+// Keywords: cubes in a row, colours, neighbouring pairs, game scores, best play.
+// Input: two integers n m, each 1..2147483647.
+// Output: the first score max(n, m) - 1 and the second min(n, m), as "first second" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
 #include <cstdio>
+#include <cstdlib>
 
 int n, m;
 
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside 1..2^31-1.
+static int readCount(const char *name) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "min_max_pair_scores: expected two integers n m\n");
+        exit(2);
+    }
+    if (v < 1 || v > 2147483647) {
+        fprintf(stderr, "min_max_pair_scores: %s = %lld is outside 1..2147483647\n", name, v);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d%d", &n, &m) != 2) return 0;
+    n = readCount("n");
+    m = readCount("m");
     int s = n < m ? n : m;
     printf("%lld %d\n", (long long)n + m - s - 1, s);  // 64-bit: n + m may pass 2^31
     return 0;

@@ -1,26 +1,48 @@
-// Fewest removals in a right-to-left chain: points at distinct positions 0..10^6 with reaches are
-// processed right to left, each removing the points to its left within its reach; any number of
-// the rightmost points may be removed first. Prints the least total number removed.
-// Input: n, then n pairs "position reach". Output: the minimum and a newline.
+// Fewest removals in a right-to-left chain: the fewest points removed in total when points are
+//   processed right to left, each removing the points to its left within its reach, after any
+//   number of the rightmost points are removed first.
+// Keywords: beacons, destruction chain, points on a line, reach, dynamic programming.
+// Input: the count n, 0 <= n <= 1000001, then n pairs position reach: distinct positions
+//   0..1000000 and reaches 0..2147483647.
+// Output: the minimum with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: table[x] counts the points at positions <= x that stay when x is the rightmost point
+//   processed; the best start leaves the most.
 // Cost: one pass over all 10^6 + 1 positions.
 #include <cstdio>
+#include <cstdlib>
 
 int ai[1000027];     // reach of the point at each position
 int bi[1000027];     // 1 where a point stands
 int table[1000027];  // points at positions <= x that stay when x is the rightmost processed
 
 int main() {
-    int n;
-    if (scanf("%d", &n) != 1) return 0;
-    for (int i = 0; i < n; i++) {
-        int pos, reach;
-        if (scanf("%d%d", &pos, &reach) != 2) break;
-        if (pos < 0 || pos > 1000000 || reach < 0) {
-            fprintf(stderr, "point %d with reach %d is outside positions 0..1000000 or reaches backwards\n",
-                    pos, reach);
+    long long n;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &n) != 1) {
+        fprintf(stderr, "right_to_left_removal_min: expected the count n\n");
+        return 2;
+    }
+    // Distinct positions 0..10^6 allow at most 10^6 + 1 points.
+    if (n < 0 || n > 1000001) {
+        fprintf(stderr, "right_to_left_removal_min: n = %lld is outside 0..1000001\n", n);
+        return 2;
+    }
+    for (long long i = 0; i < n; i++) {
+        long long pos, reach;
+        if (scanf("%lld%lld", &pos, &reach) != 2) {
+            fprintf(stderr, "right_to_left_removal_min: expected %lld pairs position reach\n", n);
             return 2;
         }
-        ai[pos] = reach;
+        if (pos < 0 || pos > 1000000 || reach < 0 || reach > 2147483647) {
+            fprintf(stderr, "right_to_left_removal_min: point %lld with reach %lld is outside positions "
+                    "0..1000000 or reaches 0..2147483647\n", pos, reach);
+            return 2;
+        }
+        if (bi[pos]) {
+            fprintf(stderr, "right_to_left_removal_min: two points stand at position %lld\n", pos);
+            return 2;
+        }
+        ai[pos] = (int)reach;
         bi[pos] = 1;
     }
     for (int x = 0; x <= 1000000; x++) {
@@ -31,6 +53,6 @@ int main() {
     int best = 0;
     for (int x = 0; x <= 1000000; x++)
         if (table[x] > best) best = table[x];
-    printf("%d\n", n - best);
+    printf("%d\n", (int)n - best);
     return 0;
 }

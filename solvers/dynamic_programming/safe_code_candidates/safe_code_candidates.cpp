@@ -1,83 +1,95 @@
-// Codes consistent with scored attempts: counts the n-digit 0/1 codes (n <= 40) that agree with m
-// attempts (m <= 10), each attempt scored by how many positions match the code. Every choice of
-// k matching positions for the first attempt (k <= 5) fixes a candidate, checked against the rest.
-// Input: "n m", then m lines of n digits followed by the score. Output: the count and a newline.
-// Cost: at most C(40, 5) = 658008 candidates, each checked in O(n * m).
+// Safe code candidates: counts the n-digit 0/1 codes that agree with m scored attempts.
+// Keywords: code breaking, guess log, matching positions, binary strings, combinations.
+// Input: "n m" with 0 <= n <= 40 and 1 <= m <= 10, then m attempts, each on its own line: one
+// white-space character before it (the line break), exactly n characters each '0' or '1', then
+// its score, the number of positions it matches, 0 <= score <= n; the first score at most 5.
+// Output: the number of consistent codes with "%d" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every choice of k matching positions for the first attempt (k its score) fixes a
+// candidate, equal to that attempt there and flipped elsewhere; a candidate is held as a 64-bit
+// mask and matches another attempt in n - popcount(candidate XOR attempt) positions.
+// Cost: at most C(40, 5) = 658008 candidates, each checked with at most 9 XORs and bit counts.
+#include <bitset>
 #include <cstdio>
+#include <cstdlib>
+
+typedef unsigned long long Mask;  // bit i is the digit at position i
 
 struct Attempt {
-    char s[40];   // the digits, no terminator
-    short score;  // matching positions
+    Mask s;           // the digits
+    long long score;  // matching positions
 };
 
-short n, m;
-Attempt pass[10];
-short k;             // the first attempt's score
-short selectarr[5];  // chosen matching positions, ascending
-short taken;
-char password[40];   // the current candidate
-int rest;            // consistent codes found
+long long n, m;    // read wide so that 4294967297 cannot wrap into range
+Attempt pass[10];  // capacity: m <= 10
+long long k;       // the first attempt's score, at most 5
+int taken;         // matching positions chosen so far
+Mask password;     // the current candidate
+int rest;          // consistent codes found
 
-// True when x is among selectarr[0..k-1].
-bool binarySearch(short x) {
-    int low = 0, high = k - 1;
-    while (low <= high) {
-        int mid = low + (high - low) / 2;
-        if (selectarr[mid] == x) return true;
-        if (selectarr[mid] < x) low = mid + 1; else high = mid - 1;
-    }
-    return false;
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "safe_code_candidates: %s\n", what);
+    exit(2);
 }
 
 // Counts the candidate when every other attempt matches it in exactly its score of positions.
-void check() {
-    for (int i = 1; i < m; i++) {
-        int same = 0;
-        for (int l = 0; l < n; l++)
-            if (password[l] == pass[i].s[l]) same++;
-        if (same != pass[i].score) return;
-    }
+static void check() {
+    for (int i = 1; i < m; i++)
+        if (n - (long long)std::bitset<64>(password ^ pass[i].s).count() != pass[i].score) return;
     rest++;
 }
 
-// The candidate equals the first attempt on the chosen positions and is flipped elsewhere.
-void generate() {
-    for (short i = 0; i < n; i++)
-        password[i] = binarySearch(i) ? pass[0].s[i] : (char)(97 - pass[0].s[i]);  // '0' <-> '1'
-    check();
-}
-
-// Chooses the remaining matching positions from start on, in lexicographic order.
-void combination(short start) {
+// Chooses the remaining matching positions from start on; each chosen position takes the first
+// attempt's digit back into the candidate, which starts as that attempt flipped everywhere.
+static void combination(int start) {
     if (taken == k) {
-        generate();
+        check();
         return;
     }
-    for (short i = start; i < n; i++) {
-        selectarr[taken] = i;
+    for (int i = start; i < n; i++) {
+        password ^= 1ULL << i;
         taken++;
         combination(i + 1);
         taken--;
+        password ^= 1ULL << i;
     }
 }
 
 int main() {
-    if (scanf("%hi %hi", &n, &m) != 2) return 0;
-    if (n < 0 || n > 40 || m < 1 || m > 10) {
-        fprintf(stderr, "n = %d or m = %d is outside the tables (n 0..40, m 1..10)\n", n, m);
+    if (scanf("%lld %lld", &n, &m) != 2) refuse("expected two integers n m");
+    if (n < 0 || n > 40) {
+        fprintf(stderr, "safe_code_candidates: n = %lld is outside 0..40\n", n);
+        return 2;
+    }
+    if (m < 1 || m > 10) {
+        fprintf(stderr, "safe_code_candidates: m = %lld is outside 1..10\n", m);
         return 2;
     }
     for (int i = 0; i < m; i++) {
-        getchar();  // the line break before the attempt
-        for (int j = 0; j < n; j++)
-            if (scanf("%c", &pass[i].s[j]) != 1) return 0;
-        if (scanf("%hi", &pass[i].score) != 1) return 0;
+        int brk = getchar();  // the line break before the attempt
+        if (brk == EOF) refuse("expected m attempts, input ends early");
+        if (brk != '\n' && brk != ' ' && brk != '\t' && brk != '\r')
+            refuse("expected a line break before each attempt");
+        for (int j = 0; j < n; j++) {
+            int ch = getchar();
+            if (ch == EOF) refuse("expected n digits in each attempt, input ends early");
+            if (ch != '0' && ch != '1') refuse("an attempt holds a character other than 0 and 1");
+            if (ch == '1') pass[i].s |= 1ULL << j;
+        }
+        if (scanf("%lld", &pass[i].score) != 1) refuse("expected a score after each attempt");
+        if (pass[i].score < 0 || pass[i].score > n) {
+            fprintf(stderr, "safe_code_candidates: score %lld of attempt %d is outside 0..n = 0..%lld\n",
+                    pass[i].score, i + 1, n);
+            return 2;
+        }
     }
     k = pass[0].score;
-    if (k < 0 || k > 5) {
-        fprintf(stderr, "first score %d is outside 0..5\n", k);
+    if (k > 5) {
+        fprintf(stderr, "safe_code_candidates: first score %lld is outside 0..5\n", k);
         return 2;
     }
+    password = ~pass[0].s & ((1ULL << n) - 1);  // only the n positions in use
     taken = 0;
     rest = 0;
     combination(0);

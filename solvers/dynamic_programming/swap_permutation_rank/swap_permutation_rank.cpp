@@ -1,9 +1,15 @@
-// Permutations made of neighbour swaps: for each pair "n k" until the input ends, prints the k-th
-// permutation (lexicographic) of 1..n made only of fixed points and swaps of neighbours; there are
-// T(L) = T(L-1) + T(L-2) of length L, those starting with a fixed point first.
-// Input: pairs "n k", 1 <= n <= 52. Output: each permutation, every value followed by a blank,
-// then a newline. Cost: O(n) per pair.
+// Permutations made of neighbour swaps: for each pair n k, the k-th permutation in lexicographic
+//   order of 1..n among those made only of fixed points and swaps of neighbours.
+// Keywords: permutations, adjacent swaps, Fibonacci numbers, lexicographic rank, kth permutation.
+// Input: pairs n k until the end of input, 1 <= n <= 52 and 1 <= k <= T(n), the number of such
+//   permutations of length n: T(0) = T(1) = 1, T(L) = T(L-1) + T(L-2).
+// Output: for each pair the permutation, every value followed by a blank, then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// The answers for the pairs before a broken one stay on standard output.
+// Method: those starting with a fixed point come first, so the rank picks the first step.
+// Cost: O(n) per pair.
 #include <cstdio>
+#include <cstdlib>
 
 long long fib[52];  // fib[L]: permutations of length L
 
@@ -26,15 +32,28 @@ void F(int L, long long k, int off) {
 int main() {
     fib[0] = fib[1] = 1;
     for (int i = 2; i < 52; i++) fib[i] = fib[i - 1] + fib[i - 2];
-    int n;
-    long long k;
-    while (scanf("%d %lld", &n, &k) == 2) {
-        if (n < 1 || n > 52) {
-            fprintf(stderr, "n = %d is outside 1..52\n", n);
+    long long n, k;  // n read wide, so that 4294967297 cannot wrap into range
+    int got;
+    while ((got = scanf("%lld", &n)) == 1) {
+        if (scanf("%lld", &k) != 1) {
+            fprintf(stderr, "swap_permutation_rank: expected the rank k after n = %lld\n", n);
             return 2;
         }
-        F(n, k, 0);
+        if (n < 1 || n > 52) {
+            fprintf(stderr, "swap_permutation_rank: n = %lld is outside 1..52\n", n);
+            return 2;
+        }
+        long long T = n == 52 ? fib[51] + fib[50] : fib[n];  // the permutations of length n
+        if (k < 1 || k > T) {
+            fprintf(stderr, "swap_permutation_rank: k = %lld is outside 1..%lld for n = %lld\n", k, T, n);
+            return 2;
+        }
+        F((int)n, k, 0);
         printf("\n");
+    }
+    if (got != EOF) {  // something other than a number where n belongs
+        fprintf(stderr, "swap_permutation_rank: expected a pair of integers n k\n");
+        return 2;
     }
     return 0;
 }

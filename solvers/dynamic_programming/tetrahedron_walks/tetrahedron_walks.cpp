@@ -1,9 +1,13 @@
-// Closed walks on a tetrahedron: counts the walks of exactly n steps along the edges of a
-// tetrahedron that start and end at one fixed vertex, modulo 1000000007: the corner entry of
-// the n-th power of the 4x4 adjacency matrix, by repeated squaring.
-// Input: n (0 <= n <= 2147483647). Output: the count, then a newline.
+// Closed walks on a tetrahedron: how many walks of exactly n steps along the edges of a
+//   tetrahedron start and end at one fixed vertex, modulo 1000000007.
+// Keywords: tetrahedron, closed walks, complete graph K4, matrix power, ant on a tetrahedron.
+// Input: one integer n, 0 <= n <= 2147483647.
+// Output: the count modulo 1000000007, then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the corner entry of the n-th power of the 4x4 adjacency matrix, by repeated squaring.
 // Cost: at most 62 products of 4x4 matrices (64 multiply-and-reduce steps each).
 #include <cstdio>
+#include <cstdlib>
 
 const long long M = 1000000007;
 
@@ -30,7 +34,7 @@ int ModExp(Matrix_t base, int n) {
     while (n != 0) {
         if (n & 1) R = Matrix_Mul(base, R);
         base = Matrix_Mul(base, base);
-        n = (int)((unsigned)n >> 1);  // a logical shift, so a negative n cannot loop forever
+        n >>= 1;
     }
     return (int)R.a[3][3];
 }
@@ -39,8 +43,15 @@ int main() {
     Matrix_t A;
     for (int i = 0; i < 4; i++)
         for (int j = 0; j < 4; j++) A.a[i][j] = (i != j);
-    int n;
-    if (scanf("%d", &n) != 1) return 0;
-    printf("%d\n", ModExp(A, n));
+    long long n;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &n) != 1) {
+        fprintf(stderr, "tetrahedron_walks: expected one integer n\n");
+        return 2;
+    }
+    if (n < 0 || n > 2147483647) {
+        fprintf(stderr, "tetrahedron_walks: n = %lld is outside 0..2147483647\n", n);
+        return 2;
+    }
+    printf("%d\n", ModExp(A, (int)n));
     return 0;
 }

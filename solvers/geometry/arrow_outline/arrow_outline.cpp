@@ -1,11 +1,16 @@
-// Arrow outline: reads px py vx vy a b c d ("%d" each; a > c > 0, b > 0, d > 0). The arrow is
-// an isosceles triangle (base a, height b) pointing along (vx, vy) from the base middle (px, py),
-// with a c-by-d rectangle attached to the base middle on the other side. Prints the seven
-// corners counter-clockwise from the tip, one "%.9f %.9f\n" line each. A zero vector points
-// along the positive x axis.
+// Arrow outline: the seven corners of an arrow, an isosceles triangle (base a, height b) pointing
+// along (vx, vy) from its base middle (px, py), with a c-by-d rectangle attached to the base middle
+// on the other side.
+// Keywords: arrow, polygon corners, rotation, vector direction, drawing, outline.
+// Input: eight integers "px py vx vy a b c d", each within 32 bits (-2^31..2^31-1), with
+// a > c > 0, b > 0 and d > 0.
+// Output: the seven corners counter-clockwise from the tip, one "%.9f %.9f" line each, every line
+// ending with a newline. A zero vector points along the positive x axis.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 int px, py, vx, vy, a, b, c, d;
 double G, K_cos, K_sin;
@@ -18,8 +23,30 @@ double square(double v) { return v * v; }
 double PX(double x, double y) { return K_cos * x - K_sin * y + px; }
 double PY(double x, double y) { return K_sin * x + K_cos * y + py; }
 
+// Reads one integer into a 64-bit value and refuses it outside lo..hi.
+static int readInt(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "arrow_outline: expected eight integers px py vx vy a b c d, %s missing\n", name);
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "arrow_outline: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d %d %d %d %d %d %d %d", &px, &py, &vx, &vy, &a, &b, &c, &d) != 8) return 0;
+    const long long lo = -2147483648LL, hi = 2147483647LL;
+    px = readInt("px", lo, hi);
+    py = readInt("py", lo, hi);
+    vx = readInt("vx", lo, hi);
+    vy = readInt("vy", lo, hi);
+    a = readInt("a", 2, hi);
+    b = readInt("b", 1, hi);
+    c = readInt("c", 1, a - 1LL);  // the rectangle is narrower than the triangle's base
+    d = readInt("d", 1, hi);
     if (vx != 0 || vy != 0) {
         G = sqrt(square(vx) + square(vy));
         K_sin = vy / G;

@@ -1,7 +1,13 @@
 // Axis polyline segments: the least number of axis-parallel segments of a polyline through three
 // distinct points that does not cross or touch itself (1, 2 or 3).
-// Input: "x1 y1 x2 y2 x3 y3". Output: one character '1', '2' or '3', no newline. Cost: constant.
+// Keywords: polyline, axis-parallel segments, three points, rectilinear path, fewest segments.
+// Input: six integers "x1 y1 x2 y2 x3 y3", each within 32 bits (-2^31..2^31-1); the three points
+// are distinct.
+// Output: one character '1', '2' or '3', no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Cost: constant.
 #include <cstdio>
+#include <cstdlib>
 
 int m[25];  // row 0 (entries 0..2): x of points 0..2; row 1 (entries 5..7): their y
 
@@ -21,8 +27,31 @@ bool ret(int a, int b, int c, int e) {
 
 bool cap(int a) { return ret(a, 0, 1, 2) || ret(a, 1, 2, 0) || ret(a, 2, 0, 1); }
 
+// Reads one coordinate into a 64-bit value and refuses it outside 32 bits.
+static int readCoordinate() {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "axis_polyline_segments: expected six integers x1 y1 x2 y2 x3 y3\n");
+        exit(2);
+    }
+    if (v < -2147483648LL || v > 2147483647LL) {
+        fprintf(stderr, "axis_polyline_segments: coordinate %lld is outside -2^31..2^31-1\n", v);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d %d %d %d %d %d", &m[0], &m[5], &m[1], &m[6], &m[2], &m[7]) != 6) return 0;
+    for (int i = 0; i < 3; i++) {
+        m[i] = readCoordinate();
+        m[5 + i] = readCoordinate();
+    }
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < i; j++)
+            if (m[i] == m[j] && m[5 + i] == m[5 + j]) {
+                fprintf(stderr, "axis_polyline_segments: points %d and %d are the same\n", j + 1, i + 1);
+                return 2;
+            }
     if (iguales(0) || iguales(1))
         putchar('1');
     else if (cap(0) || cap(1))

@@ -1,7 +1,12 @@
 // Circle boundary block: the least number of grid points to block so that no integer point within
-// distance n of the origin is 4-connected to one outside, i.e. the points on the outer edge of the
-// lattice disc, counted column by column in one octant and replicated by symmetry.
-// Input: n (0 <= n < 2^31). Output: the count and a newline. Cost: constant.
+// distance n of the origin is 4-connected to one outside.
+// Keywords: lattice disc, grid points, blocking, boundary, circle, connectivity.
+// Input: one integer n, 0 <= n <= 2^31-1.
+// Output: the count and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the points on the outer edge of the lattice disc, counted column by column in one octant
+// and replicated by symmetry.
+// Cost: constant.
 #include <cmath>
 #include <cstdio>
 
@@ -13,7 +18,16 @@ int special(long long a, long long b) {
 }
 
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
+    long long N;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &N) != 1) {
+        fprintf(stderr, "circle_boundary_block: expected one integer n\n");
+        return 2;
+    }
+    if (N < 0 || N > 2147483647LL) {
+        fprintf(stderr, "circle_boundary_block: n = %lld is outside 0..2147483647\n", N);
+        return 2;
+    }
+    n = (int)N;
     if (n == 0) { printf("%d\n", 1); return 0; }
     if (n == 1) { printf("%d\n", 4); return 0; }
     // The walk lowers the height to isqrt(n^2 - j^2) in column j. That point lies strictly above

@@ -1,13 +1,39 @@
 // Circle centre moves: a circle of radius r is turned about a pin on its border, moving its centre
-// by up to 2r a move; counts the moves from (x, y) to (x', y'): the distance over 2r, rounded up.
-// Input: "r x y x' y'". Output: the count, no newline. Cost: constant.
+// by up to 2r a move; counts the moves that bring the centre from (x, y) to (x', y').
+// Keywords: circle, rotation about a pin, moving a centre, minimum moves, distance.
+// Input: five integers "r x y x' y'", 1 <= r <= 2^31-1, the coordinates within 32 bits
+// (-2^31..2^31-1).
+// Output: the count, no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the distance over 2r, rounded up; differences and 2r in 64 bits.
+// Cost: constant.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 int r, x, y, x2, y2;
 
+// Reads one integer into a 64-bit value and refuses it outside lo..hi.
+static int readInt(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "circle_center_moves: expected five integers r x y x' y', %s missing\n", name);
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "circle_center_moves: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d %d %d %d %d", &r, &x, &y, &x2, &y2) != 5) return 0;
+    const long long lo = -2147483648LL, hi = 2147483647LL;
+    r = readInt("r", 1, hi);
+    x = readInt("x", lo, hi);
+    y = readInt("y", lo, hi);
+    x2 = readInt("x'", lo, hi);
+    y2 = readInt("y'", lo, hi);
     // Differences and 2r in 64 bits: 32-bit values far apart would overflow int.
     double dist = sqrt(pow((double)((long long)y2 - y), 2) + pow((double)((long long)x2 - x), 2));
     long long moves = (long long)ceil(dist / (double)(2LL * r));

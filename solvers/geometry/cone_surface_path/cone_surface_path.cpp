@@ -1,8 +1,14 @@
-// Shortest path on a cone's surface: a closed right circular cone has its base disc of radius r
-// in the plane z = 0, centred on the origin, and its apex at (0, 0, h). Reads r and h (positive
-// integers) and two points A and B of its surface (x, y, z each), and prints the length of the
-// shortest path between them along the surface with "%.14f\n". Lateral distances are measured on
-// the unrolled sector; paths that cross the rim are found by searches over the rim angle.
+// Shortest path on a cone's surface: the length of the shortest path between two points of a
+// closed right circular cone, base disc of radius r in the plane z = 0 centred on the origin, apex
+// at (0, 0, h).
+// Keywords: cone, geodesic, shortest path on a surface, unrolled sector, ant on a cone.
+// Input: "r h" (integers, 1 <= r, h <= 2^31-1), then the points A and B as "x y z" each (finite
+// reals), each on the cone's surface: within tol = 0.1 + 10^-3 max(r, h) of the base disc or of
+// the lateral surface (so that points given to one decimal always pass).
+// Output: the length with "%.14f" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: lateral distances are measured on the unrolled sector; paths that cross the rim are found
+// by searches over the rim angle.
 // Cost: two lateral points take about 1230 outer x 2 x 485 inner x 2 = 2.4 million path
 // evaluations of plain double arithmetic; every other case is far cheaper.
 #include <cmath>
@@ -76,8 +82,44 @@ double g(double phi) {
     return o + v;
 }
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "cone_surface_path: %s\n", what);
+    exit(2);
+}
+
+// Distance in the (rho, z) half-plane from the point (p, q) to the segment (p0, q0)-(p1, q1).
+static double segmentDistance(double p, double q, double p0, double q0, double p1, double q1) {
+    double dp = p1 - p0, dq = q1 - q0;
+    double t = ((p - p0) * dp + (q - q0) * dq) / (dp * dp + dq * dq);
+    if (t < 0) t = 0;
+    if (t > 1) t = 1;
+    return hypot(p - (p0 + t * dp), q - (q0 + t * dq));
+}
+
+// True when (x, y, z) lies within tol of the base disc or the lateral surface (NaN never does).
+// Distances are measured across the surface, so a rounded height on a flat cone still passes.
+static bool onSurface(double x, double y, double z, double tol) {
+    if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(z))) return false;
+    double rho = hypot(x, y);
+    double base = segmentDistance(rho, z, 0, 0, r, 0);
+    double lateral = segmentDistance(rho, z, r, 0, 0, h);
+    return base <= tol || lateral <= tol;
+}
+
 int main() {
-    if (scanf("%d%d%lf%lf%lf%lf%lf%lf", &r, &h, &ax, &ay, &az, &bx, &by, &bz) != 8) return 0;
+    long long R, H;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld%lld", &R, &H) != 2) refuse("expected two integers r h");
+    if (R < 1 || R > 2147483647LL || H < 1 || H > 2147483647LL) {
+        fprintf(stderr, "cone_surface_path: r = %lld and h = %lld must lie in 1..2^31-1\n", R, H);
+        exit(2);
+    }
+    r = (int)R;
+    h = (int)H;
+    if (scanf("%lf%lf%lf%lf%lf%lf", &ax, &ay, &az, &bx, &by, &bz) != 6) refuse("expected two points x y z");
+    double tol = 0.1 + 1e-3 * (r > h ? r : h);
+    if (!onSurface(ax, ay, az, tol)) refuse("point A is not on the cone's surface");
+    if (!onSurface(bx, by, bz, tol)) refuse("point B is not on the cone's surface");
     if (fabs(ax - bx) < eps && fabs(ay - by) < eps && fabs(az - bz) < eps) print(0);
     if (az < eps && bz < eps) print(hypot(ax - bx, ay - by));
     if (az > bz) {

@@ -1,7 +1,14 @@
-// Pairwise squared distance sum: the sum of squared distances over all pairs of n integer points,
-// by the identity n * sum(x^2 + y^2) - (sum x)^2 - (sum y)^2, in one pass without storing points.
-// Input: n, then n points "x y". Output: the sum, no newline. Cost: O(n).
+// Pairwise squared distance sum: the sum of squared distances over all pairs of n integer points.
+// Keywords: squared distances, all pairs, point set, sum of squares, moment of inertia.
+// Input: n, 0 <= n <= 2^31-1, then n points "x y", each coordinate within 32 bits
+// (-2^31..2^31-1).
+// Output: the sum, no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the identity n * sum(x^2 + y^2) - (sum x)^2 - (sum y)^2, in one pass without storing
+// points; squares in 64 bits and the identity in 128 bits, so nothing overflows at the limits.
+// Cost: O(n) time, constant memory.
 #include <cstdio>
+#include <cstdlib>
 
 int n;
 
@@ -16,15 +23,27 @@ static void printWide(unsigned __int128 v) {
     while (len > 0) putchar(digits[--len]);
 }
 
+// Reads one integer into a 64-bit value and refuses it outside lo..hi.
+static long long readInt(const char *what, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "pairwise_square_distance_sum: expected %s\n", what);
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "pairwise_square_distance_sum: %s = %lld is outside %lld..%lld\n", what, v, lo, hi);
+        exit(2);
+    }
+    return v;
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    // Squares are formed in 64 bits and the final identity in 128 bits: coordinates and n have
-    // no stated bound, and the result is the same wherever 32/64-bit arithmetic would not overflow.
+    n = (int)readInt("n", 0, 2147483647LL);  // no points have no pairs: the sum is 0
     __int128 sq = 0;  // sum of x^2 + y^2
     long long sumX = 0, sumY = 0;
     for (int i = 0; i < n; i++) {
-        int x, y;
-        if (scanf("%d%d", &x, &y) != 2) break;
+        int x = (int)readInt("a coordinate x", -2147483648LL, 2147483647LL);
+        int y = (int)readInt("a coordinate y", -2147483648LL, 2147483647LL);
         sq += (__int128)x * x + (__int128)y * y;
         sumX += x;
         sumY += y;

@@ -1,9 +1,14 @@
-// Ring cut contours: two black rings (centre, inner radius r, outer radius R) on a white plane;
-// counts the boundary circles along which the colour changes over their whole length, i.e. the
-// contours of the union. Input: "x1 y1 r1 R1", "x2 y2 r2 R2". Output: the count (0..4), newline.
+// Ring cut contours: two black rings on a white plane; counts the boundary circles along which the
+// colour changes over their whole length, the contours of the union, where the picture can be cut.
+// Keywords: rings, annulus, circles, contours, cutting out, union of rings.
+// Input: "x1 y1 r1 R1", then "x2 y2 r2 R2": each ring's centre and inner and outer radius, finite
+// reals with 0 < r < R.
+// Output: the count (0..4) and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 double x1, y1_, r1, R1, x2, y2, r2, R2;  // y1_ : the plain name clashes with libm's Bessel y1
 
@@ -19,9 +24,21 @@ bool black(double rho, int side) {
     return (r1 <= rho && rho < R1) || (r2 <= rho && rho < R2);
 }
 
+// Refuses a ring unless its values are finite and 0 < r < R (NaN fails the test).
+static void checkRing(int k, double x, double y, double r, double R) {
+    if (!(std::isfinite(x) && std::isfinite(y) && std::isfinite(R) && 0 < r && r < R)) {
+        fprintf(stderr, "ring_cut_contours: ring %d needs finite values with 0 < r < R\n", k);
+        exit(2);
+    }
+}
+
 int main() {
-    if (scanf("%lf%lf%lf%lf", &x1, &y1_, &r1, &R1) != 4 || scanf("%lf%lf%lf%lf", &x2, &y2, &r2, &R2) != 4)
-        return 0;
+    if (scanf("%lf%lf%lf%lf", &x1, &y1_, &r1, &R1) != 4 || scanf("%lf%lf%lf%lf", &x2, &y2, &r2, &R2) != 4) {
+        fprintf(stderr, "ring_cut_contours: expected two rings x y r R\n");
+        return 2;
+    }
+    checkRing(1, x1, y1_, r1, R1);
+    checkRing(2, x2, y2, r2, R2);
     double d = sqrt((y2 - y1_) * (y2 - y1_) + (x2 - x1) * (x2 - x1));
     int count = 0;
     if (d > 0) {

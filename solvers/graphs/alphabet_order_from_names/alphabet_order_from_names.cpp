@@ -1,11 +1,14 @@
-// Alphabet order from sorted names: reads n (1 <= n <= 100) and n names of at most 99 lowercase
-// letters ("%d", then "%s" each). Decides whether some order of the 26 letters sorts the list
-// lexicographically (a proper prefix first); prints such an order as 26 letters and "\n", or
-// "Impossible\n". Letter precedences are kept transitively closed in a 26 x 26 matrix while
-// every pair of names is compared; the order is then read off by counting predecessors.
+// Alphabet order from sorted names: an order of the 26 letters that makes a list of names sorted, if one exists.
+// Keywords: alien dictionary, letter order, topological sort, lexicographic order, precedence graph.
+// Input: an integer n, 1 <= n <= 100, then n names, each one token of 1 to 99 lowercase letters.
+// Output: such an order as 26 letters and "\n", or "Impossible\n"; a proper prefix sorts before its extensions.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: letter precedences are kept transitively closed in a 26 x 26 matrix while every pair of
+// names is compared; the order is then read off by counting predecessors.
 // Cost: at most 4950 name pairs, each followed by one 26^3 closure pass (about 87 million steps).
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 const signed char OPEN = -1;  // all bits set: nothing known yet
@@ -18,23 +21,31 @@ int cnt[26];               // predecessors of each letter (26 for a letter with 
 int involved[26];          // the letter takes part in some known relation
 int used[26];              // already printed
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "alphabet_order_from_names: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 100) {
-        fprintf(stderr, "n = %d is outside 1..100\n", n);
-        return 2;
+    long long wideN;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &wideN) != 1) refuse("expected an integer n");
+    if (wideN < 1 || wideN > 100) {
+        fprintf(stderr, "alphabet_order_from_names: n = %lld is outside 1..100\n", wideN);
+        exit(2);
     }
+    n = (int)wideN;
     for (int i = 0; i < n; i++) {
-        if (scanf("%99s", names[i]) != 1) break;
+        if (scanf("%99s", names[i]) != 1) refuse("fewer than n names");
         int next = getchar();
         if (next != EOF && !isspace(next)) {
-            fprintf(stderr, "name %d is longer than 99 letters\n", i + 1);
-            return 2;
+            fprintf(stderr, "alphabet_order_from_names: name %d is longer than 99 letters\n", i + 1);
+            exit(2);
         }
         for (int c = 0; names[i][c] != '\0'; c++)
             if (names[i][c] < 'a' || names[i][c] > 'z') {  // letters index the matrix
-                fprintf(stderr, "name %d holds a character other than a..z\n", i + 1);
-                return 2;
+                fprintf(stderr, "alphabet_order_from_names: name %d holds a character other than a..z\n", i + 1);
+                exit(2);
             }
     }
     memset(rel, OPEN, sizeof rel);

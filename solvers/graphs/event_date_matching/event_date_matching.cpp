@@ -1,8 +1,12 @@
-// Event date matching: gives each of n events (n <= 100) a date from its own interval [l, r]
-// (dates up to 10^7) so that no two events share a date, by augmenting paths (Kuhn's algorithm).
-// Input: n, then n lines "l r". Output: the date of each event, one per line.
-// Dates get a slot in a small table only when a search touches them, found by linear search.
+// Event date matching: a date for each event from its own interval so that no two events share a date.
+// Keywords: bipartite matching, Kuhn's algorithm, augmenting paths, scheduling, distinct dates, intervals.
+// Input: an integer n, 0 <= n <= 100, then n intervals "l r" of 64-bit integers with l <= r <= 10^7, such that every event can be given its own date.
+// Output: the date of each event, one per line.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: augmenting paths from each event in input order, dates tried in increasing order; a date
+// gets a slot in a small table only when a search touches it, found by linear search.
 // Cost: at most 100 taken dates, so each search meets a free date within 101 steps of an interval.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,14 +18,18 @@ long hash[10001];     // visit stamp of each slot
 long flag;            // stamp of the current search
 long ans[101];        // date given to each event
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "event_date_matching: %s\n", what);
+    exit(2);
+}
+
 // Index of the slot holding date key, appending a new free slot when there is none.
 long find(long key) {
     for (long s = 1; s <= tot; s++)
         if (d[s] == key) return s;
-    if (tot >= 10000) {  // cannot happen with at most 100 events: every new slot is taken at once
-        fprintf(stderr, "date slot table full\n");
-        exit(2);
-    }
+    // Only a search that cannot succeed walks this far: then no assignment exists at all.
+    if (tot >= 10000) refuse("no assignment gives every event its own date");
     tot++;
     d[tot] = key;
     f[tot] = 0;
@@ -45,16 +53,25 @@ long match(long index) {
 
 int main() {
     long n;
-    if (scanf("%ld", &n) != 1) return 0;
+    if (scanf("%ld", &n) != 1) refuse("expected an integer n");
     if (n < 0 || n > 100) {
-        fprintf(stderr, "n = %ld is outside 0..100\n", n);
-        return 2;
+        fprintf(stderr, "event_date_matching: n = %ld is outside 0..100\n", n);
+        exit(2);
     }
-    for (long i = 1; i <= n; i++)
-        if (scanf("%ld%ld", &l[i], &r[i]) != 2) return 0;
+    for (long i = 1; i <= n; i++) {
+        errno = 0;  // a number past 64 bits reads as the extreme with ERANGE
+        if (scanf("%ld%ld", &l[i], &r[i]) != 2 || errno == ERANGE)
+            refuse("expected n intervals l r of 64-bit integers");
+        // Dates are compared and counted upwards from l, never used as an index: any l works.
+        if (!(l[i] <= r[i] && r[i] <= 10000000)) {
+            fprintf(stderr, "event_date_matching: interval %ld is not within l <= r <= 10^7\n", i);
+            exit(2);
+        }
+    }
     for (long i = 1; i <= n; i++) {
         flag++;
-        match(i);
+        // A failed search means the events cannot all have their own dates.
+        if (!match(i)) refuse("no assignment gives every event its own date");
     }
     for (long s = 1; s <= tot; s++)
         if (f[s] != 0) ans[f[s]] = d[s];

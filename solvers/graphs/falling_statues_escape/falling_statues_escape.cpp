@@ -1,11 +1,22 @@
-// Falling statues escape: on an 8x8 board a walker goes from the bottom-left corner to the
-// top-right corner; each turn the walker moves (or stays), then every statue falls one row.
-// Input: eight rows of '.' and 'S', top row first. Output: "WIN" or "LOSE" on one line.
+// Falling statues escape: whether a walker crosses an 8x8 board corner to corner while statues fall.
+// Keywords: falling statues, board game, escape, depth-first search, chess board, Anna and Maria.
+// Input: eight rows, top row first, each one token of exactly 8 characters '.' (empty) or 'S' (statue).
+// Output: "WIN" when the walker can go from the bottom-left to the top-right corner, moving (or staying) before every statue falls one row, otherwise "LOSE", as a line.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: depth-first search over (row, column, turn); statues are gone after eight turns, so the
 // search never goes far beyond that depth (at most 7^8 paths).
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 char board[8][9];  // statues at turn 0; row 0 is the top
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "falling_statues_escape: %s\n", what);
+    exit(2);
+}
 
 // Walker moves in the order tried: up, up-right, right, down-right, left, up-left, stay.
 const int di[7] = {-1, -1, 0, 1, 0, -1, 0};
@@ -26,8 +37,13 @@ int dfs(int row, int col, int t) {
 }
 
 int main() {
-    for (int i = 0; i < 8; i++)
-        if (scanf("%8s", board[i]) != 1) break;
+    for (int i = 0; i < 8; i++) {
+        if (scanf("%8s", board[i]) != 1) refuse("expected eight rows");
+        int next = getchar();
+        if (strlen(board[i]) != 8 || (next != EOF && !isspace(next)))
+            refuse("a row does not hold exactly 8 cells");
+        if (strspn(board[i], ".S") != 8) refuse("a cell is not '.' or 'S'");
+    }
     puts(dfs(7, 0, 0) ? "WIN" : "LOSE");
     return 0;
 }

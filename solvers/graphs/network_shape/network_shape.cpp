@@ -1,28 +1,46 @@
-// Network shape: classifies a connected undirected graph of n nodes (n <= 100000) and m edges by
-// node degrees alone as a bus (path), ring (cycle), star (one centre joined to all others) or none.
-// Input: "n m", then m edges "x y". Output: "bus topology", "ring topology", "star topology" or
-// "unknown topology", with no newline. Cost: O(n + m).
+// Network shape: whether a connected network is a bus, a ring, a star or none of these, by node degrees.
+// Keywords: network topology, bus, ring, star, path graph, cycle graph, node degree.
+// Input: two integers n m with 1 <= n <= 100000 and 0 <= m <= 2147483647, then m edges "x y" with 1 <= x, y <= n.
+// Output: "bus topology", "ring topology", "star topology" or "unknown topology", with no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a bus has two nodes of degree 1 and the rest of degree 2, a ring m = n and every degree 2,
+// a star one node of degree above 2 and every other of degree 1.
+// Cost: O(n + m).
 #include <cstdio>
+#include <cstdlib>
 
-int n, m;
-int t[100002];  // degree of each node 1..n
+int n;
+long long m;          // read wide, so that 4294967297 cannot wrap into range
+long long t[100002];  // degree of each node 1..n; 64-bit, since m has no upper bound
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "network_shape: %s\n", what);
+    exit(2);
+}
 
 int main() {
-    if (scanf("%d%d", &n, &m) != 2) return 0;
-    if (n < 0 || n > 100000) {
-        fprintf(stderr, "n = %d is outside 0..100000\n", n);
-        return 2;
+    long long wideN;
+    if (scanf("%lld%lld", &wideN, &m) != 2) refuse("expected two integers n m");
+    if (wideN < 1 || wideN > 100000) {
+        fprintf(stderr, "network_shape: n = %lld is outside 1..100000\n", wideN);
+        exit(2);
     }
+    if (m < 0 || m > 2147483647) {
+        fprintf(stderr, "network_shape: m = %lld is outside 0..2147483647\n", m);
+        exit(2);
+    }
+    n = (int)wideN;
     int high = 0;  // the last node seen with degree above 2, 0 when none
-    for (int i = 0; i < m; i++) {
-        int x, y;
-        if (scanf("%d%d", &x, &y) != 2) break;
+    for (long long i = 0; i < m; i++) {
+        long long x, y;
+        if (scanf("%lld%lld", &x, &y) != 2) refuse("expected m edges x y");
         if (x < 1 || x > n || y < 1 || y > n) {
-            fprintf(stderr, "edge %d %d has a node outside 1..%d\n", x, y, n);
-            return 2;
+            fprintf(stderr, "network_shape: edge %lld %lld has a node outside 1..%d\n", x, y, n);
+            exit(2);
         }
-        if (++t[x] > 2) high = x;
-        if (++t[y] > 2) high = y;
+        if (++t[x] > 2) high = (int)x;
+        if (++t[y] > 2) high = (int)y;
     }
     const char *shape;
     if (high) {

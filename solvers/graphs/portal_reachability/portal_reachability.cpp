@@ -1,10 +1,15 @@
-// Portal reachability: cells 1..n in a line, each cell i < n with a one-way portal to i + a_i;
-// says whether cell t is reached from cell 1. The portals are adjacency lists of linked nodes,
-// searched depth-first from cell 1.
-// Input: first line "n t"; then a_1, a_2, ... until the input ends. Output: "YES" or "NO" on one line.
-// Cost: O(n); the search follows a single forward chain, recursion depth at most n.
+// Portal reachability: whether cell t of a line of n cells is reached from cell 1 by one-way portals.
+// Keywords: portals, teleport, reachability, directed graph, depth-first search, line of cells.
+// Input: a first line holding only "n t", with 1 <= n <= 2147483647 and 1 <= t <= n; then exactly n - 1 portal lengths a_1 .. a_(n-1) until the input ends, each 1 <= a_i <= n - i (cell i leads to cell i + a_i).
+// Output: "YES" or "NO" on one line.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the portals are adjacency lists of linked nodes, searched depth-first from cell 1 with
+// an explicit stack; t counts as reached when some followed portal leads to it.
+// Cost: O(n) time and memory; the search follows a single forward chain.
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
+#include <vector>
 
 struct NODE {
     int vertex;
@@ -12,6 +17,9 @@ struct NODE {
 };
 
 char line[100000];  // the first input line
+NODE **nodes;       // header node of each vertex 0..n
+int *visited;       // 1 once the search has reached the vertex
+NODE **stack;       // the search's edge position at each depth
 
 // Links a new edge to vertex value in front of the edge list of vertex index.
 void add_edge(NODE **nodes, int index, int value) {
@@ -44,34 +52,50 @@ int dfs(NODE **nodes, int index, int key, int *visited, NODE **stack) {
     return 0;
 }
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "portal_reachability: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    int n, t;
-    if (fgets(line, sizeof line, stdin) == NULL || sscanf(line, "%d %d", &n, &t) != 2) return 0;
-    if (n < 1) {
-        fprintf(stderr, "n = %d has no cell 1\n", n);
-        return 2;
+    long long n, t;  // read wide, so that 4294967297 cannot wrap into range
+    int used = 0;  // characters of the first line taken by n, t and the blanks after them
+    if (fgets(line, sizeof line, stdin) == NULL || sscanf(line, "%lld %lld %n", &n, &t, &used) != 2 ||
+        line[used] != '\0')
+        refuse("expected a first line with two integers n t");
+    if (n < 1 || n > INT_MAX) {
+        fprintf(stderr, "portal_reachability: n = %lld is outside 1..2147483647\n", n);
+        exit(2);
     }
-    NODE **nodes = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
-    int *visited = (int *)calloc((size_t)n + 1, sizeof(int));
-    NODE **stack = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
-    if (nodes == NULL || visited == NULL || stack == NULL) {
-        fprintf(stderr, "no memory for %d cells\n", n);
-        return 2;
+    if (t < 1 || t > n) {
+        fprintf(stderr, "portal_reachability: t = %lld is outside 1..n\n", t);
+        exit(2);
     }
-    for (int v = 0; v <= n; v++) {
+    // The portals are read before any table is sized from n, so a huge n with no portals behind
+    // it allocates nothing.
+    std::vector<int> target;  // target[k - 1]: the cell that cell k's portal leads to
+    long long a;
+    for (long long k = 1; scanf("%lld ", &a) == 1; k++) {
+        if (k > n - 1) refuse("more than n - 1 portals");
+        if (a < 1 || a > n - k) {
+            fprintf(stderr, "portal_reachability: a_%lld = %lld is outside 1..n - %lld\n", k, a, k);
+            exit(2);
+        }
+        target.push_back((int)(k + a));
+    }
+    if ((long long)target.size() < n - 1) refuse("fewer than n - 1 portals");
+
+    nodes = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
+    visited = (int *)calloc((size_t)n + 1, sizeof(int));
+    stack = (NODE **)malloc(((size_t)n + 1) * sizeof(NODE *));
+    if (nodes == NULL || visited == NULL || stack == NULL) refuse("no memory for the cells");
+    for (long long v = 0; v <= n; v++) {
         nodes[v] = (NODE *)malloc(sizeof(NODE));
-        nodes[v]->vertex = v;
+        nodes[v]->vertex = (int)v;
         nodes[v]->next = NULL;
     }
-    int a;
-    for (long long k = 1; scanf("%d ", &a) == 1; k++) {
-        long long target = k + a;
-        if (k > n || target < 0 || target > n) {
-            fprintf(stderr, "portal %lld -> %lld leaves cells 1..%d\n", k, target, n);
-            return 2;
-        }
-        add_edge(nodes, (int)k, (int)target);
-    }
-    puts(dfs(nodes, 1, t, visited, stack) ? "YES" : "NO");
+    for (long long k = 1; k <= n - 1; k++) add_edge(nodes, (int)k, target[k - 1]);
+    puts(dfs(nodes, 1, (int)t, visited, stack) ? "YES" : "NO");
     return 0;
 }

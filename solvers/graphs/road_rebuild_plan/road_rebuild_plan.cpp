@@ -1,9 +1,13 @@
-// Road rebuild plan: reads n cities (1 <= n <= 1200) and n - 1 two-way roads, and plans the
-// fewest changes that make the network a tree, each change closing a road that lies on a cycle
-// and building one that joins two components. Prints the number t of changes with "%d\n", then
-// t lines "closed-a closed-b built-a built-b", cities numbered from 1.
+// Road rebuild plan: fewest road changes that turn n cities and n - 1 roads into a tree.
+// Keywords: road network, spanning tree, connected components, cycles, union-find, disjoint sets.
+// Input: an integer n, 1 <= n <= 1200, then n - 1 roads, each two city numbers a b with 1 <= a, b <= n.
+// Output: the number t of changes with "%d\n", then t lines "%d %d %d %d\n": the closed road's two cities in their input order, then the built road's two cities, numbered from 1.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a disjoint-set forest with path compression; a road is closed when the forest rebuilt
+// without it still has the same components; built roads join component roots in city order.
 // Cost: the forest is rebuilt for every road, about n^2 = 1.4 million union-find operations.
 #include <cstdio>
+#include <cstdlib>
 
 const int MAXN = 1200;
 
@@ -49,21 +53,29 @@ int countComponents() {
     return k;
 }
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "road_rebuild_plan: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n > MAXN) {
-        fprintf(stderr, "n = %d is beyond the capacity of %d cities\n", n, MAXN);
-        return 2;
+    long long wideN;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &wideN) != 1) refuse("expected an integer n");
+    if (wideN < 1 || wideN > MAXN) {
+        fprintf(stderr, "road_rebuild_plan: n = %lld is outside 1..%d\n", wideN, MAXN);
+        exit(2);
     }
+    n = (int)wideN;
     for (int j = 0; j < n - 1; j++) {
-        int a, b;
-        if (scanf("%d%d", &a, &b) != 2) return 0;
+        long long a, b;
+        if (scanf("%lld%lld", &a, &b) != 2) refuse("expected n - 1 roads of two city numbers");
         if (a < 1 || a > n || b < 1 || b > n) {
-            fprintf(stderr, "road %d joins a city outside 1..%d\n", j + 1, n);
-            return 2;
+            fprintf(stderr, "road_rebuild_plan: road %d joins a city outside 1..%d\n", j + 1, n);
+            exit(2);
         }
-        roadA[j] = a - 1;
-        roadB[j] = b - 1;
+        roadA[j] = (int)a - 1;
+        roadB[j] = (int)b - 1;
     }
 
     unionInit(parent, n);

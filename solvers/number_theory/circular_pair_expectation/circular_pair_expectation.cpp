@@ -1,14 +1,28 @@
 // Expected pair value around a circle: n ranges [li, ri] stand around a circle and a value is
 // drawn uniformly from each; every neighbouring pair whose product is divisible by the prime p is
 // worth 2000. Prints the expected total.
-// Input: "n p", then n pairs "li ri" (n >= 2, 1 <= li <= ri within 32 bits). Output: the total
-// with six decimals and a newline. Cost: O(n) time, two tables of n entries.
+// Keywords: expected value, probability, circle of neighbours, divisible product, prime.
+// Input: "n p", then n pairs "li ri"; 2 <= n <= 2^31-1, p a prime below 2^31,
+// 1 <= li <= ri <= 2^31-1.
+// Output: the expected total with "%lf" (six decimals), then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the share of multiples of p in each range; a pair scores unless neither value is a
+// multiple of p.
+// Cost: O(n) time, two tables of n entries, filled as the pairs are read; trial division up to
+// sqrt(p) to check that p is prime.
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
-int n, p;      // number of ranges and the prime, as read
-int *l, *r;    // the ranges' lower and upper ends, sized from n
-double total;  // the expected total
+int n, p;                // number of ranges and the prime, as read
+std::vector<int> l, r;  // the ranges' lower and upper ends, one entry per pair read
+double total;            // the expected total
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "circular_pair_expectation: %s\n", what);
+    exit(2);
+}
 
 // Share of multiples of p in range i; the count is formed in 64 bits, so no input can overflow it.
 static double share(int i) {
@@ -17,20 +31,22 @@ static double share(int i) {
 }
 
 int main() {
-    if (scanf("%d%d", &n, &p) != 2) return 0;
-    if (n < 1) {
-        fprintf(stderr, "n = %d leaves no range to read\n", n);
-        return 2;
+    long long n64, p64;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld%lld", &n64, &p64) != 2) refuse("expected two integers n p");
+    if (n64 < 2 || n64 > 2147483647) refuse("n is outside 2..2^31-1");
+    if (p64 < 2 || p64 > 2147483647) refuse("p is not a prime below 2^31");
+    for (long long d = 2; d * d <= p64; d++)
+        if (p64 % d == 0) refuse("p is not a prime below 2^31");
+    n = (int)n64;
+    p = (int)p64;
+    // The tables grow as pairs arrive, so a large n followed by end of input allocates nothing.
+    for (int i = 0; i < n; i++) {
+        long long li, ri;
+        if (scanf("%lld%lld", &li, &ri) != 2) refuse("expected n pairs li ri");
+        if (li < 1 || li > ri || ri > 2147483647) refuse("a range is not within 1 <= li <= ri <= 2^31-1");
+        l.push_back((int)li);
+        r.push_back((int)ri);
     }
-    // calloc leaves pages untouched until read into, so a large n costs only what is read.
-    l = (int *)calloc(n, sizeof(int));
-    r = (int *)calloc(n, sizeof(int));
-    if (l == nullptr || r == nullptr) {
-        fprintf(stderr, "no memory for %d ranges\n", n);
-        return 2;
-    }
-    for (int i = 0; i < n; i++)
-        if (scanf("%d%d", &l[i], &r[i]) != 2) break;
     for (int i = 0; i < n; i++) {
         int j = (i + 1) % n;  // the last range's neighbour is the first
         double qi = share(i), qj = share(j);

@@ -1,12 +1,26 @@
 // Common multiple count: how many of 1..n are divisible by every number from 2 to 10, that is,
-// by their least common multiple 2520. Input: positive 64-bit n. Output: the count and a newline.
+// by their least common multiple 2520.
+// Keywords: least common multiple, divisibility, 2520, multiples.
+// Input: one integer n, 1 <= n <= 2^63-1.
+// Output: the count with "%lld", then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 long long n;  // the instance, as read
 
 int main() {
-    if (scanf("%lld", &n) != 1) return 0;
+    errno = 0;
+    if (scanf("%lld", &n) != 1) {
+        fprintf(stderr, "common_multiple_count: expected one integer n\n");
+        exit(2);
+    }
+    if (errno == ERANGE || n < 1) {
+        fprintf(stderr, "common_multiple_count: n is outside 1..2^63-1\n");
+        exit(2);
+    }
     printf("%lld\n", n / 2520);
     return 0;
 }

@@ -1,9 +1,19 @@
-// Exact value from two decreasing sequences: for each instance x, t, a, b, da, db (read until the
-// input ends or an instance is incomplete) prints "YES" or "NO" and a newline: whether x is 0,
-// one term, or the sum of one term of each of A_i = a - da*i and B_j = b - db*j, 0 <= i, j < t.
-// Valid instances have x >= 0, t >= 1, positive a, b, da, db and non-negative terms below t.
-// Cost: a few gcd steps an instance (positive da and db); other differences search all t*t pairs.
+// Exact value from two decreasing sequences: whether x is 0, one term, or the sum of one term of
+// each of A_i = a - da*i and B_j = b - db*j with indices 0 <= i, j <= t - 1.
+// Keywords: decreasing sequences, arithmetic progressions, sum of two terms, exact value.
+// Input: instances until the input ends, each six integers x t a b da db, every one at most
+// 2^31 - 1, with x >= 0, t >= 1, a, b, da, db >= 1, and terms that stay non-negative below t:
+// a - da*(t - 1) >= 0 and b - db*(t - 1) >= 0.
+// Output: for each instance "YES" or "NO" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// The answers printed for the complete instances before a broken one stay on standard output.
+// Method: A_i = x, B_j = x and A_i + B_j = x are linear equations in the indices, solved exactly
+// over 0 .. t-1 with the extended Euclid algorithm instead of trying all t*t pairs.
+// Cost: a few gcd steps an instance.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int x, t, a, b, da, db;  // the current instance, as read
 
@@ -32,28 +42,43 @@ bool two_terms(long long p, long long q, long long s) {
     return i <= hi;
 }
 
+// Reads the next value of an instance. Returns 0 at the end of input before its first value (the
+// normal end); refuses a value that is missing, unreadable or outside lo..hi (read into 64 bits,
+// so that a number too long for 32 bits cannot wrap into range). A refusal exits with status 2;
+// the answers already printed for the complete instances before it stay on standard output.
+static int readValue(int *field, const char *name, long long lo, long long hi, bool first) {
+    long long v;
+    errno = 0;
+    int got = scanf("%lld", &v);
+    if (got == EOF && first) return 0;
+    if (got != 1 || errno == ERANGE) {
+        fprintf(stderr, "decay_sum_check: expected six integers x t a b da db\n");
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "decay_sum_check: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    *field = (int)v;
+    return 1;
+}
+
 int main() {
-    while (scanf("%d %d %d %d %d %d", &x, &t, &a, &b, &da, &db) == 6) {
-        int found = (x == 0);  // no term used
-        if (!found && t >= 1 && da > 0 && db > 0) {
-            // A_i = x, B_j = x and A_i + B_j = x are linear equations in the indices, solved
-            // exactly over 0 .. t-1 instead of trying all t*t pairs.
-            found = one_term(da, (long long)a - x) || one_term(db, (long long)b - x) ||
-                    two_terms(da, db, (long long)a + b - x);
-        } else {
-            // differences of 0 or below are outside the valid range: search every pair
-            for (int i = 0; i < t && !found; i++) {
-                // 64-bit terms: A + B can pass 32 bits when a and b are both large.
-                long long A = a - (long long)da * i;
-                for (int j = 0; j < t; j++) {
-                    long long B = b - (long long)db * j;
-                    if (A + B == x || A == x || B == x) {
-                        found = 1;
-                        break;
-                    }
-                }
-            }
+    while (readValue(&x, "x", 0, INT_MAX, true)) {
+        readValue(&t, "t", 1, INT_MAX, false);
+        readValue(&a, "a", 1, INT_MAX, false);
+        readValue(&b, "b", 1, INT_MAX, false);
+        readValue(&da, "da", 1, INT_MAX, false);
+        readValue(&db, "db", 1, INT_MAX, false);
+        if (a - (long long)da * (t - 1) < 0 || b - (long long)db * (t - 1) < 0) {
+            fprintf(stderr, "decay_sum_check: a term below index t = %d is negative\n", t);
+            exit(2);
         }
+        // A_i = x, B_j = x and A_i + B_j = x are linear equations in the indices, solved exactly
+        // over 0 .. t-1 instead of trying all t*t pairs.
+        int found = x == 0 ||  // no term used
+                    one_term(da, (long long)a - x) || one_term(db, (long long)b - x) ||
+                    two_terms(da, db, (long long)a + b - x);
         puts(found ? "YES" : "NO");
     }
     return 0;

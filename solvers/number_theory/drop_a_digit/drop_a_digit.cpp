@@ -1,12 +1,21 @@
-// Drop a digit: reads a 64-bit balance s and prints the largest value obtainable by deleting its
-// last digit, deleting the digit before the last, or leaving it unchanged; no newline follows.
+// Drop a digit: the largest value a balance s can take by deleting its last digit, deleting the
+// digit before the last, or staying unchanged.
+// Keywords: bank balance, delete a digit, negative balance, remove last digit, largest value.
+// Input: one integer s, -2^63 <= s <= 2^63 - 1.
+// Output: the largest value with "%lld", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
+#include <cerrno>
 #include <cstdio>
 
 long long s;  // the balance, as read
 
 int main() {
-    if (scanf("%lld", &s) != 1) return 0;
+    errno = 0;  // "%lld" saturates a number beyond 64 bits and reports it with ERANGE
+    if (scanf("%lld", &s) != 1 || errno == ERANGE) {
+        fprintf(stderr, "drop_a_digit: expected one integer s, -2^63 <= s <= 2^63 - 1\n");
+        return 2;
+    }
     if (s >= 0) {
         printf("%lld", s);  // deleting digits cannot make a non-negative number larger
         return 0;

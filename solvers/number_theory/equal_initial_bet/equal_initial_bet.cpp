@@ -1,14 +1,31 @@
-// Equal initial bet: reads the final coin counts of five players who all started with the same
-// positive number of coins and only passed coins among themselves, and prints that starting
-// number with a newline, or "-1" when no positive one fits.
+// Equal initial bet: five players all started with the same positive number of coins and only
+// passed coins among themselves; from their final counts, that starting number, or -1 when no
+// positive one fits.
+// Keywords: coins, initial bet, equal start, five players, passing coins.
+// Input: five integers, each read on its own, each -2^31..2^31-1.
+// Output: the starting number with "%d" and a newline, or "-1" written with puts.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the total must be a positive multiple of 5.
 // Cost: constant.
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int c[5];
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "equal_initial_bet: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    for (int i = 0; i < 5; i++)
-        if (scanf("%d", &c[i]) != 1) return 0;
+    for (int i = 0; i < 5; i++) {
+        long long v;  // read wide, so that 4294967297 cannot wrap into range
+        if (scanf("%lld", &v) != 1) refuse("expected five integers");
+        if (v < INT_MIN || v > INT_MAX) refuse("a count is outside -2^31..2^31-1");
+        c[i] = (int)v;
+    }
     // 64-bit total: five counts near the 32-bit limit would overflow an int sum.
     long long total = 0;
     for (int i = 0; i < 5; i++) total += c[i];

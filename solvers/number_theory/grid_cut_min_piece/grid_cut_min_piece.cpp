@@ -1,14 +1,33 @@
-// Largest smallest piece after k cuts: reads the sides n, m of a grid rectangle and a number k of
-// distinct straight full-length cuts along grid lines, and prints the largest possible area of the
-// smallest piece, or -1 when k cuts do not fit, followed by a newline.
-// Cost: constant; all arithmetic is signed 64-bit (n*m within 64 bits).
+// Largest smallest piece after k cuts: the largest possible area of the smallest piece after
+// exactly k distinct straight full-length cuts along the grid lines of an n x m rectangle, or -1
+// when k cuts do not fit.
+// Keywords: grid cuts, maximin area, rectangle pieces, cutting, smallest piece.
+// Input: three integers n m k, signed 64-bit, n >= 1, m >= 1, k >= 1, n*m <= 2^63-1.
+// Output: the area, or -1, with "%lld", then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: all cuts across one side while they fit, else the longer side cut into unit strips and
+// the rest across the shorter side.
+// Cost: constant; all arithmetic is signed 64-bit.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 long long n, m, k;
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "grid_cut_min_piece: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%lld%lld%lld", &n, &m, &k) != 3) return 0;
+    errno = 0;
+    if (scanf("%lld%lld%lld", &n, &m, &k) != 3) refuse("expected three integers n m k");
+    if (errno == ERANGE) refuse("a value is outside the 64-bit range");
+    if (n < 1 || m < 1 || k < 1) refuse("n, m and k must each be at least 1");
+    if ((__int128)n * m > LLONG_MAX) refuse("n*m passes 2^63-1");
     long long A = std::max(n, m), B = std::min(n, m);
     long long ans;
     if (k < A) {

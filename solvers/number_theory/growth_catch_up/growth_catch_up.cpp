@@ -1,14 +1,41 @@
-// Growth catch-up: the rule z -> k*z + b runs once a second. The first run starts from 1 and
-// lasts n seconds; prints, with "%ld" and no newline, the fewest seconds after which a second run
-// starting from t has at least the first run's final value. Reads k, b, n, t (64-bit, positive).
-// Cost: one step per second of the first run while its value stays at most t: about log_k t
-// steps for k >= 2; constant for k = 1, whose values 1 + s*b are counted in closed form.
+// Growth catch-up: the rule z -> k*z + b runs once a second; a first run starts from 1 and
+// lasts n seconds. The fewest seconds after which a second run, starting from t, has at least the
+// first run's final value.
+// Keywords: bacteria growth, exponential growth, linear recurrence, catch up, seconds needed.
+// Input: four integers k b n t, each 1 .. 2^63 - 1.
+// Output: the number of seconds with "%ld", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the first run is stepped while its value stays at most t; the seconds it spends there
+// are the second run's head start.
+// Cost: about log_k t steps for k >= 2; constant for k = 1, whose values 1 + s*b are counted in
+// closed form.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 long k, b, n, t;  // the instance, as read
 
+// Reads one positive 64-bit integer; refuses it when missing, unreadable, below 1 or beyond 64
+// bits ("%ld" saturates such a number and reports it with ERANGE).
+static long readPositive(const char *name) {
+    long v;
+    errno = 0;
+    if (scanf("%ld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "growth_catch_up: expected four integers k b n t, each 1 .. 2^63 - 1\n");
+        exit(2);
+    }
+    if (v < 1) {
+        fprintf(stderr, "growth_catch_up: %s = %ld is below 1\n", name, v);
+        exit(2);
+    }
+    return v;
+}
+
 int main() {
-    if (scanf("%ld %ld %ld %ld", &k, &b, &n, &t) != 4) return 0;
+    k = readPositive("k");
+    b = readPositive("b");
+    n = readPositive("n");
+    t = readPositive("t");
     long i = 0;
     if (k == 1) {
         // The values are 1 + s*b: those with s <= (t - 1)/b stay at most t. Stepping one at a

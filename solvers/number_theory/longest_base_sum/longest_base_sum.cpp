@@ -1,10 +1,35 @@
-// Longest sum over a valid base: reads two positive integers a and b whose decimal digits are
-// taken as digits of the smallest base p in which both are valid (one more than their largest
-// digit), adds them in base p and prints the number of base-p digits of the sum with "%d\n".
+// Longest sum over a valid base: the number of digits of a + b in the smallest base p in which
+// the decimal digits of both a and b are valid digits (one more than their largest digit); that
+// base gives the longest sum.
+// Keywords: number bases, unknown radix, digit length, addition in base p, longest sum.
+// Input: two integers a b, each 1 .. 2^31 - 1, whose sum in base p, written with one decimal digit
+// per base-p digit, is at most 2^31 - 1.
+// Output: the length with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: sum_base adds column by column in base p; the result's decimal digits are counted.
 // Cost: one pass over at most ten digit columns.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int a, b;  // the instance, as read
+
+// Reads one operand; refuses it when missing, unreadable or outside 1..2^31 - 1. It is read into
+// 64 bits so that a number too long for 32 bits cannot wrap into range.
+static int readOperand(const char *name) {
+    long long v;
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "longest_base_sum: expected two integers a b\n");
+        exit(2);
+    }
+    if (v < 1 || v > INT_MAX) {
+        fprintf(stderr, "longest_base_sum: %s = %lld is outside 1..2147483647\n", name, v);
+        exit(2);
+    }
+    return (int)v;
+}
 
 // The largest decimal digit of x.
 int highest_digit(int x) {
@@ -31,10 +56,15 @@ long long sum_base(int a, int b, int p) {
 }
 
 int main() {
-    if (scanf("%d %d", &a, &b) != 2) return 0;
+    a = readOperand("a");
+    b = readOperand("b");
     int ha = highest_digit(a), hb = highest_digit(b);
     int d = ha > hb ? ha : hb;
     long long s = sum_base(a, b, d + 1);
+    if (s > INT_MAX) {
+        fprintf(stderr, "longest_base_sum: the sum %lld, a digit per place, passes 2^31 - 1\n", s);
+        return 2;
+    }
     int len = 0;
     for (; s != 0; s /= 10) len++;
     printf("%d\n", len);

@@ -1,6 +1,13 @@
-// Divisible by a lucky number: reads n (n >= 1) and prints "YES" when some positive integer made
-// only of the digits 4 and 7 divides n (n itself included), otherwise "NO"; no newline follows.
+// Divisible by a lucky number: whether some lucky number, a positive integer made only of the
+// digits 4 and 7, divides n (n itself included).
+// Keywords: lucky numbers, digits 4 and 7, almost lucky, divisors, divisibility.
+// Input: one integer n, 1 <= n <= 2^31 - 1.
+// Output: "YES" or "NO", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every divisor pair c, n / c with c up to sqrt(n) is tested with lucky.
 // Cost: one trial division for every c up to sqrt(n), about 46341 at the 32-bit limit.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 
 int n;  // the instance, as read
@@ -23,7 +30,17 @@ int almost_lucky(int n) {
 }
 
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
+    long long v;  // read into 64 bits so that a number too long for 32 bits cannot wrap into range
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "lucky_divisor_check: expected one integer n\n");
+        return 2;
+    }
+    if (v < 1 || v > INT_MAX) {
+        fprintf(stderr, "lucky_divisor_check: n = %lld is outside 1..2147483647\n", v);
+        return 2;
+    }
+    n = (int)v;
     printf(almost_lucky(n) ? "NO" : "YES");
     return 0;
 }

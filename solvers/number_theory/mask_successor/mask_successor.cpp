@@ -1,8 +1,16 @@
-// Next number with a given 4-7 mask: reads a (a >= 1) and b (digits 4 and 7 only) and prints
-// with "%d", no newline, the smallest c > a whose mask is b; the mask of a number is the number
-// formed by its digits 4 and 7 in order (the mask of 72174 is 774).
-// Cost: the answer is built from the digits of a and b, then checked with one digit walk.
+// Next number with a given 4-7 mask: the smallest c > a whose mask is b, where the mask of a
+// number is formed by its digits 4 and 7 in order (the mask of 72174 is 774).
+// Keywords: lucky digits, lucky mask, digits 4 and 7, next number, digit pattern.
+// Input: two integers a b, 1 <= a <= 2^31 - 1, b >= 1 made of the digits 4 and 7 only and at most
+// 2^31 - 1, and an answer c that is at most 2^31 - 1.
+// Output: c with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the answer is built from the digits of a and b, then checked with one digit walk.
+// Cost: constant (at most ten digits each).
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int a, b;  // the instance, as read
 
@@ -19,12 +27,27 @@ int matches(long long c) {
     return m == 0;
 }
 
-// 1 when every decimal digit of m is 4 or 7 (true for 0, which has none)
+// 1 when every decimal digit of m (>= 1) is 4 or 7
 int luckyDigits(int m) {
-    if (m < 0) return 0;
     for (; m > 0; m /= 10)
         if (m % 10 != 4 && m % 10 != 7) return 0;
     return 1;
+}
+
+// Reads one integer; refuses it when missing, unreadable or outside 1..2^31 - 1. It is read into
+// 64 bits so that a number too long for 32 bits cannot wrap into range.
+static int readInt(const char *name) {
+    long long v;
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "mask_successor: expected two integers a b\n");
+        exit(2);
+    }
+    if (v < 1 || v > INT_MAX) {
+        fprintf(stderr, "mask_successor: %s = %lld is outside 1..2147483647\n", name, v);
+        exit(2);
+    }
+    return (int)v;
 }
 
 // The smallest c > a whose mask is b, built digit by digit instead of stepping through every
@@ -74,15 +97,23 @@ long long firstMatchAbove(int a0) {
 }
 
 int main() {
-    if (scanf("%d%d", &a, &b) != 2) return 0;
+    a = readInt("a");
+    b = readInt("b");
+    if (!luckyDigits(b)) {
+        fprintf(stderr, "mask_successor: b = %d has a digit other than 4 and 7\n", b);
+        return 2;
+    }
     if (a < b) {
         printf("%d", b);  // b is its own mask; any other number with mask b has more digits
         return 0;
     }
     // 64-bit: for a near 2^31 the candidates pass the 32-bit limit.
-    long long c = (long long)a + 1;
-    if (a >= 1 && luckyDigits(b)) c = firstMatchAbove(a);  // skips only candidates that fail
+    long long c = firstMatchAbove(a);  // skips only candidates that fail
     while (!matches(c)) c++;
+    if (c > INT_MAX) {
+        fprintf(stderr, "mask_successor: the answer %lld passes 2^31 - 1\n", c);
+        return 2;
+    }
     printf("%lld", c);
     return 0;
 }

@@ -1,13 +1,25 @@
 // Largest bounded-step sequence sum: the largest sum of a sequence p[1..t] with p[1] = a,
-// p[t] = b and |p[i+1] - p[i]| <= d: entry i is min(a + (i-1)d, b + (t-i)d), built as a rising
-// run, a falling run and their junction.
-// Input: "a b t d" (a, b >= 1, t >= 2, d >= 0, |a - b| <= (t-1)d).
-// Output: the sum, no newline. Cost: O(log t) time, constant memory: the turning index is found
-// by bisection and each run, an arithmetic progression, is summed in closed form, so no table is
-// kept and every t up to 2^31 - 1 is served at once.
+// p[t] = b and |p[i+1] - p[i]| <= d.
+// Keywords: sequence with bounded steps, maximum sum, step bound, first and last value.
+// Input: four integers a b t d, a and b in 1..2^31-1, t in 2..2^31-1, d in 0..2^31-1, with
+// |a - b| <= (t-1)d (a valid sequence exists).
+// Output: the sum, no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: entry i is min(a + (i-1)d, b + (t-i)d), built as a rising run, a falling run and their
+// junction; the turning index is found by bisection and each run, an arithmetic progression, is
+// summed in closed form, so no table is kept.
+// Cost: O(log t) time, constant memory; every t up to 2^31 - 1 is served at once.
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int a, b, t, d;  // the instance, as read
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "max_bounded_step_sum: %s\n", what);
+    exit(2);
+}
 
 // Decimal digits of v (v may exceed 64 bits).
 static void printWide(__int128 v) {
@@ -25,11 +37,16 @@ static void printWide(__int128 v) {
 }
 
 int main() {
-    if (scanf("%d%d%d%d", &a, &b, &t, &d) != 4) return 0;
-    if (t < 2) {
-        fprintf(stderr, "t = %d is below 2\n", t);
-        return 2;
-    }
+    long long v[4];  // a, b, t, d read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld%lld%lld%lld", &v[0], &v[1], &v[2], &v[3]) != 4)
+        refuse("expected four integers a b t d");
+    if (v[0] < 1 || v[0] > INT_MAX) refuse("a is outside 1..2^31-1");
+    if (v[1] < 1 || v[1] > INT_MAX) refuse("b is outside 1..2^31-1");
+    if (v[2] < 2 || v[2] > INT_MAX) refuse("t is outside 2..2^31-1");
+    if (v[3] < 0 || v[3] > INT_MAX) refuse("d is outside 0..2^31-1");
+    long long gap = v[0] > v[1] ? v[0] - v[1] : v[1] - v[0];
+    if ((__int128)(v[2] - 1) * v[3] < gap) refuse("|a - b| exceeds (t-1)d: no sequence exists");
+    a = (int)v[0], b = (int)v[1], t = (int)v[2], d = (int)v[3];
     // Entries reach a + (t-1)d and the sum t times that: 64-bit entries, 128-bit sum.
     // Rising part: p[i] = a + (i-1)d, and it stops at the first i < t with
     // p[i] - (t-i-1)d > b, i.e. a + (2i-t)d > b; that test is linear in i, hence monotone, so

@@ -1,8 +1,13 @@
-// Fewest distinct summands: reads n >= 1 and k >= 2 (2k within 32 bits) and prints, with a
-// newline, the smallest m such that n = 1 + (a sum of m distinct integers from 1 .. k-1), or -1.
-// With m summands every total from 1 + m(m+1)/2 to highval(k, m) is reachable, so a binary
+// Fewest distinct summands up to a bound: the smallest m such that n = 1 + (a sum of m distinct
+// integers from 1 .. k-1), or -1 when no m works.
+// Keywords: distinct summands, splitters, pipeline, fewest parts, binary search, sum of integers.
+// Input: two integers n k, 1 <= n <= 2^63 - 1 and 2 <= k <= 1073741823 (2k within 32 bits).
+// Output: m, or -1, with "%lld" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: with m summands every total from 1 + m(m+1)/2 to highval(k, m) is reachable, so a binary
 // search over m on highval alone decides.
 // Cost: about 31 evaluations of highval.
+#include <cerrno>
 #include <cstdio>
 
 long long n, k;  // the instance, as read
@@ -27,7 +32,19 @@ long long cal(long long n, long long k) {
 }
 
 int main() {
-    if (scanf("%lld %lld", &n, &k) != 2) return 0;
+    errno = 0;  // "%lld" saturates a number beyond 64 bits and reports it with ERANGE
+    if (scanf("%lld", &n) != 1 || errno == ERANGE || scanf("%lld", &k) != 1 || errno == ERANGE) {
+        fprintf(stderr, "min_distinct_summands: expected two integers n k\n");
+        return 2;
+    }
+    if (n < 1) {
+        fprintf(stderr, "min_distinct_summands: n = %lld is below 1\n", n);
+        return 2;
+    }
+    if (k < 2 || k > 1073741823) {  // the search keeps k in 32 bits, and k*(k+1) in 64
+        fprintf(stderr, "min_distinct_summands: k = %lld is outside 2..1073741823\n", k);
+        return 2;
+    }
     printf("%lld\n", cal(n, k));
     return 0;
 }

@@ -1,14 +1,21 @@
-// Smallest enlarged rectangle: reads n and the sides a, b of a rectangle (all >= 1, 6n and the
-// answer below 10^18) and prints the smallest area a1*b1 >= 6n with a1 >= a and b1 >= b, then a1
-// and b1 in the order of the input sides: "%lld\n%lld %lld\n". Among equal areas the smaller
-// new short side wins.
-// Cost: a short range of candidate short sides is scanned with one division each. A long range
+// Smallest enlarged rectangle: the smallest area a1*b1 >= 6n of a rectangle with sides a1 >= a
+// and b1 >= b, grown from an a x b rectangle; among equal areas the smaller new short side wins.
+// Keywords: enlarge a rectangle, minimum area, area at least 6n, sides at least a and b.
+// Input: three integers n a b, 1 <= n <= 166666666666666666 (6n below 10^18), a >= 1 and b >= 1;
+// a*b <= 2^63-1 when it already reaches 6n, and otherwise the enlarged area below 10^18.
+// Output: "%lld\n%lld %lld\n": the area, then a1 and b1 in the order of the input sides.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a short range of candidate short sides is scanned with one division each. A long range
 // (up to sqrt(6n) + 1, about 10^9) is settled by factoring 6n, 6n + 1, ... (Pollard rho) until one
 // has a divisor that is an allowed short side; this takes a few milliseconds in practice, and
 // falls back to the scan after a fixed number of areas.
+// Cost: milliseconds at the limits; constant memory.
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 typedef unsigned long long u64;
@@ -20,12 +27,13 @@ const long long kScanSpan = 1LL << 20;
 // Areas tried by factoring before falling back to the scan.
 const int kMaxAreas = 2000;
 
-// Prints v >= 0 in decimal (areas of an already large enough rectangle may exceed 64 bits).
-void printWide(unsigned __int128 v) {
-    char d[48];
-    int len = 0;
-    do { d[len++] = (char)('0' + (int)(v % 10)); v /= 10; } while (v > 0);
-    while (len > 0) putchar(d[--len]);
+// Every enlarged area is below this bound; it also starts the search for the least area.
+const long long kAreaBound = 1000000000000000000LL;
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "min_enlarged_rectangle: %s\n", what);
+    exit(2);
 }
 
 static u64 mulMod(u64 x, u64 y, u64 m) { return (u64)((unsigned __int128)x * y % m); }
@@ -126,18 +134,22 @@ static long long smallestDivisorIn(u64 m, long long from, long long to) {
 }
 
 int main() {
-    if (scanf("%lld%lld%lld", &n, &a, &b) != 3) return 0;
+    errno = 0;
+    if (scanf("%lld%lld%lld", &n, &a, &b) != 3) refuse("expected three integers n a b");
+    if (errno == ERANGE) refuse("a value is outside the 64-bit range");
+    if (n < 1 || n > 166666666666666666LL) refuse("n is outside 1..166666666666666666");
+    if (a < 1 || b < 1) refuse("the sides a and b must be at least 1");
     long long s = 6 * n;
     // Products in 128 bits: a candidate side times a long fixed side can pass 2^63.
     __int128 ab = (__int128)a * b;
     if (ab >= s) {
-        printWide((unsigned __int128)ab);
-        printf("\n%lld %lld\n", a, b);
+        if (ab > LLONG_MAX) refuse("the area a*b passes 2^63-1");
+        printf("%lld\n%lld %lld\n", (long long)ab, a, b);
         return 0;
     }
     long long lo = std::min(a, b), hi = std::max(a, b);
     bool swapped = a > b;
-    __int128 best = 1000000000000000000LL;
+    __int128 best = kAreaBound;
     long long bi = 0, bc = 0;
     long long lim = (long long)std::sqrt((double)s) + 1;
     long long first = lo;  // short sides below lo are not allowed
@@ -177,6 +189,7 @@ int main() {
             bc = c;
         }
     }
+    if (bi == 0) refuse("the smallest enlarged area is not below 10^18");
     printf("%lld\n", (long long)best);
     if (!swapped)
         printf("%lld %lld\n", bi, bc);

@@ -1,7 +1,13 @@
-// Smallest start of a falling geometric sum: reads n (64-bit, n >= 1) and k (32-bit, k >= 2) and
-// prints, with "%lld" and no newline, the smallest v for which
+// Smallest start of a falling geometric sum: the smallest v for which
 // S(v) = v + v/k + v/k^2 + ... (integer divisions, terms taken while positive) is at least n.
-// Cost: a binary search over [0, n], about 63 probes of at most 63 terms each.
+// Keywords: binary search, geometric series, integer division, falling sum, smallest start.
+// Input: two integers n k, 1 <= n <= 2^63 - 1 and 2 <= k <= 2^31 - 1.
+// Output: v with "%lld", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: binary search over [0, n] on S.
+// Cost: about 63 probes of at most 63 terms each.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 
 long long n;  // the instance, as read
@@ -21,7 +27,21 @@ __int128 S(long long v) {
 }
 
 int main() {
-    if (scanf("%lld %d", &n, &k) != 2) return 0;
+    long long kk;  // k is read into 64 bits so that a number too long for 32 bits cannot wrap
+    errno = 0;     // "%lld" saturates a number beyond 64 bits and reports it with ERANGE
+    if (scanf("%lld", &n) != 1 || errno == ERANGE || scanf("%lld", &kk) != 1 || errno == ERANGE) {
+        fprintf(stderr, "min_geometric_start: expected two integers n k\n");
+        return 2;
+    }
+    if (n < 1) {
+        fprintf(stderr, "min_geometric_start: n = %lld is below 1\n", n);
+        return 2;
+    }
+    if (kk < 2 || kk > INT_MAX) {  // k = 1 would never let the terms vanish, k = 0 divides by 0
+        fprintf(stderr, "min_geometric_start: k = %lld is outside 2..2147483647\n", kk);
+        return 2;
+    }
+    k = (int)kk;
     long long lo = 0, hi = n;  // S(n) >= n, so n always qualifies
     while (lo < hi) {
         long long mid = lo + (hi - lo) / 2;

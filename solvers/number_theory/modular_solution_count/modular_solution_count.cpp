@@ -1,13 +1,30 @@
-// Solutions of a mod x = b: reads non-negative a and b and prints, with no newline, the number of
-// positive x with a mod x = b, or "infinity" when a = b (every x > a works). Otherwise x solves
-// the equation exactly when x divides a - b and x > b.
-// Cost: divisor pairs up to sqrt(a - b), at most 46341 steps.
+// Solutions of a mod x = b: the number of positive x with a mod x = b, or "infinity" when a = b
+// (every x > a works).
+// Keywords: modular equation, remainder, divisors, count solutions, mod.
+// Input: two integers a b, each 0..2^31-1.
+// Output: "infinity", or the count with "%d"; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: x solves the equation exactly when x divides a - b and x > b; divisors in pairs up to
+// sqrt(a - b).
+// Cost: at most 46341 steps.
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int a, b;
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "modular_solution_count: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d %d", &a, &b) != 2) return 0;
+    long long a64, b64;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld %lld", &a64, &b64) != 2) refuse("expected two integers a b");
+    if (a64 < 0 || a64 > INT_MAX) refuse("a is outside 0..2^31-1");
+    if (b64 < 0 || b64 > INT_MAX) refuse("b is outside 0..2^31-1");
+    a = (int)a64, b = (int)b64;
     if (a == b) {
         printf("infinity");
         return 0;

@@ -1,15 +1,44 @@
-// Numbers fixed by every modulus order: reads four distinct positive moduli p1..p4 and a range
-// [a, b] (0 <= a <= b) and prints with "%d\n" how many x in the range satisfy
-// x mod p(1) mod p(2) mod p(3) mod p(4) = x for at least 8 of the 24 orders of the moduli.
-// A chain of remainders keeps x exactly when x is below every modulus, and then for all 24
-// orders, so the count is that of x in [a, b] with x < min(p1..p4).
+// Numbers fixed by every modulus order: how many x in [a, b] satisfy
+// x mod p(1) mod p(2) mod p(3) mod p(4) = x for at least 8 of the 24 orders of four moduli.
+// Keywords: remainders, modulo chain, permutations of moduli, fixed points, counting in a range.
+// Input: six integers p1 p2 p3 p4 a b: four moduli, each 1 .. 2^31 - 1 (equal moduli allowed:
+// the count does not depend on their being distinct), and 0 <= a <= b <= 2^31 - 1.
+// Output: the count with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a chain of remainders keeps x exactly when x is below every modulus, and then for all 24
+// orders, so the count is that of x in [a, b] with x < min(p1..p4), in closed form.
 // Cost: constant.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int p1, p2, p3, p4, a, b;  // the instance, as read
 
+// Reads one integer; refuses it when missing, unreadable or outside lo..hi. It is read into
+// 64 bits so that a number too long for 32 bits cannot wrap into range.
+static int readInt(const char *name, long long lo, long long hi) {
+    long long v;
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "modulus_order_fixed_points: expected six integers p1 p2 p3 p4 a b\n");
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "modulus_order_fixed_points: %s = %lld is outside %lld..%lld\n", name, v,
+                lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d %d %d %d %d %d", &p1, &p2, &p3, &p4, &a, &b) != 6) return 0;
+    p1 = readInt("p1", 1, INT_MAX);
+    p2 = readInt("p2", 1, INT_MAX);
+    p3 = readInt("p3", 1, INT_MAX);
+    p4 = readInt("p4", 1, INT_MAX);
+    a = readInt("a", 0, INT_MAX);
+    b = readInt("b", a, INT_MAX);  // a <= b
     int m = p1;
     if (p2 < m) m = p2;
     if (p3 < m) m = p3;

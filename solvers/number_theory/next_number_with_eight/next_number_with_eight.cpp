@@ -1,8 +1,15 @@
-// Next number with eight: reads a 64-bit integer a (possibly negative) and prints, with no
-// newline, the smallest b >= 1 such that the decimal notation of a + b contains the digit 8
-// (sign ignored; 0 has no digits). An eight always appears within twenty steps.
+// Next number with eight: the smallest b >= 1 such that the decimal notation of a + b contains
+// the digit 8 (sign ignored; 0 has no digits).
+// Keywords: digit 8, next number, decimal digits, contains an eight.
+// Input: one integer a, -2^63 <= a <= 2^63-1.
+// Output: b with "%lld", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: candidates a + 1, a + 2, ... in 128 bits, each tested digit by digit; an eight always
+// appears within twenty steps.
 // Cost: at most twenty steps of at most twenty digits each.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 long long a;
 
@@ -14,7 +21,15 @@ bool hasEight(__int128 j) {
 }
 
 int main() {
-    if (scanf("%lld", &a) != 1) return 0;
+    errno = 0;
+    if (scanf("%lld", &a) != 1) {
+        fprintf(stderr, "next_number_with_eight: expected one integer a\n");
+        exit(2);
+    }
+    if (errno == ERANGE) {
+        fprintf(stderr, "next_number_with_eight: a is outside -2^63..2^63-1\n");
+        exit(2);
+    }
     // 128-bit candidates: a + b may pass the 64-bit range when a is near it.
     long long steps = 1;
     for (__int128 j = (__int128)a + 1; !hasEight(j); j++) steps++;

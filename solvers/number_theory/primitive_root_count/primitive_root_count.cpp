@@ -1,7 +1,15 @@
-// Primitive root count: reads a prime p and prints, with a newline, how many x in 1..p-1 are
-// primitive roots modulo p, by direct search: x counts when none of x^1 .. x^(p-2) is 1 modulo p
-// and x^(p-1) is 1 modulo p.
-// Cost: about p * log p * (distinct primes of p - 1) multiplications modulo p (10^6 is instant).
+// Primitive root count: how many x in 1..p-1 are primitive roots modulo a prime p, that is, none
+// of x^1 .. x^(p-2) is 1 modulo p and x^(p-1) is.
+// Keywords: primitive roots, generators modulo p, multiplicative order, prime modulus.
+// Input: one integer p read with "%li" (so "0x" and a leading 0 give hexadecimal and octal), a
+// prime with 2 <= p <= 2000000.
+// Output: the count with "%li" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: x has order p - 1 exactly when x^(p-1) is 1 and no x^((p-1)/q) is, for the primes q of
+// p - 1 (every smaller order divides one of those exponents).
+// Cost: about p * log p * (distinct primes of p - 1) multiplications modulo p, about a second at
+// the limit.
+#include <cerrno>
 #include <cstdio>
 
 long p;  // the instance, as read
@@ -26,7 +34,20 @@ long powmod(long x, long e) {
 }
 
 int main() {
-    if (scanf("%li", &p) != 1) return 0;
+    errno = 0;  // "%li" saturates a number beyond 64 bits and reports it with ERANGE
+    if (scanf("%li", &p) != 1 || errno == ERANGE) {
+        fprintf(stderr, "primitive_root_count: expected one integer p\n");
+        return 2;
+    }
+    if (p < 2 || p > 2000000) {  // the search visits every x up to p
+        fprintf(stderr, "primitive_root_count: p = %li is outside 2..2000000\n", p);
+        return 2;
+    }
+    for (long q = 2; q * q <= p; q++)
+        if (p % q == 0) {
+            fprintf(stderr, "primitive_root_count: p = %li is not a prime\n", p);
+            return 2;
+        }
     long n = p - 1;
     for (long q = 2; q <= n / q; q++) {
         if (n % q != 0) continue;

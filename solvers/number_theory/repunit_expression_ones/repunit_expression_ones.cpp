@@ -1,7 +1,13 @@
-// Fewest ones in a repunit expression: reads n ("%lld", 0 <= n < 10^18) and prints, with no
-// newline, the smallest total number of digits 1 in a sum and difference of repunits
-// (1, 11, 111, ...) equal to n, e.g. 121 = 111 + 11 - 1 uses 6.
+// Fewest ones in a repunit expression: the smallest total number of digits 1 in a sum and
+// difference of repunits (1, 11, 111, ...) equal to n; 121 = 111 + 11 - 1 uses 6.
+// Keywords: repunits, digit one, ones, plus and minus, fewest digits, expression.
+// Input: one integer n, 0 <= n < 10^18.
+// Output: the count with "%lld", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: findMinOnes descends from the largest repunit, either stopping short of the remainder
+// or taking one copy more.
 // Cost: two recursive calls per repunit length, at most 2^19 calls, depth at most 19.
+#include <cerrno>
 #include <cstdio>
 
 long long a[20];  // a[j] = the repunit of j ones, for j = 1 .. d + 1
@@ -25,16 +31,21 @@ long long findMinOnes(long long b, int index) {
 }
 
 int main() {
-    if (scanf("%lld", &n) != 1) return 0;
+    errno = 0;
+    if (scanf("%lld", &n) != 1 || errno == ERANGE) {
+        fprintf(stderr, "repunit_expression_ones: expected one integer n\n");
+        return 2;
+    }
+    // the repunit with d + 1 ones, d the digits of n, must fit the table and 64 bits
+    if (n < 0 || n >= 1000000000000000000LL) {
+        fprintf(stderr, "repunit_expression_ones: n = %lld is outside 0..10^18 - 1\n", n);
+        return 2;
+    }
     n1 = n;
     int d = 0;
     while (n != 0) {
         n /= 10;
         d++;
-    }
-    if (d > 18) {  // the repunit with d + 1 ones must fit the table and 64 bits
-        fprintf(stderr, "n = %lld has more than 18 digits\n", n1);
-        return 2;
     }
     long long p = 1;  // 10^(j-1)
     a[1] = 1;

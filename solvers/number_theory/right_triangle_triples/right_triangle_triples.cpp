@@ -1,14 +1,29 @@
-// Right-triangle triples: reads n (1 <= n <= 32767, so 2n^2 fits in 32 bits) and prints the
-// number of triples 1 <= a <= b <= c <= n with a^2 + b^2 = c^2; no newline follows.
+// Right-triangle triples up to n: how many triples 1 <= a <= b <= c <= n satisfy a^2 + b^2 = c^2.
+// Keywords: Pythagorean triples, right triangles, integer sides, hypotenuse, a^2 + b^2 = c^2.
+// Input: one integer n, 1 <= n <= 32767 (so that 2n^2 fits in 32 bits).
+// Output: the count with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: for each b only the a with (c - a)(c + a) = b^2 are tested, by a square root in double.
 // Cost: for each b, trial division of b up to its square root and one square-root test per
 // divisor of b^2 (at most 945 of them), about 10^7 steps at n = 32767.
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
 int n;  // the instance, as read
 
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
+    long long v;  // read into 64 bits so that a number too long for 32 bits cannot wrap into range
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "right_triangle_triples: expected one integer n\n");
+        return 2;
+    }
+    if (v < 1 || v > 32767) {  // a^2 + b^2 is formed in 32 bits
+        fprintf(stderr, "right_triangle_triples: n = %lld is outside 1..32767\n", v);
+        return 2;
+    }
+    n = (int)v;
     int count = 0;
     for (int b = 2; b <= n; b++) {
         // A counted a has (c - a)(c + a) = b^2 with c - a < b, so it is a = (b^2/d - d) / 2 for

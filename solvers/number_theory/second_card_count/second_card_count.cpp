@@ -1,13 +1,29 @@
-// Second card count: the first card is worth 10; the rest of the pack holds four cards of each
-// value 2..9, four aces (1 or 11) and fifteen cards worth 10. Reads the required total n and
-// prints, with no newline, how many cards bring the hand to exactly n: "0", "4" or "15".
+// Second card count: how many cards of the remaining pack bring a two-card hand whose first card
+// is worth 10 to exactly n points; the pack holds four cards of each value 2..9, four aces (1 or
+// 11) and fifteen cards worth 10.
+// Keywords: blackjack, twenty-one, card points, second card, playing cards, ace.
+// Input: one integer n, -2^31 <= n <= 2^31 - 1 (any 32-bit total).
+// Output: the count with no newline: "0", "4" or "15".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 
 int n;  // the instance, as read
 
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
+    long long v;  // read into 64 bits so that a number too long for 32 bits cannot wrap into range
+    errno = 0;
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
+        fprintf(stderr, "second_card_count: expected one integer n\n");
+        return 2;
+    }
+    if (v < INT_MIN || v > INT_MAX) {
+        fprintf(stderr, "second_card_count: n = %lld is beyond 32 bits\n", v);
+        return 2;
+    }
+    n = (int)v;
     long long a = (long long)n - 10;  // 64-bit: n near the 32-bit minimum would overflow
     if (a <= 0)
         putchar('0');

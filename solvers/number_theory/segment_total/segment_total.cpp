@@ -1,11 +1,24 @@
 // Segments for a range of numbers: the total number of seven-segment display segments lit when
-// every number from the first bound to the second is shown once. Input: "first second" with
-// 1 <= first <= second (32-bit) and a total within 32 bits. Output: the total and a newline.
+// every number from the first bound to the second is shown once.
+// Keywords: seven-segment display, calculator, segments lit, digit count, range sum.
+// Input: two integers "first second", 1 <= first <= second <= 2^31-1, with the total at most
+// 2^31-1.
+// Output: the total with "%lld", then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a difference of two prefix totals, each split by the last digit.
 // Cost: about ten short steps per bound, whatever the length of the range.
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 const int a[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};  // segments of the digits 0..9
 int first, second;                                  // the bounds, as read
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "segment_total: %s\n", what);
+    exit(2);
+}
 
 // Segments of x's decimal digits, last digit first.
 static int s(long long x) {
@@ -26,10 +39,15 @@ static long long prefixTotal(long long n) {
 }
 
 int main() {
-    if (scanf("%d%d", &first, &second) != 2) return 0;
+    long long f64, s64;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld%lld", &f64, &s64) != 2) refuse("expected two integers first second");
+    if (f64 < 1 || f64 > s64 || s64 > INT_MAX)
+        refuse("the bounds must satisfy 1 <= first <= second <= 2^31-1");
+    first = (int)f64, second = (int)s64;
     // The sum of s(x) for x = first .. second, taken as a difference of prefix totals instead of
-    // one digit walk per number (s is 0 for x <= 0, as the walk then sees no digit).
-    long long total = first <= second ? prefixTotal(second) - prefixTotal((long long)first - 1) : 0;
+    // one digit walk per number.
+    long long total = prefixTotal(second) - prefixTotal((long long)first - 1);
+    if (total > INT_MAX) refuse("the total passes 2^31-1");
     printf("%lld\n", total);
     return 0;
 }

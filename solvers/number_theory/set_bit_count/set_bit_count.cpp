@@ -1,12 +1,27 @@
 // Set bit count: the number of ones in the binary notation of x, which is the fewest single
 // units added on separate days to a quantity that doubles every night so that it reaches exactly
-// x. Input: x (64-bit, positive). Output: the count, no newline. Cost: at most 63 steps.
+// x.
+// Keywords: popcount, binary ones, doubling quantity, bits, set bits.
+// Input: one integer x, 1 <= x <= 2^63-1.
+// Output: the count with "%ld", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Cost: at most 63 steps.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 long x;  // the instance, as read
 
 int main() {
-    if (scanf("%ld", &x) != 1) return 0;
+    errno = 0;
+    if (scanf("%ld", &x) != 1) {
+        fprintf(stderr, "set_bit_count: expected one integer x\n");
+        exit(2);
+    }
+    if (errno == ERANGE || x < 1) {
+        fprintf(stderr, "set_bit_count: x is outside 1..2^63-1\n");
+        exit(2);
+    }
     long count = 0;
     while (x > 0) {
         count += x % 2;

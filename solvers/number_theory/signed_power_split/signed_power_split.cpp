@@ -1,9 +1,15 @@
-// Signed power-of-two split: reads a positive integer in base 2 (one token of '0'/'1', leading
-// '1', at most 1099999 digits) and writes it as a sum of terms +2^k and -2^k with the fewest
-// terms. Prints the term count ("%d\n"), then one line per term, largest exponent first: the
-// sign, then "2^k". Each block of ones (runs of ones joined by single zeros) becomes one plus
-// term above the block, one minus term per single zero inside it and one at its lowest one.
-// Cost: one left-to-right pass over at most 1099999 digits; at most one term per digit.
+// Signed power-of-two split: writes a positive binary number as a sum of terms +2^k and -2^k
+// with the fewest terms.
+// Keywords: non-adjacent form, signed binary, powers of two, binary representation, fewest terms.
+// Input: one token of 1 to 1099999 characters '0' and '1', the first one '1' (the number in
+// base 2, most significant digit first).
+// Output: the term count with "%d\n", then one line per term, largest exponent first: the sign
+// '+' or '-' followed by "2^%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one left-to-right scan; each block of ones (runs of ones joined by single zeros) becomes
+// one plus term above the block, one minus term per single zero inside it and one at its lowest
+// one.
+// Cost: one pass over at most 1099999 digits; at most one term per digit.
 #include <cctype>
 #include <cstdio>
 
@@ -19,14 +25,25 @@ static void add(int sign, int exponent) {
 }
 
 int main() {
-    if (scanf("%1099999s", in) != 1) return 0;
+    if (scanf("%1099999s", in) != 1) {
+        fprintf(stderr, "signed_power_split: expected a binary number\n");
+        return 2;
+    }
     int next = getchar();
     if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the number has more than 1099999 digits\n");
+        fprintf(stderr, "signed_power_split: the number has more than 1099999 digits\n");
         return 2;
     }
     int n = 0;
-    while (in[n] != '\0') n++;
+    for (; in[n] != '\0'; n++)
+        if (in[n] != '0' && in[n] != '1') {
+            fprintf(stderr, "signed_power_split: digit %d is not 0 or 1\n", n + 1);
+            return 2;
+        }
+    if (in[0] != '1') {
+        fprintf(stderr, "signed_power_split: the number must start with the digit 1\n");
+        return 2;
+    }
     res_size = 0;
 
     int d = 0;

@@ -1,13 +1,30 @@
-// Stairs move multiple: reads n and m (positive) and prints with a newline the smallest number of
-// moves of one or two stairs that climbs exactly n stairs and is a multiple of m, or -1 when none
-// is. Every count from ceil(n/2) to n is possible, so the answer is the first multiple of m there.
+// Stairs move multiple: the smallest number of moves of one or two stairs that climbs exactly n
+// stairs and is a multiple of m, or -1 when none is.
+// Keywords: staircase, one or two steps, multiple of m, fewest moves, climbing.
+// Input: two integers n m, each 1..2^31-1.
+// Output: the count, or -1, with "%d", then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every count from ceil(n/2) to n is possible, so the answer is the first multiple of m
+// there.
 // Cost: constant.
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int n, m;
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "stairs_move_multiple: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d %d", &n, &m) != 2) return 0;
+    long long n64, m64;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld %lld", &n64, &m64) != 2) refuse("expected two integers n m");
+    if (n64 < 1 || n64 > INT_MAX) refuse("n is outside 1..2^31-1");
+    if (m64 < 1 || m64 > INT_MAX) refuse("m is outside 1..2^31-1");
+    n = (int)n64, m = (int)m64;
     if (n < m) {
         printf("%d\n", -1);  // even n single moves are fewer than m
         return 0;

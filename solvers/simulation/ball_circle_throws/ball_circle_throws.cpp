@@ -1,17 +1,29 @@
-// Ball circle throws: n children (2 <= n <= 100) stand in a circle numbered 1..n clockwise; child
-// 1 holds the ball and throw k carries it k places clockwise. Reads n and prints the child who
-// receives each of the n - 1 throws, each number followed by one blank, with no newline.
+// Ball circle throws: which child receives each throw when throw k carries the ball k places
+//   round a circle.
+// Keywords: ball game, circle of children, throws, clockwise, counting round a circle.
+// Input: one integer n, the number of children, 2 <= n <= 100; child 1 holds the ball first.
+// Output: the child receiving each of the n - 1 throws, each number followed by one blank, no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a running position advanced by k on throw k, wrapped once past n.
 // Cost: O(n).
 #include <cstdio>
+#include <cstdlib>
 
-int n;
+long long n;  // read wide, so that 4294967298 cannot wrap into range
 
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
+    if (scanf("%lld", &n) != 1) {
+        fprintf(stderr, "ball_circle_throws: expected one integer n\n");
+        return 2;
+    }
+    if (n < 2 || n > 100) {
+        fprintf(stderr, "ball_circle_throws: n = %lld is outside 2..100\n", n);
+        return 2;
+    }
     int position = 1;
     for (int k = 1; k <= n - 1; k++) {
         position += k;
-        if (position > n) position -= n;  // position <= n + k - 1 < 2n, so once is enough
+        if (position > n) position -= (int)n;  // position <= n + k - 1 < 2n, so once is enough
         printf("%d ", position);
     }
     return 0;

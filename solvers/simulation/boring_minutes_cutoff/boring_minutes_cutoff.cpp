@@ -1,20 +1,40 @@
-// Boring minutes cutoff: a viewer watches a 90-minute game and switches off at the end of the
-// fifteenth boring minute in a row. Given the interesting minutes, prints how many minutes are watched.
-// Input: n (1 <= n <= 90), then the interesting minutes t_1 < ... < t_n, each 1..90.
-// Output: the minutes watched and a newline. Cost: O(n).
+// Boring minutes cutoff: how many minutes of a 90-minute game a viewer watches who switches off at
+//   the end of the fifteenth boring minute in a row.
+// Keywords: football match, boring minutes, interesting minutes, switching off, TV viewer.
+// Input: the count 1 <= n <= 90, then the interesting minutes t_1 < ... < t_n, each 1..90, in
+//   increasing order.
+// Output: the minutes watched with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Cost: O(n).
 #include <cstdio>
+#include <cstdlib>
 
 int n;
 int t[92];  // t[0] = 0 is the start of the game, then t_1 .. t_n
 
-int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 91) {
-        fprintf(stderr, "n = %d is outside 0..91\n", n);
-        return 2;
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "boring_minutes_cutoff: expected n and n minutes\n");
+        exit(2);
     }
-    for (int i = 1; i <= n; i++)
-        if (scanf("%d", &t[i]) != 1) break;
+    if (v < lo || v > hi) {
+        fprintf(stderr, "boring_minutes_cutoff: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
+int main() {
+    n = readValue("n", 1, 90);
+    for (int i = 1; i <= n; i++) {
+        t[i] = readValue("a minute", 1, 90);
+        if (i > 1 && t[i] <= t[i - 1]) {
+            fprintf(stderr, "boring_minutes_cutoff: the minutes are not in increasing order\n");
+            return 2;
+        }
+    }
     t[0] = 0;
     int answer = t[n] + 15;
     for (int i = 1; i <= n; i++)

@@ -1,21 +1,39 @@
-// Bus stop groups: n groups queue for buses of m places and board in queue order; a group that
-// does not fit entirely into the current bus waits, with everyone behind it, for the next bus.
-// Prints the number of buses needed.
-// Input: "n m" (1 <= n, m <= 100), then n group sizes, each 1..m.
-// Output: the number of buses, no newline. Cost: O(n).
+// Bus stop groups: how many buses of m places carry a queue of groups that board in order, a group
+//   that does not fit waiting with everyone behind it for the next bus.
+// Keywords: bus stop, queue, groups of people, bus capacity, boarding.
+// Input: two integers n m, 1 <= n <= 100 groups and 1 <= m <= 100 places a bus, then the n group
+//   sizes, each 1..m.
+// Output: the number of buses with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Cost: O(n).
 #include <cstdio>
+#include <cstdlib>
 
 int n, m;
 int freePlaces;  // free places in the current bus
 int buses;
 
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "bus_stop_groups: expected n, m and n group sizes\n");
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "bus_stop_groups: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d %d", &n, &m) != 2) return 0;
+    n = readValue("n", 1, 100);
+    m = readValue("m", 1, 100);
     freePlaces = m;
     buses = 1;
     for (int i = 0; i < n; i++) {
-        int a;
-        if (scanf("%d", &a) != 1) break;
+        int a = readValue("a group size", 1, m);
         if (freePlaces < a) {  // a full bus still counts until some group fails to fit
             buses = buses + 1;
             freePlaces = m;

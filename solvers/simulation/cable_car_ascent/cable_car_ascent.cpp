@@ -1,15 +1,40 @@
-// Cable car ascent: cars come one a minute coloured red, green, blue, red, ... from minute 0; each
-// takes up to two students of its own colour and reaches the top 30 minutes later. Reads the
-// group sizes r, g, b (0..100 each, not all zero) and prints the minute the last student arrives,
-// with no newline.
+// Cable car ascent: the minute the last student reaches the top when cars come red, green, blue
+//   in turn.
+// Keywords: cable car, ropeway, students, coloured cars, queue simulation.
+// Input: three integers r g b, the students who ride only red, green and blue cars, each 0..100,
+//   not all zero. A car leaves every minute from minute 0, coloured red, green, blue, red, ...;
+//   each takes up to two students of its colour and reaches the top 30 minutes later.
+// Output: the minute the last student arrives, with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: at most 150 cars.
 #include <cstdio>
+#include <cstdlib>
 
 int r, g, b;
 int count;  // 30 + the minute of the last car served
 
+// Reads one group size wide, so that 4294967297 cannot wrap into range, and refuses it outside 0..100.
+static int readGroup(const char *name) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "cable_car_ascent: expected three integers r g b\n");
+        exit(2);
+    }
+    if (v < 0 || v > 100) {
+        fprintf(stderr, "cable_car_ascent: %s = %lld is outside 0..100\n", name, v);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d %d %d", &r, &g, &b) != 3) return 0;
+    r = readGroup("r");
+    g = readGroup("g");
+    b = readGroup("b");
+    if (r + g + b == 0) {
+        fprintf(stderr, "cable_car_ascent: r, g and b are all 0; at least one student must ride\n");
+        return 2;
+    }
     bool rdone = r == 0, gdone = g == 0, bdone = b == 0;
     count = 29;  // the car of minute t brings it to 30 + t
     while (r > 0 || g > 0 || b > 0) {

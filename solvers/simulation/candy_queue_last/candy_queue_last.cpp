@@ -1,24 +1,37 @@
-// Candy queue last: n children queue for candies, child i wanting at least a_i. The child at the
-// head gets m candies and goes home once the total reaches the wish, else rejoins the end of the
-// queue. Prints the number of the child who goes home last.
-// Input: "n m" (1 <= n, m <= 100), then the n wishes (1..100).
-// Output: the 1-based number of the last child, no newline.
+// Candy queue last: which child goes home last from a queue where the child at the head gets m
+//   candies and leaves once it has its wish, else rejoins the end.
+// Keywords: candies, queue of children, round robin, last to leave, simulation.
+// Input: two integers n m, 1 <= n <= 100 children and 1 <= m <= 100 candies a turn, then the n
+//   wishes, each 1..100.
+// Output: the 1-based number of the child who goes home last, with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: at most 100 passes over n children.
 #include <cstdio>
+#include <cstdlib>
 
 int n, m;
 int a[100];    // the wishes; -1 once the child has gone home
 int got[100];  // candies received so far
 int gone;      // children who went home
 
-int main() {
-    if (scanf("%d %d", &n, &m) != 2) return 0;
-    if (n < 1 || n > 100) {
-        fprintf(stderr, "n = %d is outside 1..100\n", n);
-        return 2;
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "candy_queue_last: expected n, m and n wishes\n");
+        exit(2);
     }
-    for (int i = 0; i < n; i++)
-        if (scanf("%d", &a[i]) != 1) break;
+    if (v < lo || v > hi) {
+        fprintf(stderr, "candy_queue_last: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
+int main() {
+    n = readValue("n", 1, 100);
+    m = readValue("m", 1, 100);
+    for (int i = 0; i < n; i++) a[i] = readValue("a wish", 1, 100);
     if (n == 1) {
         printf("1");
         return 0;

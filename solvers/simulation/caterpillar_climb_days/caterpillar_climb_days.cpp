@@ -1,16 +1,41 @@
-// Caterpillar climb days: a caterpillar at height h1 at 2 pm of day 0 climbs a cm per hour by day
-// (10 am to 10 pm) and slips b cm per hour by night; an observer looks at 2 pm daily. Prints after
-// how many whole days the caterpillar reaches the apple at height h2 > h1, or -1 if never.
-// Input: h1 h2, then a b (all 1..100000). Output: the days or "-1", no newline.
+// Caterpillar climb days: after how many whole days an observer looking at 2 pm sees a caterpillar
+//   at the apple, climbing a cm an hour from 10 am to 10 pm and slipping b cm an hour at night.
+// Keywords: caterpillar, snail climbing, tree, apple, day and night, climb and slip.
+// Input: h1 h2, the start height at 2 pm of day 0 and the apple's height, then a b, the climbing
+//   and slipping speeds; each 1..100000, and h1 < h2.
+// Output: the number of days with "%d", or "-1" if the caterpillar never gets there; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: at most about 8400 simulated days, since each day gains at least 12 cm.
 #include <cstdio>
+#include <cstdlib>
 
 int h1, h2, a, b;
 int h;     // current height; stays within a few million
 int days;
 
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside 1..100000.
+static int readValue(const char *name) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "caterpillar_climb_days: expected four integers h1 h2 a b\n");
+        exit(2);
+    }
+    if (v < 1 || v > 100000) {
+        fprintf(stderr, "caterpillar_climb_days: %s = %lld is outside 1..100000\n", name, v);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d%d", &h1, &h2) != 2 || scanf("%d%d", &a, &b) != 2) return 0;
+    h1 = readValue("h1");
+    h2 = readValue("h2");
+    a = readValue("a");
+    b = readValue("b");
+    if (h1 >= h2) {
+        fprintf(stderr, "caterpillar_climb_days: the apple at h2 = %d is not above h1 = %d\n", h2, h1);
+        return 2;
+    }
     h = h1 + 8 * a;  // 2 pm to 10 pm of day 0
     if (h >= h2) {
         printf("0");

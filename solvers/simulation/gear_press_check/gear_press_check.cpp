@@ -1,22 +1,34 @@
-// Gear press check: n gears each show a number 0..n-1; one press advances odd-numbered gears by 1
-// and moves even-numbered gears back by 1, modulo n. Decides whether some number of presses makes
-// the gears show 0, 1, ..., n-1 in order.
-// Input: n (1 <= n <= 1000), then the n gear numbers.
-// Output: "Yes" or "No" and a newline. Cost: O(n).
+// Gear press check: whether some number of button presses makes a row of gears show 0, 1, ...,
+//   n - 1, when a press turns odd-numbered gears forward and even-numbered gears back.
+// Keywords: gears, puzzle, button presses, rotation modulo n, active tooth.
+// Input: the number of gears 1 <= n <= 1000, then the n gear numbers, each 0..n-1.
+// Output: "Yes" or "No" and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Cost: O(n).
 #include <cstdio>
+#include <cstdlib>
 
 int n;
 int a[1001];  // 1-based gear numbers
 int k;        // presses that bring gear 1 to 0
 
-int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 1 || n > 1000) {
-        fprintf(stderr, "n = %d is outside 1..1000\n", n);
-        return 2;
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "gear_press_check: expected n and n gear numbers\n");
+        exit(2);
     }
-    for (int i = 1; i <= n; i++)
-        if (scanf("%d", &a[i]) != 1) break;
+    if (v < lo || v > hi) {
+        fprintf(stderr, "gear_press_check: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
+int main() {
+    n = readValue("n", 1, 1000);
+    for (int i = 1; i <= n; i++) a[i] = readValue("a gear number", 0, n - 1);
     // Presses repeat with period n and only k of them (mod n) put 0 on gear 1: test just those.
     k = n - a[1];
     for (int i = 1; i <= n; i++) {

@@ -1,19 +1,34 @@
-// Glass pyramid fill: reads n levels (1 <= n <= 10; level i holds i + 1 glasses) and t seconds
-// (0 <= t <= 10000) ("%d %d"). One glassful is poured into the top glass each second; a full
-// glass overflows in equal halves into the two glasses below it. Prints the number of
-// completely full glasses after t seconds with "%d\n".
+// Glass pyramid fill: how many glasses of a pyramid are full after t seconds of pouring one
+//   glassful a second into the top glass.
+// Keywords: champagne tower, glass pyramid, pouring, overflow, glasses.
+// Input: two integers n t, 1 <= n <= 10 levels (level i holds i + 1 glasses) and 0 <= t <= 10000
+//   seconds. A full glass overflows in equal halves into the two glasses below it.
+// Output: the number of completely full glasses with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: t top-down sweeps over at most 45 overflowing glasses.
 #include <cstdio>
+#include <cstdlib>
 
 int A[10][10];  // content of glass j on level i, in units of 1/512 glass: every halving is exact
 int n, t;
 
-int main() {
-    if (scanf("%d %d", &n, &t) != 2) return 0;
-    if (n > 10) {
-        fprintf(stderr, "n = %d is outside 1..10\n", n);
-        return 2;
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "glass_pyramid_fill: expected two integers n t\n");
+        exit(2);
     }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "glass_pyramid_fill: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
+int main() {
+    n = readValue("n", 1, 10);
+    t = readValue("t", 0, 10000);
     for (int s = 0; s < t; s++) {
         A[0][0] += 512;
         for (int i = 0; i <= n - 2; i++)

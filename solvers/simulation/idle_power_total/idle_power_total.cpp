@@ -1,8 +1,16 @@
-// Idle power total: energy a laptop uses from the start of its first working period to the end of
-// its last. Working it draws P1 per minute; after T1 idle minutes P2 per minute; after T2 more
-// idle minutes P3 per minute. Input: "n P1 P2 P3 T1 T2", then n periods "l r" in increasing time
-// order (n <= 1000000). Output: the total as a 64-bit integer, with no newline after it.
+// Idle power total: the energy a laptop uses from the start of its first working period to the end
+//   of its last, with a saver mode and a sleep mode while it is idle.
+// Keywords: laptop power, energy consumption, idle time, saver mode, sleep mode, working periods.
+// Input: n P1 P2 P3 T1 T2, then n periods l r. Working, the laptop draws P1 per minute; after T1
+//   idle minutes P2 per minute; after T2 more idle minutes P3 per minute. 0 <= n <= 1000000 (the
+//   capacity of the period tables); P1, P2, P3, T1, T2 are 64-bit signed integers; l and r are
+//   64-bit integers with l <= r, and each period starts no earlier than the previous one ends;
+//   the total must fit in a 64-bit signed integer.
+// Output: the total with "%ld", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(n).
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,32 +19,68 @@ const long MAXN = 1000000;  // capacity of the period tables
 long n, p1, p2, p3, t1, t2;
 long *l, *r;  // start and end minute of each period, sized from n
 
-// Energy of an idle gap of a minutes: full mode first, then saver, then sleep.
-long interval(long a) {
-    if (a <= t1) return a * p1;
-    long b = a - t1;
-    if (b > t2) return t1 * p1 + t2 * p2 + (b - t2) * p3;
-    return t1 * p1 + b * p2;
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "idle_power_total: %s\n", what);
+    exit(2);
+}
+
+// Reads one 64-bit value; a number past the 64-bit range saturates and sets ERANGE, and is refused.
+static long readLong(const char *what) {
+    long v;
+    errno = 0;
+    if (scanf("%ld", &v) != 1) refuse(what);
+    if (errno == ERANGE) refuse("a value does not fit in a 64-bit integer");
+    return v;
+}
+
+// Refuses a total that leaves 128 bits on the way; one that fits in 64 bits never does.
+static __int128 mul(__int128 u, __int128 v) {
+    __int128 w;
+    if (__builtin_mul_overflow(u, v, &w)) refuse("the total does not fit in a 64-bit integer");
+    return w;
+}
+static __int128 add(__int128 u, __int128 v) {
+    __int128 w;
+    if (__builtin_add_overflow(u, v, &w)) refuse("the total does not fit in a 64-bit integer");
+    return w;
+}
+
+// Energy of an idle gap of a minutes: full mode first, then saver, then sleep. 128-bit, so that
+// the caller can refuse a total past 64 bits instead of overflowing.
+__int128 interval(__int128 a) {
+    if (a <= t1) return mul(a, p1);
+    __int128 b = a - t1;
+    if (b > t2) return add(add(mul(t1, p1), mul(t2, p2)), mul(b - t2, p3));
+    return add(mul(t1, p1), mul(b, p2));
 }
 
 int main() {
-    if (scanf("%ld %ld %ld %ld %ld %ld ", &n, &p1, &p2, &p3, &t1, &t2) != 6) return 0;
+    n = readLong("expected six integers n P1 P2 P3 T1 T2");
+    p1 = readLong("expected six integers n P1 P2 P3 T1 T2");
+    p2 = readLong("expected six integers n P1 P2 P3 T1 T2");
+    p3 = readLong("expected six integers n P1 P2 P3 T1 T2");
+    t1 = readLong("expected six integers n P1 P2 P3 T1 T2");
+    t2 = readLong("expected six integers n P1 P2 P3 T1 T2");
     if (n < 0 || n > MAXN) {
-        fprintf(stderr, "n = %ld is outside 0..%ld\n", n, MAXN);
+        fprintf(stderr, "idle_power_total: n = %ld is outside 0..%ld\n", n, MAXN);
         return 2;
     }
     l = (long *)calloc(n + 1, sizeof(long));
     r = (long *)calloc(n + 1, sizeof(long));
-    if (l == NULL || r == NULL) {
-        fprintf(stderr, "no memory for %ld periods\n", n);
-        return 2;
+    if (l == NULL || r == NULL) refuse("no memory for the periods");
+    for (long i = 0; i < n; i++) {
+        l[i] = readLong("expected n periods l r");
+        r[i] = readLong("expected n periods l r");
+        if (l[i] > r[i]) refuse("a period ends before it starts");
+        if (i > 0 && l[i] < r[i - 1]) refuse("a period starts before the previous one ends");
     }
-    for (long i = 0; i < n; i++)
-        if (scanf("%ld %ld", &l[i], &r[i]) != 2) break;
 
-    long total = 0;
-    for (long i = 0; i < n; i++) total += (r[i] - l[i]) * p1;
-    for (long i = 1; i < n; i++) total += interval(l[i] - r[i - 1]);
-    printf("%ld", total);
+    // Exact in 128 bits (terms may be negative), so only the final total is held to 64 bits.
+    __int128 total = 0;
+    for (long i = 0; i < n; i++) total = add(total, mul((__int128)r[i] - l[i], p1));
+    for (long i = 1; i < n; i++) total = add(total, interval((__int128)l[i] - r[i - 1]));
+    if (total > LONG_MAX || total < LONG_MIN) refuse("the total does not fit in a 64-bit integer");
+    printf("%ld", (long)total);
     return 0;
 }

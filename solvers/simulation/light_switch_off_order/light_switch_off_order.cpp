@@ -1,7 +1,10 @@
-// Light switch-off order: lights 1..n are all on; pressing button b turns off every light with
-// number >= b that is still on. After m presses, prints for each light the button that turned it off.
-// Input: "n m" (1 <= n, m <= 100), then m button numbers, each 1..n.
-// Output: one number per light, each followed by a blank, no newline.
+// Light switch-off order: which button turned off each light, when pressing button b turns off
+//   every light with number >= b that is still on.
+// Keywords: lights, switches, buttons, presses, turning off.
+// Input: two integers n m, 1 <= n <= 100 lights and 1 <= m <= 100 presses, then the m button
+//   numbers, each 1..n, one of them 1 (so that every light is off after the last press).
+// Output: for each light 1..n the button that turned it off, each followed by a blank, no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(n + m), since every light is written once.
 #include <cstdio>
 #include <cstdlib>
@@ -10,26 +13,38 @@ int n, m;
 int *presses;  // m button numbers, in press order
 int *lights;   // n entries: 0 while the light is on, else the button that turned it off
 
-int main() {
-    if (scanf("%d %d", &n, &m) != 2) return 0;
-    if (n < 1 || m < 1) {
-        fprintf(stderr, "n = %d and m = %d must both be at least 1\n", n, m);
-        return 2;
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "light_switch_off_order: expected %s, an integer\n", name);
+        exit(2);
     }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "light_switch_off_order: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
+int main() {
+    n = readValue("n", 1, 100);
+    m = readValue("m", 1, 100);
     presses = (int *)calloc((size_t)m, sizeof(int));
     lights = (int *)calloc((size_t)n, sizeof(int));
-    if (presses == NULL || lights == NULL) {
-        fprintf(stderr, "no memory for %d lights and %d presses\n", n, m);
+    bool pressedOne = false;  // button 1 turns off whatever is still on
+    for (int i = 0; i < m; i++) {
+        presses[i] = readValue("a button", 1, n);
+        if (presses[i] == 1) pressedOne = true;
+    }
+    if (!pressedOne) {
+        fprintf(stderr, "light_switch_off_order: button 1 is never pressed, so light 1 stays on\n");
         return 2;
     }
-    for (int i = 0; i < m; i++)
-        if (scanf("%d", &presses[i]) != 1) break;
     for (int i = 0; i < m; i++) {
         int b = presses[i];
         // The lights that are off form a suffix, so the walk stops at the first one already off.
-        // A button outside 1..n names no light and so starts no walk; k is 64-bit so that the
-        // walk past light n = INT_MAX cannot overflow.
-        for (long long k = b; k >= 1 && k <= n && lights[k - 1] == 0; k++) lights[k - 1] = b;
+        for (int k = b; k <= n && lights[k - 1] == 0; k++) lights[k - 1] = b;
     }
     for (int k = 0; k < n; k++) printf("%d ", lights[k]);
     return 0;

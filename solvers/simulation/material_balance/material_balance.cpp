@@ -1,9 +1,15 @@
-// Material balance: reads a chess position as 8 rows of 8 characters (upper case white pieces,
-// lower case black pieces, '.' empty) and names the side with the larger total piece weight:
-// queen 9, rook 5, bishop 3, knight 3, pawn 1, king 0; any other character weighs nothing.
-// Output: "White", "Black" or "Draw", no newline. Cost: 64 squares.
+// Material balance: which side of a chess position has more material by piece weight.
+// Keywords: chess, material count, piece values, white and black, position evaluation.
+// Input: 8 words of 8 characters, one per row: upper case letters are white pieces, lower case
+//   black pieces, '.' an empty square; queen 9, rook 5, bishop 3, knight 3, pawn 1, king 0, and
+//   any other character weighs nothing.
+// Output: "White", "Black" or "Draw", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Cost: 64 squares.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 char board[8][9];  // 8 squares and a terminator per row
 int white, black;  // the two totals
@@ -21,8 +27,14 @@ int weight(char c) {
 }
 
 int main() {
-    for (int i = 0; i < 8; i++)
-        if (scanf("%8s", board[i]) != 1) break;
+    for (int i = 0; i < 8; i++) {
+        char word[12];  // room to see that a word is longer than 8
+        if (scanf("%11s", word) != 1 || strlen(word) != 8) {
+            fprintf(stderr, "material_balance: expected 8 rows of 8 characters\n");
+            return 2;
+        }
+        memcpy(board[i], word, 9);
+    }
     for (int i = 0; i < 8; i++)
         for (int j = 0; j < 8; j++) {
             char c = board[i][j];

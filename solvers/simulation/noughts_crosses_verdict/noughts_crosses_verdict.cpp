@@ -1,8 +1,15 @@
-// Noughts and crosses verdict: reads a 3x3 board (rows of '.', 'X' and '0', crosses move first)
-// and prints one line: "illegal" when no legal game reaches it, otherwise "the first player won",
-// "the second player won", "draw", or whose move it is ("first" or "second").
+// Noughts and crosses verdict: whether a 3x3 board could arise in a legal game, and if so who won
+//   or whose move it is.
+// Keywords: tic-tac-toe, noughts and crosses, board position, legal position, game verdict.
+// Input: three rows of three characters each, from '.' (empty), 'X' (a cross) and '0' (a nought,
+//   the digit); the letter 'O' is taken as an empty cell. Each row is followed by any run of
+//   white space. Crosses move first.
+// Output: one line: "illegal" when no legal game reaches the board, otherwise "the first player
+//   won", "the second player won", "draw", or whose move it is, "first" or "second".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
 #include <cstdio>
+#include <cstdlib>
 
 char board[3][3];  // row 0 is the first input line
 int x, o;          // numbers of 'X' and '0' cells; any other character counts as empty
@@ -20,8 +27,17 @@ int win(char mark, char b[3][3]) {
 
 int main() {
     for (int r = 0; r < 3; r++) {
-        if (scanf("%c%c%c\n", &board[r][0], &board[r][1], &board[r][2]) != 3) break;
+        if (scanf("%c%c%c\n", &board[r][0], &board[r][1], &board[r][2]) != 3) {
+            fprintf(stderr, "noughts_crosses_verdict: expected three rows of three characters\n");
+            return 2;
+        }
         for (int c = 0; c < 3; c++) {
+            char ch = board[r][c];
+            if (ch != '.' && ch != 'X' && ch != '0' && ch != 'O') {
+                fprintf(stderr, "noughts_crosses_verdict: row %d holds a character other than "
+                                "'.', 'X' and '0'\n", r + 1);
+                return 2;
+            }
             if (board[r][c] == 'X') x++;
             if (board[r][c] == '0') o++;
         }

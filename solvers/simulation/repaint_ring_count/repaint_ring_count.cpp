@@ -1,20 +1,41 @@
-// Repaint ring count: on an n x m chessboard with a black top-left square, black squares are
-// painted at minute 0 and then again each minute while their four diagonal neighbours were all
-// painted the minute before, so a square k rings deep is painted k + 1 times. Reads "n m" and x
-// and prints, with a newline, how many squares are painted exactly x times: the black squares on
-// the border of the rectangle left after removing x - 1 rings.
+// Repaint ring count: how many squares of a chessboard are painted exactly x times when black
+//   squares are repainted each minute while their four diagonal neighbours were painted the minute
+//   before.
+// Keywords: chessboard, repainting, rings, diagonal neighbours, black squares, layers.
+// Input: n m, the board's sides, then x; each an integer 0..4294967295. The top-left square is
+//   black, and a square k rings deep is painted k + 1 times (an empty board or x = 0 gives 0).
+// Output: the number of squares painted exactly x times, the black squares on the border of the
+//   rectangle left after removing x - 1 rings, with a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
 #include <cstdio>
+#include <cstdlib>
 
 unsigned n, m, x;
 
+// Reads one value wide (so that "-1" or 4294967297 cannot wrap into range) and refuses it outside
+// 0..4294967295.
+static unsigned readValue(const char *name) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "repaint_ring_count: expected three integers n m x\n");
+        exit(2);
+    }
+    if (v < 0 || v > 4294967295LL) {
+        fprintf(stderr, "repaint_ring_count: %s = %lld is outside 0..4294967295\n", name, v);
+        exit(2);
+    }
+    return (unsigned)v;
+}
+
 int main() {
-    if (scanf("%u %u", &n, &m) != 2) return 0;
-    if (scanf("%u", &x) != 1) return 0;
+    n = readValue("n");
+    m = readValue("m");
+    x = readValue("x");
     // 64-bit so that 2(x - 1) and a + 1 cannot wrap for any 32-bit input.
     unsigned long long a = n > m ? n : m, b = n < m ? n : m;
     unsigned long long d = 2 * ((unsigned long long)x - 1);
-    if (d >= a || d >= b) {
+    if (x == 0 || d >= a || d >= b) {  // no black square is painted 0 times
         printf("0\n");
         return 0;
     }

@@ -1,9 +1,14 @@
-// Robot path check: reads one word of moves (L, R, U, D; 1 to 100 letters) and prints "OK" when
-// some placement of obstacles could make this path a shortest one from its start to its end
-// (it never revisits a cell, and each new cell touches no earlier cell other than the one it was
-// entered from), "BUG" otherwise, followed by a newline.
+// Robot path check: whether obstacles could be placed so that a robot's path on a grid is a
+//   shortest path from its start to its end.
+// Keywords: robot, grid path, shortest path, obstacles, moves L R U D.
+// Input: one word of 1 to 100 move letters, L (left), R (right), U (up) and D (down); any other
+//   letter makes the robot stay put, which counts as revisiting a cell.
+// Output: "OK" when the path never revisits a cell and each new cell touches no earlier cell other
+//   than the one it was entered from, "BUG" otherwise, followed by a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: four cell looks per move, at most 100 moves, on a 300 x 300 grid.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int grid[300][300];  // grid[x][y] is 1 once the path has visited column x, row y
@@ -12,11 +17,14 @@ int x, y;            // the robot's position, starting in the middle of the grid
 int ok;
 
 int main() {
-    if (scanf("%103s ", s) != 1) return 0;
+    if (scanf("%103s ", s) != 1) {
+        fprintf(stderr, "robot_path_check: expected a word of move letters\n");
+        return 2;
+    }
     int len = (int)strlen(s);
     // Longer words could walk off the grid; the check keeps every look inside it.
     if (len > 100) {
-        fprintf(stderr, "the move word has more than 100 letters\n");
+        fprintf(stderr, "robot_path_check: the move word has more than 100 letters\n");
         return 2;
     }
     x = 150;

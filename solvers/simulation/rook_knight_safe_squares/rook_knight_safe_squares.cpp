@@ -1,8 +1,14 @@
-// Rook and knight safe squares: reads the squares of a rook and a knight (words like "a1") that do
-// not attack each other on an 8x8 board and prints, with "%d\n", how many empty squares take a
-// second knight so that no piece attacks another.
+// Rook and knight safe squares: on how many empty squares of a chessboard a second knight can stand
+//   so that no piece attacks another, given a rook and a knight.
+// Keywords: chess, rook, knight, safe squares, attacks, chessboard.
+// Input: the rook's square, then the knight's square, each a word of a letter a..h and a digit
+//   1..8 (for example "a1"); the two pieces do not attack each other (different squares, rows and
+//   columns, and not a knight's move apart).
+// Output: the number of squares with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant (64 squares).
 #include <cstdio>
+#include <cstdlib>
 
 int rx, ry, kx, ky;  // 0-based column and row of the rook and of the knight
 char piece[4];       // one square as read
@@ -23,13 +29,30 @@ int ok(int a, int b) {
     return a != rx && b != ry && !(a == kx && b == ky);
 }
 
+// Reads one square into piece and refuses anything but a letter a..h followed by a digit 1..8.
+static void readSquare(const char *which) {
+    if (scanf("%3s", piece) != 1) {
+        fprintf(stderr, "rook_knight_safe_squares: expected the %s square\n", which);
+        exit(2);
+    }
+    if (piece[0] < 'a' || piece[0] > 'h' || piece[1] < '1' || piece[1] > '8' || piece[2] != 0) {
+        fprintf(stderr, "rook_knight_safe_squares: the %s square is not a letter a..h and a digit "
+                "1..8\n", which);
+        exit(2);
+    }
+}
+
 int main() {
-    if (scanf("%3s", piece) != 1) return 0;
+    readSquare("rook's");
     rx = piece[0] - 'a';
     ry = piece[1] - '1';
-    if (scanf("%3s", piece) != 1) return 0;
+    readSquare("knight's");
     kx = piece[0] - 'a';
     ky = piece[1] - '1';
+    if (rx == kx || ry == ky || knightMove(rx, ry, kx, ky)) {
+        fprintf(stderr, "rook_knight_safe_squares: the rook and the knight attack each other\n");
+        return 2;
+    }
 
     int count = 0;
     for (int a = 0; a < 8; a++)

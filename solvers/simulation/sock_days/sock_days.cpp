@@ -1,15 +1,34 @@
-// Sock days: starting with n pairs of socks, one pair is worn and thrown away each day, and every
-// m-th day a new pair is bought in the evening. Prints how many consecutive days have clean socks.
-// Input: n and m (1 <= n <= 100, 2 <= m <= 100).
-// Output: the number of days, no newline. Cost: fewer than 2n loop turns.
+// Sock days: how many consecutive days have clean socks when one pair is worn and thrown away each
+//   day and a new pair is bought every m-th evening.
+// Keywords: socks, pairs, days, shopping every m days, simulation.
+// Input: two integers n m, 1 <= n <= 100 pairs in hand and 2 <= m <= 100 days between purchases.
+// Output: the number of days with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Cost: fewer than 2n loop turns.
 #include <cstdio>
+#include <cstdlib>
 
 int n, m;
 int day;    // the current day, from 1
 int count;  // days lived so far
 
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "sock_days: expected two integers n m\n");
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "sock_days: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d%d", &n, &m) != 2) return 0;
+    n = readValue("n", 1, 100);
+    m = readValue("m", 2, 100);
     day = 1;
     count = 0;
     while (n > 0) {

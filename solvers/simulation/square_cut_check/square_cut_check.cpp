@@ -1,14 +1,39 @@
-// Square cut check: a square board of even side s has one marked cell at row x, column y (1-based).
-// A broken cut along grid lines into two congruent halves that avoids the marked cell exists
-// exactly when the cell is not one of the four central ones. Reads s, x, y and prints "YES" or
-// "NO", with no newline after it.
+// Square cut check: whether a square board with one marked cell can be cut along grid lines into
+//   two congruent halves by a broken line that avoids the marked cell.
+// Keywords: square board, cutting into two equal parts, congruent halves, marked cell, grid lines.
+// Input: three integers s x y: the even side 2 <= s <= 2147483646, and the row 1 <= x <= s and
+//   column 1 <= y <= s of the marked cell.
+// Output: "YES" when the marked cell is not one of the four central cells, "NO" otherwise, no
+//   newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: constant.
 #include <cstdio>
+#include <cstdlib>
 
 int s, x, y;
 
+// Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside lo..hi.
+static int readValue(const char *name, long long lo, long long hi) {
+    long long v;
+    if (scanf("%lld", &v) != 1) {
+        fprintf(stderr, "square_cut_check: expected three integers s x y\n");
+        exit(2);
+    }
+    if (v < lo || v > hi) {
+        fprintf(stderr, "square_cut_check: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        exit(2);
+    }
+    return (int)v;
+}
+
 int main() {
-    if (scanf("%d%d%d", &s, &x, &y) != 3) return 0;
+    s = readValue("s", 2, 2147483646);
+    if (s % 2 != 0) {
+        fprintf(stderr, "square_cut_check: the side s = %d is not even\n", s);
+        return 2;
+    }
+    x = readValue("x", 1, s);
+    y = readValue("y", 1, s);
     int h = s / 2;  // the central rows and columns are h and h + 1
     if ((x != h && x != h + 1) || (y != h && y != h + 1))
         printf("YES");

@@ -1,12 +1,24 @@
-// Account identifier validator: reads one token (at most 100 characters) and prints "YES" when it
-// is user@host or user@host/resource, otherwise "NO", as a line. The user and the resource are
-// 1 to 16 word characters (letters, digits, '_'); the host is words of 1 to 16 word characters
-// joined by single dots, at most 32 characters in all.
-// Cost: one left-to-right scan of the token.
+// Account identifier validator: whether a token is a well-formed user@host/resource identifier.
+// Keywords: account id, identifier validation, user at host, resource, address check, login name.
+// Input: one token of 1 to 100 non-blank characters.
+// Output: "YES" when the token is user@host or user@host/resource, otherwise "NO", as a line.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one left-to-right scan; the user and the resource are 1 to 16 word characters (letters,
+// digits, '_'); the host is words of 1 to 16 word characters joined by single dots, at most 32
+// characters in all.
+// Cost: one scan of at most 100 characters.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 char s[104];  // the token
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "account_id_validator: %s\n", what);
+    exit(2);
+}
 
 static int isWord(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -18,12 +30,10 @@ static int no() {
 }
 
 int main() {
-    if (scanf("%103s", s) != 1) return 0;
+    if (scanf("%103s", s) != 1) refuse("expected a token");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the token is longer than 103 characters\n");
-        return 2;
-    }
+    if (strlen(s) > 100 || (next != EOF && !isspace(next)))
+        refuse("the token is longer than 100 characters");
 
     // User part: word characters up to the first '@'.
     int p = 0;

@@ -1,24 +1,31 @@
-// Address list splitter: reads one token (at most 207 lowercase letters and '@') that is a list of
-// addresses name@domain written without commas, and prints the addresses separated by ',' with no
-// newline, each cut right after the first letter behind its '@' and the leftover letters given to
-// the last one; prints the line "No solution" when no split into valid addresses exists.
+// Address list splitter: puts the commas back into a list of name@domain addresses written together.
+// Keywords: email addresses, split a string, commas, address list, name at domain.
+// Input: one token of 1 to 207 characters, each a lowercase letter or '@'.
+// Output: the addresses separated by ',' with no newline, each cut right after the first letter behind its '@' and the leftover letters given to the last one; the line "No solution" when no split into valid addresses exists.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the token.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 char s[208];    // the token
 char out[416];  // the addresses and commas: each token character at most once, fewer commas
 int outLen;
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "address_list_splitter: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%207s", s) != 1) return 0;
+    if (scanf("%207s", s) != 1) refuse("expected a token");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the token is longer than 207 characters\n");
-        return 2;
-    }
+    if (next != EOF && !isspace(next)) refuse("the token is longer than 207 characters");
     int length = 0;
-    while (s[length] != '\0') length++;
+    for (; s[length] != '\0'; length++)
+        if (s[length] != '@' && !(s[length] >= 'a' && s[length] <= 'z'))
+            refuse("the token holds a character other than a lowercase letter and '@'");
 
     if (s[0] == '@') {
         puts("No solution");

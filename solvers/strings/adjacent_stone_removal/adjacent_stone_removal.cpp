@@ -1,21 +1,36 @@
-// Adjacent stone removal: reads n (1 <= n <= 999) and a row of n stones 'R', 'G', 'B' on the
-// next line, and prints "%d\n" the fewest stones to take away so that no two neighbours share a
-// colour: the number of neighbour pairs of equal colour.
+// Adjacent stone removal: fewest stones to take from a row so that no two neighbours share a colour.
+// Keywords: stones on a table, neighbouring colours, adjacent duplicates, red green blue, remove stones.
+// Input: an integer n, 1 <= n <= 999, then one white-space character (the line break) and the n stones, each 'R', 'G' or 'B'.
+// Output: the number of neighbour pairs of equal colour with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the row.
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 int n;
 char stones[1000];  // stones[0] takes the line break after n; the stones are at 1 ... n
 int count;
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "adjacent_stone_removal: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 999) {
-        fprintf(stderr, "n = %d is outside 0..999\n", n);
-        return 2;
+    long long wideN;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &wideN) != 1) refuse("expected an integer n");
+    if (wideN < 1 || wideN > 999) {
+        fprintf(stderr, "adjacent_stone_removal: n = %lld is outside 1..999\n", wideN);
+        exit(2);
     }
+    n = (int)wideN;
     for (int p = 0; p <= n; p++)
-        if (scanf("%c", &stones[p]) != 1) break;
+        if (scanf("%c", &stones[p]) != 1) refuse("fewer than n stones");
+    if (!isspace((unsigned char)stones[0])) refuse("expected a line break between n and the stones");
+    for (int p = 1; p <= n; p++)
+        if (stones[p] != 'R' && stones[p] != 'G' && stones[p] != 'B') refuse("a stone is not 'R', 'G' or 'B'");
     for (int p = 1; p <= n - 1; p++)
         if (stones[p] == stones[p + 1]) count++;
     printf("%d\n", count);

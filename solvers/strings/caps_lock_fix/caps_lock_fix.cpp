@@ -1,19 +1,30 @@
-// Caps lock fix: reads one word (at most 100 letters) and inverts the case of every letter when
-// the word has no small letter, or only its first letter is small; any other word stays as it
-// is. Prints the word with no newline.
+// Caps lock fix: a word typed with caps lock on by mistake, with the case of its letters inverted.
+// Keywords: caps lock, letter case, upper case, lower case, invert case, typing mistake.
+// Input: one word of 1 to 100 letters 'a' .. 'z' and 'A' .. 'Z'.
+// Output: the word with the case of every letter inverted when it has no small letter or only its first letter is small, otherwise unchanged; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: two passes over the word.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 char word[104];  // changed in place
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "caps_lock_fix: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%103s", word) != 1) return 0;
+    if (scanf("%103s", word) != 1) refuse("expected a word");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the word is longer than 103 characters\n");
-        return 2;
-    }
+    if (strlen(word) > 100 || (next != EOF && !isspace(next)))
+        refuse("the word is longer than 100 letters");
+    for (int p = 0; word[p] != '\0'; p++)
+        if (!((word[p] >= 'a' && word[p] <= 'z') || (word[p] >= 'A' && word[p] <= 'Z')))
+            refuse("the word holds a character other than a letter");
     int lower = 0, firstLower = 0;
     for (int p = 0; word[p] != '\0'; p++)
         if (word[p] >= 'a' && word[p] <= 'z') {

@@ -1,40 +1,44 @@
-// Card colour reduction: reads n and n cards 'R', 'G', 'B' as one token. Two cards of different
-// colours may be replaced by one of the third colour, two of one colour by one of that colour;
-// prints every colour the last card can have, in the order B, G, R, with no newline.
-// Cost: one pass over the cards.
+// Card colour reduction: which colours the last card can have when pairs of cards are merged.
+// Keywords: card colours, red green blue, merging cards, last remaining card, reduction game.
+// Input: an integer n, 1 <= n <= 2147483647, then the n cards as one token of exactly n letters, each 'R', 'G' or 'B'.
+// Output: the possible colours of the last card in the order B, G, R ("BGR", "GR", "BR", "BG" or one letter), no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: two cards of different colours merge into the third colour, two of one colour into
+// that colour; the answer depends only on which colours are present and whether each count is 1.
+// Cost: one pass over the cards, constant memory.
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
-int n;
-char *cards;  // sized from n
+long long n;  // read wide, so that 4294967297 cannot wrap into range
 int red, green, blue;
 
-int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 1) {
-        fprintf(stderr, "n = %d is below 1\n", n);
-        return 2;
-    }
-    cards = (char *)calloc((size_t)n + 1, 1);
-    if (cards == nullptr) {
-        fprintf(stderr, "no memory for %d cards\n", n);
-        return 2;
-    }
-    char format[16];
-    snprintf(format, sizeof format, "%%%ds", n);  // the field width keeps the token within n
-    if (scanf(format, cards) != 1) return 0;
-    int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "more than n = %d cards\n", n);
-        return 2;
-    }
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "card_color_reduction: %s\n", what);
+    exit(2);
+}
 
-    for (int i = 0; i < n; i++) {
-        if (cards[i] == 'R') red++;
-        else if (cards[i] == 'G') green++;
-        else if (cards[i] == 'B') blue++;
+int main() {
+    if (scanf("%lld", &n) != 1) refuse("expected an integer n");
+    if (n < 1 || n > INT_MAX) {
+        fprintf(stderr, "card_color_reduction: n = %lld is outside 1..2147483647\n", n);
+        exit(2);
     }
+    // The cards are one token; they are counted as they are read, so nothing is allocated from n.
+    int c = getchar();
+    while (c != EOF && isspace(c)) c = getchar();
+    long long read = 0;
+    for (; c != EOF && !isspace(c); c = getchar()) {
+        if (read == n) refuse("more than n cards");
+        if (c == 'R') red++;
+        else if (c == 'G') green++;
+        else if (c == 'B') blue++;
+        else refuse("a card is not 'R', 'G' or 'B'");
+        read++;
+    }
+    if (read < n) refuse("fewer than n cards");
 
     int present = (red > 0) + (green > 0) + (blue > 0);
     if (present == 3) {

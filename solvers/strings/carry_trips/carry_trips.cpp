@@ -1,19 +1,28 @@
-// Carry trips count: reads a row of objects of two kinds ('C' and 'P', one token, at most 199)
-// and prints "%d\n" trips, each carrying at most five objects of one kind in row order: the sum
-// over runs of equal characters of ceil(run length / 5).
+// Carry trips count: trips of at most five objects of one kind needed to carry a row away in order.
+// Keywords: carrying objects, trips, runs of equal characters, postcards and photos, grouping.
+// Input: the row as one token of 1 to 199 characters, each 'C' or 'P'.
+// Output: the number of trips with "%d\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the sum over runs of equal characters of ceil(run length / 5).
 // Cost: one pass over the row.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 char row[200];  // the objects; row[length] is the terminator, so row[pos + 1] is always inside
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "carry_trips: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%199s", row) != 1) return 0;
+    if (scanf("%199s", row) != 1) refuse("expected the row of objects");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the row is longer than 199 objects\n");
-        return 2;
-    }
+    if (next != EOF && !isspace(next)) refuse("the row is longer than 199 objects");
+    for (int p = 0; row[p] != '\0'; p++)
+        if (row[p] != 'C' && row[p] != 'P') refuse("an object is not 'C' or 'P'");
     int count = 0;
     for (int pos = 0; row[pos] != '\0'; pos++) {
         int i = 0;

@@ -1,23 +1,29 @@
-// Club visitor minimum: reads a log of entries '+' and exits '-' (one token, at most 49999) of a
-// room whose starting and final occupancy are unknown, and prints with no newline the least
-// number of people that explains it: the highest minus the lowest running balance, the empty
-// prefix 0 included.
+// Club visitor minimum: the fewest people that explain a log of entries and exits of a room.
+// Keywords: entries and exits, visitor log, running balance, prefix sums, plus and minus.
+// Input: the log as one token of 1 to 49999 characters, each '+' or '-'.
+// Output: the least number of people, the highest minus the lowest running balance with the empty prefix 0 included, with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the log.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 char d[50000];      // the log
 int k, max, min;    // running balance, its highest and lowest values
 int a, i;           // log length and position
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "club_visitor_minimum: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%49999s", d) != 1) return 0;
+    if (scanf("%49999s", d) != 1) refuse("expected the log");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the log is longer than 49999 characters\n");
-        return 2;
-    }
-    while (d[a] != '\0') a++;
+    if (next != EOF && !isspace(next)) refuse("the log is longer than 49999 characters");
+    for (; d[a] != '\0'; a++)
+        if (d[a] != '+' && d[a] != '-') refuse("the log holds a character other than '+' and '-'");
     for (i = 0; i < a; i++) {
         if (d[i] == '+') {
             k++;

@@ -1,18 +1,30 @@
-// Digit inversion minimum: reads a positive integer (the rest of the line, at most 1023
-// characters; valid numbers have at most 19 digits) and replaces every digit d > 4 by 9 - d,
-// except a leading 9, giving the smallest number without a leading zero. Prints it as a line.
+// Digit inversion minimum: the smallest number obtained by inverting some digits d into 9 - d.
+// Keywords: invert digits, nine minus digit, minimum number, digit replacement, leading zero.
+// Input: one line holding a positive integer of 1 to 19 digits with no leading zero, and nothing else.
+// Output: the number with every digit d > 4 replaced by 9 - d, except a leading 9, as a line.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the text.
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 char number[1024];
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "digit_inversion_minimum: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%1023[^\n]", number) != 1) number[0] = '\0';  // an empty line: empty text
+    if (scanf("%1023[^\n]", number) != 1) refuse("expected a positive integer");
     int next = getchar();
-    if (next != EOF && next != '\n') {
-        fprintf(stderr, "the line is longer than 1023 characters\n");
-        return 2;
-    }
+    size_t digits = strlen(number);
+    if (next != EOF && next != '\n') refuse("the number is longer than 19 digits");
+    if (strspn(number, "0123456789") != digits) refuse("the line holds a character other than a digit");
+    if (number[0] == '0') refuse("the number is not positive or has a leading zero");
+    // The digits are handled as text, so every number of up to 19 digits is served.
+    if (digits > 19) refuse("the number is longer than 19 digits");
     for (int i = 0; number[i] != '\0'; i++) {
         int d = number[i] - '0';
         if (d > 4 && !(d == 9 && i == 0)) number[i] = (char)('9' - d);

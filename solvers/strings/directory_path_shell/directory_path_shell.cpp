@@ -1,10 +1,11 @@
-// Directory path shell: replays n commands over a directory tree that starts at the root.
-// "cd <path>" follows an absolute ("/a/b") or relative ("a/../b") path, where ".." steps up one
-// level (never above the root); "pwd" prints the current absolute path as "/name/name/\n".
-// Input: n on the first line, then n command lines of at most 311 characters; a line starting
-// with 'p' is pwd, any other is cd with its path from the fourth character on.
-// Output: one line per pwd. Directory names hold at most 203 characters, and the stack at most
-// 10004 names; a deeper path or a longer name or line gets one line on stderr and exit status 2.
+// Directory path shell: replays cd and pwd commands over a directory tree and prints each pwd.
+// Keywords: shell, cd, pwd, current directory, absolute path, relative path, parent directory.
+// Input: the number of commands n, 0 <= n <= 2147483647, alone on the first line, then n command lines of at most 311 characters each; a line starting with 'p' is pwd, any other is cd with its path from the fourth character on; a directory name holds at most 203 characters and the current path at most 10004 names.
+// Output: one line per pwd, the absolute path as "/name/name/\n" ("/\n" at the root).
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Each pwd is answered as it is read, so the lines printed for the commands before a bad one stay on standard output.
+// Method: the current directory is a stack of names; ".." pops one (never above the root), a
+// leading "/" empties the stack, any other component is pushed.
 // Cost: linear in the length of the input plus the length of the printed paths.
 #include <cstdio>
 #include <cstdlib>
@@ -16,11 +17,14 @@ int top;                     // depth of the current directory; 0 is the root
 char temp[205];              // one path component being collected
 char line[312];              // one command line
 
+// Refuses the input: one line on standard error, exit status 2.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "directory_path_shell: %s\n", what);
+    exit(2);
+}
+
 void push(const char *name) {
-    if (top == MAXDEPTH) {
-        fprintf(stderr, "directory depth exceeds %d\n", MAXDEPTH);
-        exit(2);
-    }
+    if (top == MAXDEPTH) refuse("the path holds more than 10004 names");
     top++;
     strcpy(A[top], name);
 }
@@ -46,10 +50,7 @@ void cd(const char *path) {
         }
         int len = 0;
         while (path[i] != '\0' && path[i] != '/') {
-            if (len == 203) {
-                fprintf(stderr, "directory name longer than 203 characters\n");
-                exit(2);
-            }
+            if (len == 203) refuse("a directory name is longer than 203 characters");
             temp[len++] = path[i++];
         }
         temp[len] = '\0';
@@ -59,17 +60,19 @@ void cd(const char *path) {
 }
 
 int main() {
-    int n;
-    if (scanf("%d", &n) != 1) return 0;
-    getchar();  // the newline after n
-    for (int q = 0; q < n; q++) {
+    long long n;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &n) != 1) refuse("expected the number of commands n");
+    if (n < 0 || n > 2147483647) {
+        fprintf(stderr, "directory_path_shell: n = %lld is outside 0..2147483647\n", n);
+        exit(2);
+    }
+    int afterN = getchar();  // the line break after n (end of input is fine for n = 0)
+    if (afterN != '\n' && afterN != EOF) refuse("expected the end of the line after n");
+    for (long long q = 0; q < n; q++) {
         line[0] = '\0';  // an empty line leaves the conversion unmatched: treat it as empty
-        if (scanf("%311[^\n]", line) == EOF) break;
+        if (scanf("%311[^\n]", line) == EOF) refuse("fewer than n command lines");
         int c = getchar();
-        if (c != '\n' && c != EOF) {
-            fprintf(stderr, "command line longer than 311 characters\n");
-            return 2;
-        }
+        if (c != '\n' && c != EOF) refuse("a command line is longer than 311 characters");
         if (line[0] == 'p')
             pwd();
         else if (strlen(line) >= 3)

@@ -1,10 +1,12 @@
-// Distinct first letter split: reads k >= 1 and a lowercase string q (at most 103 letters) and
-// cuts q into k consecutive non-empty pieces with pairwise different first letters, cutting at
-// the first occurrence of each new letter from the left. Prints "NO", or "YES" and the pieces one
-// per line, the last one without a newline.
+// Distinct first letter split: a string cut into k pieces whose first letters are all different.
+// Keywords: split a string, beautiful sequence, distinct first letters, pieces, partition.
+// Input: an integer k, 1 <= k <= 2147483647, then q, one token of 1 to 100 lowercase letters.
+// Output: "NO" as a line, or "YES" and the k pieces one per line, the last one without a newline, cutting at the first occurrence of each new letter from the left.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: linear in the length of q.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int k;
@@ -13,24 +15,26 @@ int runStart[105], runs;  // starts of runs of equal letters, then the length as
 int used[26];             // letters already starting a piece
 int cut[105], cuts;       // piece starts, then the length as a sentinel
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "distinct_first_letter_split: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &k) != 1) return 0;
-    if (k < 1) {
-        fprintf(stderr, "k = %d is below 1\n", k);
-        return 2;
+    long long wideK;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &wideK) != 1) refuse("expected an integer k");
+    if (wideK < 1 || wideK > 2147483647) {
+        fprintf(stderr, "distinct_first_letter_split: k = %lld is outside 1..2147483647\n", wideK);
+        exit(2);
     }
-    if (scanf("%103s", q) != 1) return 0;
+    k = (int)wideK;
+    if (scanf("%103s", q) != 1) refuse("expected the string q after k");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "q is longer than 103 letters\n");
-        return 2;
-    }
     int len = (int)strlen(q);
+    if (len > 100 || (next != EOF && !isspace(next))) refuse("q is longer than 100 letters");
     for (int p = 0; p < len; p++)
-        if (q[p] < 'a' || q[p] > 'z') {
-            fprintf(stderr, "q holds a character other than a..z\n");
-            return 2;
-        }
+        if (q[p] < 'a' || q[p] > 'z') refuse("q holds a character other than a..z");
 
     for (int p = 0; p < len; p++)
         if (p == 0 || q[p] != q[p - 1]) runStart[runs++] = p;

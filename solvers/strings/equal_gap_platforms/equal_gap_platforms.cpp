@@ -1,25 +1,37 @@
-// Equal gap platforms: reads a level of n segments (n <= 1015), each a platform '*' or a pit '.',
-// and prints "yes" when five platforms sit at positions s, s + d, ..., s + 4d for some d >= 1,
-// otherwise "no", as a line.
+// Equal gap platforms: whether five platforms of a level stand at equal distances from one another.
+// Keywords: platforms and pits, arithmetic progression, equal gaps, level design, five jumps.
+// Input: an integer n, 1 <= n <= 1015, then the level as one token of exactly n characters, each '*' (platform) or '.' (pit).
+// Output: "yes" when five platforms sit at positions s, s + d, ..., s + 4d for some d >= 1, otherwise "no", as a line.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: about n^2 / 4 starts and steps, each followed while it finds platforms: O(n^2) at most.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 int n;
 char level[1016];  // segment i (1-based) at index i after the shift
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "equal_gap_platforms: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 1015) {
-        fprintf(stderr, "n = %d is outside 0..1015\n", n);
-        return 2;
+    long long wideN;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &wideN) != 1) refuse("expected an integer n");
+    if (wideN < 1 || wideN > 1015) {
+        fprintf(stderr, "equal_gap_platforms: n = %lld is outside 1..1015\n", wideN);
+        exit(2);
     }
-    if (scanf(" %1015s", level) != 1) return 0;
+    n = (int)wideN;
+    if (scanf(" %1015s", level) != 1) refuse("expected the level after n");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the level is longer than 1015 segments\n");
-        return 2;
-    }
+    if (next != EOF && !isspace(next)) refuse("the level is longer than 1015 segments");
+    if ((int)strlen(level) != n) refuse("the level does not hold exactly n segments");
+    for (int i = 0; i < n; i++)
+        if (level[i] != '*' && level[i] != '.') refuse("a segment is not '*' or '.'");
 
     for (int i = n; i >= 1; i--) level[i] = level[i - 1];
 

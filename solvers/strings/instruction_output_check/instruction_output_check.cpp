@@ -1,19 +1,25 @@
-// Instruction output check: reads a program of one-character instructions (one token, at most 99
-// characters) and prints "YES" as a line when it holds a printing instruction ('H', 'Q' or '9',
-// case-sensitive), otherwise "NO".
+// Instruction output check: whether a program of one-character instructions prints anything.
+// Keywords: HQ9+, esoteric language, printing instructions, program output, interpreter.
+// Input: the program text, one token of 1 to 99 non-blank characters.
+// Output: "YES" as a line when the text holds a printing instruction 'H', 'Q' or '9' (case-sensitive), otherwise "NO".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the text.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 char string[100];  // the program text
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "instruction_output_check: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%99s", string) != 1) return 0;
+    if (scanf("%99s", string) != 1) refuse("expected the program text");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the program is longer than 99 characters\n");
-        return 2;
-    }
+    if (next != EOF && !isspace(next)) refuse("the program is longer than 99 characters");
     for (int p = 0; string[p] != '\0'; p++)
         if (string[p] == 'H' || string[p] == 'Q' || string[p] == '9') {
             puts("YES");

@@ -1,19 +1,28 @@
-// Largest palindromic subsequence: reads one word (at most 10 lowercase letters) and prints its
-// lexicographically largest palindromic subsequence, which is every copy of its largest letter;
-// no newline follows.
+// Largest palindromic subsequence: the lexicographically largest palindrome among a word's subsequences.
+// Keywords: palindrome, subsequence, lexicographic order, largest letter, word.
+// Input: one word of 1 to 10 lowercase letters.
+// Output: every copy of the word's largest letter, which is that subsequence; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: two passes over the word.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 char word[24];
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "largest_palindromic_subsequence: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%23s", word) != 1) return 0;
+    if (scanf("%23s", word) != 1) refuse("expected a word");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the word is longer than 23 characters\n");
-        return 2;
-    }
+    if (strlen(word) > 10 || (next != EOF && !isspace(next))) refuse("the word is longer than 10 letters");
+    for (int p = 0; word[p] != '\0'; p++)
+        if (!(word[p] >= 'a' && word[p] <= 'z')) refuse("the word holds a character other than a lowercase letter");
     char c = word[0];
     for (int p = 1; word[p] != '\0'; p++)
         if (word[p] > c) c = word[p];

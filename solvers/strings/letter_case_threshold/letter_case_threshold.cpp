@@ -1,22 +1,32 @@
-// Letter case threshold: reads a word (at most 63 letters) and k, and prints with no newline the
-// word's letters with those among the first k letters of the alphabet as capitals and all others
-// small, whatever their case was; characters that are not letters are dropped.
+// Letter case threshold: a word with the first k letters of the alphabet as capitals and all others small.
+// Keywords: letter case, capitalise, upper case, lower case, alphabet threshold, word.
+// Input: a word, one token of 1 to 63 characters, then an integer k, -2147483648 <= k <= 2147483647.
+// Output: the word's letters, those among the first k letters of the alphabet as capitals and all others small, whatever their case was; characters that are not letters are dropped; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: two passes over the word.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 char word[64];
 char result[64];  // never longer than the word
-int k;
+long long k;  // read wide, so that 4294967297 cannot wrap into range
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "letter_case_threshold: %s\n", what);
+    exit(2);
+}
 
 int main() {
-    if (scanf(" %63s", word) != 1) return 0;
+    if (scanf(" %63s", word) != 1) refuse("expected a word");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the word is longer than 63 characters\n");
-        return 2;
+    if (next != EOF && !isspace(next)) refuse("the word is longer than 63 characters");
+    if (scanf(" %lld", &k) != 1) refuse("expected an integer k after the word");
+    if (k < -2147483648LL || k > 2147483647) {
+        fprintf(stderr, "letter_case_threshold: k = %lld is outside the 32-bit range\n", k);
+        exit(2);
     }
-    if (scanf(" %d", &k) != 1) return 0;
     int len = 0;
     for (int p = 0; word[p] != '\0'; p++) {
         char c = word[p];
@@ -25,7 +35,7 @@ int main() {
     }
     result[len] = '\0';
     for (int p = 0; p < len; p++)
-        if (result[p] < 'a' + (long long)k) result[p] = (char)(result[p] - 32);  // 'a' + k in 64 bits
+        if (result[p] < 'a' + k) result[p] = (char)(result[p] - 32);  // 'a' + k in 64 bits
     printf("%s", result);
     return 0;
 }

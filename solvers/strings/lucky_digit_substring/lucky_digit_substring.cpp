@@ -1,20 +1,30 @@
-// Most frequent lucky substring: reads digit strings (at most 71 digits each) until the end of
-// input and prints for each, as a line, the most frequent non-empty substring made of 4s and 7s
-// (the smallest on a tie), or "-1" when it has neither digit. A longer lucky substring never
-// occurs more often than its digits, so the answer is "4", "7" or "-1".
+// Most frequent lucky substring: for each digit string, the most frequent substring made of 4s and 7s.
+// Keywords: lucky numbers, lucky digits, 4 and 7, substring frequency, digit string.
+// Input: digit strings until the end of input, each one token of 1 to 71 decimal digits.
+// Output: for each string, as a line, the most frequent non-empty substring of 4s and 7s (the smallest on a tie): "4", "7", or "-1" when it has neither digit.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// The strings are answered as they are read, so the lines printed for the strings before a bad one stay on standard output.
+// Method: a longer lucky substring never occurs more often than its digits, so only the counts of
+// 4 and 7 matter.
 // Cost: one pass over each token.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 char s[72];  // the current token
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "lucky_digit_substring: %s\n", what);
+    exit(2);
+}
 
 int main() {
     while (scanf("%71s", s) == 1) {
         int next = getchar();
-        if (next != EOF && !isspace(next)) {
-            fprintf(stderr, "a token is longer than 71 digits\n");
-            return 2;
-        }
+        if (next != EOF && !isspace(next)) refuse("a token is longer than 71 digits");
+        for (int p = 0; s[p] != '\0'; p++)
+            if (!(s[p] >= '0' && s[p] <= '9')) refuse("a token holds a character other than a digit");
         int fours = 0, sevens = 0;
         int state = 0;  // 0: no 4 or 7 yet; 1: a 4 seen (first, or after a 7); 2: 7 first, no 4 since
         for (int p = 0; s[p] != '\0'; p++) {

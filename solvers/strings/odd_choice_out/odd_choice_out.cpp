@@ -1,15 +1,23 @@
-// Odd choice out: reads four choice lines "A.<description>" ... "D.<description>" and picks the
-// choice whose description is at most half as long as every other, or at least twice as long as
-// every other, when exactly one choice is such; otherwise C. Prints the letter and a newline.
+// Odd choice out: the answer to a four-choice question picked by the lengths of the choices alone.
+// Keywords: multiple choice, test question, guess the answer, description lengths, four options.
+// Input: four lines "A.<description>", "B.<description>", "C.<description>", "D.<description>" in that order, a description being any characters up to the line end (the last line may end at the end of input).
+// Output: the letter of the only choice whose description is at most half as long as every other or at least twice as long as every other, or C when there is no such single choice, and a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the input.
 #include <cstdio>
+#include <cstdlib>
 
 long long len[4];  // description lengths (line length minus the letter and the dot)
 int great[4];
 
 int main() {
     for (int i = 0; i < 4; i++) {
-        long long count = 0;
+        // Each line opens with its own letter and a dot.
+        if (getchar() != 'A' + i || getchar() != '.') {
+            fprintf(stderr, "odd_choice_out: line %d does not start with \"%c.\"\n", i + 1, 'A' + i);
+            exit(2);
+        }
+        long long count = 2;
         int c;
         while ((c = getchar()) != '\n' && c != EOF) count++;
         len[i] = count - 2;

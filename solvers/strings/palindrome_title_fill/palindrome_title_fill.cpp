@@ -1,10 +1,14 @@
-// Palindrome title fill: reads k (1 <= k <= 26) and a template of at most 100 characters, each
-// one of the first k lowercase letters or '?' ("%d %s"). Replaces every '?' so that the word is
-// a palindrome holding each of the first k letters at least once, choosing the smallest such
-// word, and prints it; prints "IMPOSSIBLE" when no filling works. No newline follows.
+// Palindrome title fill: the smallest palindrome that fills a template's '?' using each of the first k letters.
+// Keywords: palindrome, template, question marks, fill in the blanks, lexicographically smallest word.
+// Input: an integer k, 1 <= k <= 26, then the template as one token of 1 to 100 characters, each one of the first k lowercase letters or '?'.
+// Output: the completed word, or "IMPOSSIBLE" when no filling is a palindrome holding each of the first k letters; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: mirror the letters onto facing '?', count the missing letters, give the outer '?' pairs
+// the letter 'a' and the pairs nearest the middle the missing letters in increasing order.
 // Cost: a few passes over at most 100 characters.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int k;
@@ -13,18 +17,27 @@ int flag[26];    // 1 when the letter occurs in the word or has been placed
 int q;           // '?' left after mirroring
 int m;           // letters among the first k that do not occur
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "palindrome_title_fill: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d %103s", &k, s) != 2) return 0;
-    int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the template is longer than 103 characters\n");
-        return 2;
+    long long wideK;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &wideK) != 1) refuse("expected an integer k");
+    if (wideK < 1 || wideK > 26) {
+        fprintf(stderr, "palindrome_title_fill: k = %lld is outside 1..26\n", wideK);
+        exit(2);
     }
-    if (k > 26) {
-        fprintf(stderr, "k = %d is outside 1..26\n", k);
-        return 2;
-    }
+    k = (int)wideK;
+    if (scanf(" %103s", s) != 1) refuse("expected a template after k");
     int len = (int)strlen(s);
+    int next = getchar();
+    if (len > 100 || (next != EOF && !isspace(next))) refuse("the template is longer than 100 characters");
+    for (int p = 0; p < len; p++)
+        if (s[p] != '?' && !(s[p] >= 'a' && s[p] < 'a' + k))
+            refuse("the template holds a character other than '?' and the first k letters");
 
     for (int p = 0, o = len - 1; o >= p; p++, o--)
         if (s[p] != '?' && s[o] != '?' && s[p] != s[o]) {

@@ -1,9 +1,13 @@
-// Password decoder: reads an 80-character text of '0' and '1' and then the ten 10-character
-// codes of the digits 0 ... 9, cuts the text into eight groups of ten and prints the digit whose
-// code equals each group: eight digits, no newline.
+// Password decoder: the eight digits of a password written as 80 binary characters, given the ten digit codes.
+// Keywords: binary code, decode a password, digit codes, groups of ten bits, zeros and ones.
+// Input: the encoded text, one token of exactly 80 characters '0' and '1', then ten tokens, the codes of the digits 0 .. 9 in order, each exactly 10 characters '0' and '1'.
+// Output: the eight digits, no newline; a group that equals no code of 1 .. 9 is decoded as 0.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the text is cut into eight groups of ten; each is compared with the codes of 9 down to 1.
 // Cost: 8 groups x at most 9 string comparisons.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 char text[88];        // the encoded text
@@ -11,11 +15,23 @@ char groups[8][11];   // group j: characters 10j ... 10j + 9 of the text
 char codes[10][11];   // slot d: the code of digit d
 char answer[9];       // eight digits and the terminator
 
-// Reads one token into buf with the given width; 0 when the token is longer than that.
-static int readToken(char *buf, const char *format) {
-    if (scanf(format, buf) != 1) return 1;  // missing input leaves the slot empty
+// Reads one token of exactly `length` characters '0' and '1' into buf (which holds length + 1).
+static void readToken(char *buf, int length, const char *what) {
+    char format[16];
+    snprintf(format, sizeof format, "%%%ds", length);
+    if (scanf(format, buf) != 1) {
+        fprintf(stderr, "password_decoder: expected %s\n", what);
+        exit(2);
+    }
     int next = getchar();
-    return next == EOF || isspace(next);
+    if ((int)strlen(buf) != length || (next != EOF && !isspace(next))) {
+        fprintf(stderr, "password_decoder: %s is not %d characters long\n", what, length);
+        exit(2);
+    }
+    if (strspn(buf, "01") != (size_t)length) {
+        fprintf(stderr, "password_decoder: %s holds a character other than '0' and '1'\n", what);
+        exit(2);
+    }
 }
 
 static void separar() {
@@ -34,15 +50,11 @@ static char comparar(int j) {
 }
 
 int main() {
-    if (!readToken(text, "%87s")) {
-        fprintf(stderr, "the encoded text is longer than 87 characters\n");
-        return 2;
-    }
-    for (int d = 0; d < 10; d++)
-        if (!readToken(codes[d], "%10s")) {
-            fprintf(stderr, "the code of digit %d is longer than 10 characters\n", d);
-            return 2;
-        }
+    readToken(text, 80, "the encoded text");
+    const char *codeNames[10] = {"the code of 0", "the code of 1", "the code of 2", "the code of 3",
+                                 "the code of 4", "the code of 5", "the code of 6", "the code of 7",
+                                 "the code of 8", "the code of 9"};
+    for (int d = 0; d < 10; d++) readToken(codes[d], 10, codeNames[d]);
     separar();
     for (int j = 0; j < 8; j++) answer[j] = comparar(j);
     answer[8] = '\0';

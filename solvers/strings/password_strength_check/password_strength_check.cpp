@@ -1,21 +1,27 @@
-// Password strength check: reads a password (one token of at most 104 characters) and prints
-// "Correct" when it has at least five characters, a capital letter, a small letter and a digit,
-// otherwise "Too weak"; no newline follows.
+// Password strength check: whether a password is long enough and mixes capitals, small letters and digits.
+// Keywords: password strength, password policy, strong password, complexity check, validation.
+// Input: the password as one token of 1 to 104 non-blank characters.
+// Output: "Correct" when it has at least five characters, a capital letter, a small letter and a digit, otherwise "Too weak"; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the password.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 char a[105];             // the password
 int k1, k2, k3, k4;      // length at least five, capital seen, small letter seen, digit seen
 int i;                   // the length
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "password_strength_check: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%104s", a) != 1) return 0;
+    if (scanf("%104s", a) != 1) refuse("expected a password");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the password is longer than 104 characters\n");
-        return 2;
-    }
+    if (next != EOF && !isspace(next)) refuse("the password is longer than 104 characters");
 
     for (i = 0; a[i] != '\0'; i++) {
         unsigned char c = (unsigned char)a[i];

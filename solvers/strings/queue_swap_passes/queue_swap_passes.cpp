@@ -1,27 +1,44 @@
-// Queue swap passes: reads n and t, then a queue of n characters 'B' and 'G' (n <= 55), and
-// prints with no newline the queue after t steps; in one step every 'B' directly in front of a
-// 'G' swaps with it, all at once.
+// Queue swap passes: a queue of boys and girls after t steps in which each boy lets the girl behind him pass.
+// Keywords: queue simulation, boys and girls, swapping neighbours, time steps, BG string.
+// Input: two integers n t with 1 <= n <= 55 and 0 <= t <= 2147483647, then the queue as one token of exactly n characters, each 'B' or 'G'.
+// Output: the queue after t steps, no newline; in one step every 'B' directly in front of a 'G' swaps with it, all at once.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: at most t steps of n; a step that swaps nothing ends the run early, since every later
 // step would leave the queue as it is, so at most about 2n steps are made whatever t is.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
-int n, t;
+int n;
+long long t;  // read wide, so that 4294967297 cannot wrap into range
 char queue[56];  // changed in place
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "queue_swap_passes: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d %d", &n, &t) != 2) return 0;
-    if (n < 0 || n > 55) {
-        fprintf(stderr, "n = %d is outside 0..55\n", n);
-        return 2;
+    long long wideN;
+    if (scanf("%lld %lld", &wideN, &t) != 2) refuse("expected two integers n t");
+    if (wideN < 1 || wideN > 55) {
+        fprintf(stderr, "queue_swap_passes: n = %lld is outside 1..55\n", wideN);
+        exit(2);
     }
-    if (scanf("%55s", queue) != 1) return 0;
+    if (t < 0 || t > 2147483647) {
+        fprintf(stderr, "queue_swap_passes: t = %lld is outside 0..2147483647\n", t);
+        exit(2);
+    }
+    n = (int)wideN;
+    if (scanf("%55s", queue) != 1) refuse("expected the queue after n t");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the queue is longer than 55 characters\n");
-        return 2;
-    }
-    for (int step = 0; step < t; step++) {
+    if (next != EOF && !isspace(next)) refuse("the queue is longer than 55 characters");
+    if ((int)strlen(queue) != n) refuse("the queue does not hold exactly n characters");
+    for (int p = 0; p < n; p++)
+        if (queue[p] != 'B' && queue[p] != 'G') refuse("the queue holds a character other than 'B' and 'G'");
+    for (long long step = 0; step < t; step++) {
         int swapped = 0;
         for (int i = 1; i < n;) {
             if (queue[i] == 'G' && queue[i - 1] == 'B') {

@@ -1,20 +1,28 @@
-// Remix word restore: reads a remix (one token of capital letters, at most 200) in which the
-// filler WUB was put before, between and after the words, and prints the words as one line with
-// every run of fillers turned into one blank (none before the first word).
+// Remix word restore: the words of a song line recovered from a remix that glued WUB fillers around them.
+// Keywords: WUB, dubstep remix, remove fillers, restore words, split a string.
+// Input: the remix as one token of 1 to 200 capital letters.
+// Output: the words as one line, every run of WUB fillers turned into one blank (none before the first word).
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the remix.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 char remix[512];
 char out[504];  // never longer than the remix: each filler gives at most one blank
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "remix_word_restore: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%511s", remix) != 1) return 0;
+    if (scanf("%511s", remix) != 1) refuse("expected the remix");
     int length = (int)strlen(remix);
-    if (length > (int)sizeof out - 1) {
-        fprintf(stderr, "the remix is longer than %d characters\n", (int)sizeof out - 1);
-        return 2;
-    }
+    if (length > 200) refuse("the remix is longer than 200 letters");
+    for (int p = 0; p < length; p++)
+        if (!(remix[p] >= 'A' && remix[p] <= 'Z')) refuse("the remix holds a character other than a capital letter");
     int outLen = 0, separated = 1;
     for (int p = 0; p < length;) {
         if (remix[p] == 'W' && remix[p + 1] == 'U' && remix[p + 2] == 'B') {

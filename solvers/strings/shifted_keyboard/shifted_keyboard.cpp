@@ -1,24 +1,32 @@
-// Shifted keyboard: reads the direction the hands moved ('R' or 'L') and a message (one token of
-// at most 103 characters) typed on the three rows qwertyuiop, asdfghjkl;, zxcvbnm,./, and prints
-// the wanted message: each key's left neighbour for 'R', its right neighbour otherwise, with the
-// rows taken as one sequence. No newline follows.
+// Shifted keyboard: a message typed with both hands moved one key to the side, restored.
+// Keywords: keyboard, typing error, shifted hands, qwerty, keyboard layout, decode message.
+// Input: the direction the hands moved, 'R' or 'L' (after any blanks), then the typed message as one token of 1 to 100 characters, each a key of the rows qwertyuiop, asdfghjkl; and zxcvbnm,./ (with 'R', no 'q', which has no key to its left).
+// Output: the wanted message, no newline: each key's left neighbour for 'R', its right neighbour for 'L', the rows taken as one sequence; the right neighbour of '/' is the keyboard table's zero byte, printed as it is.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: a 30-key search per character.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 char dir;
 char message[104];
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "shifted_keyboard: %s\n", what);
+    exit(2);
+}
+
 int main() {
     char keyboard[32] = "qwertyuiopasdfghjkl;zxcvbnm,./";
     const int keys = 30;
-    if (scanf(" %c", &dir) != 1) return 0;
-    if (scanf("%103s", message) != 1) return 0;
+    if (scanf(" %c", &dir) != 1) refuse("expected the direction 'L' or 'R'");
+    if (dir != 'L' && dir != 'R') refuse("the direction is not 'L' or 'R'");
+    if (scanf("%103s", message) != 1) refuse("expected the message after the direction");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the message is longer than 103 characters\n");
-        return 2;
-    }
+    if (strlen(message) > 100 || (next != EOF && !isspace(next)))
+        refuse("the message is longer than 100 characters");
     int step = dir == 'R' ? -1 : 1;
 
     // Every character must be a key, and 'q' has nothing to its left; check all before printing.
@@ -28,8 +36,8 @@ int main() {
         int i = 0;
         while (i < keys && keyboard[i] != message[m]) i++;
         if (i == keys || i + step < 0) {
-            fprintf(stderr, "'%c' has no key on the wanted side\n", message[m]);
-            return 2;
+            fprintf(stderr, "shifted_keyboard: '%c' has no key on the wanted side\n", message[m]);
+            exit(2);
         }
         where[m] = i + step;
     }

@@ -1,21 +1,38 @@
-// Showdown eligible players: reads n and a line of n statuses 'A' (all in), 'I' (in) and 'F'
-// (folded), and prints with no newline how many players may show their hands: '0' with two or
-// more 'I', '1' with exactly one, otherwise the number of 'A'.
+// Showdown eligible players: how many players at a card table may show their hands.
+// Keywords: poker, showdown, all in, folded, card game, player statuses.
+// Input: an integer n, 0 <= n <= 2147483647, then one white-space character (the line break) and n characters, the statuses 'A' (all in), 'I' (in) or 'F' (folded); any other character among them is skipped, not counted.
+// Output: the number of players who may show their hands, no newline: 0 with two or more 'I', 1 with exactly one, otherwise the number of 'A'.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: one pass over the n + 1 characters after n.
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
-int n;
+long long n;  // read wide, so that 4294967297 cannot wrap into range
 long long countA, countF, countI;  // 64-bit: n + 1 characters are read, and n may be INT_MAX
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "showdown_eligible_players: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
+    if (scanf("%lld", &n) != 1) refuse("expected an integer n");
+    if (n < 0 || n > 2147483647) {
+        fprintf(stderr, "showdown_eligible_players: n = %lld is outside 0..2147483647\n", n);
+        exit(2);
+    }
     char c;
-    // The first character read is the line break after n; other characters are ignored.
+    // The first character read is the line break after n; the n statuses follow.
     for (long long p = 0; p <= n; p++) {
-        if (scanf("%c", &c) != 1) break;
-        if (c == 'A') countA++;
+        if (scanf("%c", &c) != 1) refuse("fewer than n statuses");
+        if (p == 0) {
+            if (!isspace((unsigned char)c)) refuse("expected a line break between n and the statuses");
+        } else if (c == 'A') countA++;
         else if (c == 'F') countF++;
         else if (c == 'I') countI++;
+        // any other character is skipped: it is no player's status
     }
     if (countI >= 2)
         putchar('0');

@@ -1,27 +1,39 @@
-// Standing balance: reads an even n and n positions, 'x' seated or 'X' standing, and makes
-// exactly half of them stand by changing the fewest positions (the leftmost ones of the surplus
-// kind). Prints the number of changes on a line, then the arrangement with no newline.
-// Input: n (n <= 215), then the arrangement as one token. Cost: two passes over n positions.
+// Standing balance: fewest changes that make exactly half of a row stand, and one resulting row.
+// Keywords: sitting and standing, hamsters, balance a row, half and half, minimum changes.
+// Input: an even integer n, 2 <= n <= 214, then the arrangement as one token of exactly n characters, each 'x' (seated) or 'X' (standing).
+// Output: the number of changes on a line, then the arrangement with the leftmost positions of the surplus kind changed, no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Cost: two passes over n positions.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 int n;
 char row[216];   // the arrangement, changed in place
 int sit, stand;  // numbers of 'x' and 'X' among the first n positions
 int changes;
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "standing_balance: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 215) {
-        fprintf(stderr, "n = %d is outside 0..215\n", n);
-        return 2;
+    long long wideN;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &wideN) != 1) refuse("expected an integer n");
+    if (wideN < 2 || wideN > 214 || wideN % 2 != 0) {
+        fprintf(stderr, "standing_balance: n = %lld is not an even number in 2..214\n", wideN);
+        exit(2);
     }
-    if (scanf("%215s", row) != 1) return 0;
+    n = (int)wideN;
+    if (scanf("%215s", row) != 1) refuse("expected the arrangement after n");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "the arrangement is longer than 215 characters\n");
-        return 2;
-    }
+    if (next != EOF && !isspace(next)) refuse("the arrangement is longer than 215 characters");
+    if ((int)strlen(row) != n) refuse("the arrangement does not hold exactly n positions");
+    for (int i = 0; i < n; i++)
+        if (row[i] != 'x' && row[i] != 'X') refuse("a position is not 'x' or 'X'");
 
     for (int i = 0; i < n; i++) {
         if (row[i] == 'x') sit++;

@@ -1,24 +1,35 @@
-// Tandem repeat after extension: reads a string s (one token of at most 215 characters) and a
-// number k of freely chosen characters appended to it, and prints the length 2n of the longest
-// tandem repeat (a piece whose first half equals its second half) the extended string can hold,
-// or 0 when none fits. Output: "%lld\n".
+// Tandem repeat after extension: the longest tandem repeat a string can hold once k free characters are appended.
+// Keywords: tandem repeat, square string, repeated substring, string extension, wildcard characters.
+// Input: a string s, one token of 1 to 215 non-blank characters, then an integer k, 0 <= k <= 2147483647.
+// Output: the length 2n of the longest tandem repeat (a piece whose first half equals its second half) the extended string can hold, 0 when none fits, with "%lld\n".
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: half lengths n are tried from (len + k) / 2 down; for each, a run of n matching
+// positions (equal letters, or a partner among the free characters) means n fits.
 // Cost: up to (len + k) / 2 half lengths, each checked in one pass: quadratic in len + k.
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 char s[216];
 long long len;  // 64-bit with k, so that len + k cannot overflow
-int k;
+long long k;  // read wide, so that 4294967297 cannot wrap into range
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "tandem_repeat_extension: %s\n", what);
+    exit(2);
+}
 
 int main() {
-    if (scanf("%215s", s) != 1) return 0;
+    if (scanf("%215s", s) != 1) refuse("expected a string s");
     int next = getchar();
-    if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "s is longer than 215 characters\n");
-        return 2;
+    if (next != EOF && !isspace(next)) refuse("s is longer than 215 characters");
+    if (scanf("%lld", &k) != 1) refuse("expected an integer k after s");
+    if (k < 0 || k > 2147483647) {
+        fprintf(stderr, "tandem_repeat_extension: k = %lld is outside 0..2147483647\n", k);
+        exit(2);
     }
-    if (scanf("%d", &k) != 1) return 0;
     len = (long long)strlen(s);
 
     long long total = len + k, n;

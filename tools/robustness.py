@@ -1,0 +1,298 @@
+#!/usr/bin/env python3
+"""Holds one solver to the input contract on a deterministic corpus of hostile inputs.
+
+Usage: robustness.py [--held | --pending] [--time-limit S] [--dump DIR] SOLVER_BINARY CASES_TOML
+
+Run it on a sanitizer build (the `sanitize` preset's test of each solver does, after the case
+table). The corpus is built from the solver's name and case table alone, so every run sees the
+same inputs: empty input, blank lines, random bytes, huge tokens, the solver's own case inputs cut
+short at several points, each of their values replaced in turn by an extreme (negative, zero, the
+32- and 64-bit limits and one past them, a 41-digit number, letters, "nan", "1e300"), all their
+values replaced at once by one extreme, counts raised past any limit with the input ending right
+after them, and words replaced by long or foreign strings.
+
+Every run fails the solver when it
+  - is killed by a signal, or ends with a sanitizer report (standard error, or exit status 86),
+  - gives no answer within the time limit (default 10 s), or writes more than 64 MiB.
+A solver held to the contract (all but those named in tools/robustness_pending.txt, unless
+--held or --pending says otherwise) also fails when a run
+  - exits with a status other than 0, 2 and the statuses its case table expects,
+  - exits 2 with anything on standard output (allowed for streaming solvers, see below),
+  - exits 2 without exactly one line `<solver>: <what is wrong>` on standard error,
+  - exits 0 with anything on standard error,
+  - exits 0 with nothing on standard output, unless a case of its table expects an empty answer,
+  - accepts empty or blank input with status 0 (allowed for streaming solvers).
+
+A case table may carry a [robustness] table:
+  streaming = true   the solver reads instances until end of input, or answers queries as it
+                     reads them: answers printed before a broken instance may stay, and input
+                     with no instance at all may be accepted
+  unbounded = "why"  a value with no stated bound legitimately asks for a huge amount of work or
+                     output: the corpus leaves out values beyond 10^6 either way
+With --dump DIR every input of the corpus is written to DIR (one file each, named by its label)
+for reproducing a failure by hand: `SOLVER < DIR/FILE`.
+Prints one line per failure (at most 8, then the corpus stops) and a closing
+"N passed, N failed" line; exit status 1 when any run failed.
+"""
+import argparse
+import os
+import random
+import re
+import resource
+import subprocess
+import sys
+import tempfile
+import tomllib
+import zlib
+
+SANITIZER_MARKS = ("Sanitizer", "runtime error:")
+SANITIZER_EXIT = 86  # the exit status the sanitize preset gives the sanitizers
+OUTPUT_LIMIT = 64 << 20
+MAX_FAILURES = 8
+BIG = 10 ** 6  # values beyond +-BIG are left out for solvers marked `unbounded`
+
+# Replacements for one numeric value, and for one word.
+EXTREMES = ["-1", "0", "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967297",
+            "9223372036854775807", "9223372036854775808", "-9223372036854775809",
+            "1" + "0" * 40, "x", "nan", "1e300", "-0.5"]
+WORDS = ["a" * 100000, "#$%", "\u00e9\u00e9"]
+COUNT_PAST_LIMIT = ["1000000000", "2147483647", "100001"]
+ALL_VALUES = ["0", "-1", "1000000", "2147483647", "-2147483648", "4294967297", "9223372036854775807",
+              "-9223372036854775808"]
+
+NUMBER = re.compile(rb"[-+]?\d+(?:\.\d+)?")
+TOKEN = re.compile(rb"\S+")
+
+
+def numeric_value(text):
+    try:
+        return float(text)
+    except ValueError:
+        return None
+
+
+def corpus(name, cases, unbounded):
+    """The hostile inputs for one solver: a list of (label, bytes), without repeats."""
+    rng = random.Random(zlib.crc32(name.encode()))
+    inputs = [("empty input", b""), ("one newline", b"\n"), ("blank lines", b"\n\n \n\t\n"),
+              ("blanks only", b"   "), ("a word", b"hello world\n"), ("a lone minus", b"-\n"),
+              ("a lone plus", b"+\n"), ("letters then digits", b"abc 12\n"),
+              ("41-digit negative", b"-" + b"9" * 41 + b"\n"),
+              ("two-million-letter token", b"a" * 2_000_000 + b"\n")]
+    if not unbounded:
+        inputs.append(("two-million-digit token", b"9" * 2_000_000 + b"\n"))
+    for size in (16, 300, 5000):
+        inputs.append((f"{size} random bytes", rng.randbytes(size)))
+
+    # Seeds: the table's own valid inputs, short enough to mutate value by value.
+    seeds = []
+    for number, case in enumerate(cases, 1):
+        if case.get("exit", 0) != 0 or case.get("heavy", False):
+            continue
+        text = case.get("input")
+        if text is None:
+            try:
+                text = eval(case["input_expr"], {})  # rules are part of the project's own tables
+            except Exception:
+                continue
+        data = text.encode("utf-8")
+        if 0 < len(data) <= 4096:
+            seeds.append((f"case {number}", data))
+    if len(seeds) > 4:
+        seeds = [seeds[0], seeds[-1]] + rng.sample(seeds[1:-1], 2)
+
+    def allowed(value):
+        v = numeric_value(value)
+        return not unbounded or v is None or v != v or abs(v) <= BIG
+
+    for rank, (label, data) in enumerate(seeds):
+        tokens = [m.span() for m in TOKEN.finditer(data)]
+        numbers = [k for k, (s, e) in enumerate(tokens) if NUMBER.fullmatch(data[s:e])]
+        words = [k for k in range(len(tokens)) if k not in numbers]
+        # Cut short: before and after a few tokens, and inside the last one.
+        cuts = sorted({tokens[k][0] for k in range(min(3, len(tokens)))} |
+                      {tokens[k][1] for k in rng.sample(range(len(tokens)), min(3, len(tokens)))} |
+                      {len(data.rstrip()) - 1})
+        for cut in cuts:
+            if 0 < cut < len(data.rstrip()):
+                inputs.append((f"{label} cut after byte {cut}", data[:cut]))
+        # One value replaced by an extreme: every extreme for the first seed's first values,
+        # a few for the rest.
+        picked = numbers[:6] + rng.sample(numbers[6:], min(2, len(numbers[6:])))
+        for k in picked:
+            s, e = tokens[k]
+            extremes = EXTREMES if rank == 0 and k in numbers[:4] else rng.sample(EXTREMES, 4)
+            for value in extremes:
+                if allowed(value):
+                    inputs.append((f"{label} value {k + 1} = {value[:12]}",
+                                   data[:s] + value.encode() + data[e:]))
+        # Every value replaced at once by one extreme: limits that only break together.
+        for value in (ALL_VALUES if rank == 0 else rng.sample(ALL_VALUES, 2)):
+            if numbers and allowed(value):
+                parts, last = [], 0
+                for k in numbers:
+                    s, e = tokens[k]
+                    parts += [data[last:s], value.encode()]
+                    last = e
+                inputs.append((f"{label} every value = {value}", b"".join(parts) + data[last:]))
+        # A count raised past any limit, with the input ending right after it.
+        for k in numbers[:3]:
+            s, _ = tokens[k]
+            for value in COUNT_PAST_LIMIT:
+                if allowed(value):
+                    inputs.append((f"{label} value {k + 1} = {value} then end of input",
+                                   data[:s] + value.encode() + b"\n"))
+        # A word made long or foreign.
+        for k in words[:2]:
+            s, e = tokens[k]
+            for word in WORDS:
+                inputs.append((f"{label} word {k + 1} = {word[:6]!r} ({len(word)} chars)",
+                               data[:s] + word.encode() + data[e:]))
+
+    unique, seen = [], set()
+    for label, data in inputs:
+        if data not in seen:
+            seen.add(data)
+            unique.append((label, data))
+    return unique
+
+
+def limit_output():
+    resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT, OUTPUT_LIMIT))
+
+
+# The sanitizers' settings of the sanitize test preset, for runs by hand: a report ends the run
+# with status 86; leaks are not reported (tables live for the whole run by design).
+SANITIZER_ENV = {"ASAN_OPTIONS": "abort_on_error=0:exitcode=86:detect_leaks=0",
+                 "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1:exitcode=86"}
+
+
+def run(binary, data, time_limit):
+    """Runs the solver on one input: (status or None on time-out, stdout, stderr, note)."""
+    with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err, \
+            tempfile.TemporaryFile() as inp:
+        inp.write(data)
+        inp.seek(0)
+        proc = subprocess.Popen([binary], stdin=inp, stdout=out, stderr=err,
+                                preexec_fn=limit_output, env={**SANITIZER_ENV, **os.environ})
+        try:
+            status = proc.wait(timeout=time_limit)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+            status = None
+        out.seek(0)
+        err.seek(0)
+        stdout, stderr = out.read(OUTPUT_LIMIT + 1), err.read(1 << 20)
+    return status, stdout, stderr
+
+
+def judge(name, status, stdout, stderr, held, streaming, expected_exits, blank_input, time_limit,
+          empty_answers):
+    """What is wrong with one run, or None."""
+    text = stderr.decode("utf-8", "replace")
+    if status is None:
+        return f"no answer within {time_limit:g} s"
+    if status < 0:
+        return f"killed by signal {-status}" + (" (more than 64 MiB written)" if -status == 25 else "")
+    if status == SANITIZER_EXIT or any(mark in text for mark in SANITIZER_MARKS):
+        return "sanitizer report: " + " | ".join(text.strip().splitlines()[:3])[:300]
+    if not held:
+        return None
+    if status not in expected_exits:
+        return f"exit status {status}"
+    if status == 2:
+        if stdout and not streaming:
+            return f"refused (exit 2) but wrote {len(stdout)} bytes to standard output"
+        lines = text.split("\n")
+        if len(lines) != 2 or lines[1] != "" or not lines[0].startswith(name + ": ") \
+                or len(lines[0]) <= len(name) + 2:
+            return f"a refusal must write one line '{name}: <what is wrong>', wrote {text[:200]!r}"
+    if status == 0:
+        if stderr:
+            return f"answered (exit 0) but wrote to standard error: {text[:200]!r}"
+        if blank_input and not streaming:
+            return "accepted an input with no values (exit 0)"
+        if not stdout and not empty_answers:
+            return "answered (exit 0) with nothing on standard output"
+    return None
+
+
+def show(data):
+    return repr(data[:80]) + (f" ... ({len(data)} bytes)" if len(data) > 80 else "")
+
+
+def check(binary, cases_path, held=None, time_limit=10.0, dump=None, out=sys.stdout):
+    """Runs the corpus on one solver; prints failures and returns (passed, failed)."""
+    name = os.path.basename(binary)
+    with open(cases_path, "rb") as f:
+        table = tomllib.load(f)
+    options = table.get("robustness", {})
+    unknown = set(options) - {"streaming", "unbounded"}
+    if unknown:
+        print(f"FAIL robustness: unknown [robustness] keys {sorted(unknown)}", file=out)
+        return 0, 1
+    if "unbounded" in options and not str(options["unbounded"]).strip():
+        print("FAIL robustness: 'unbounded' needs its reason", file=out)
+        return 0, 1
+    streaming = bool(options.get("streaming", False))
+    cases = table.get("case", [])
+    if held is None:
+        held = name not in pending_solvers()
+    expected_exits = {0, 2} | {case.get("exit", 0) for case in cases}
+    # An empty answer is a silent success unless the table shows one for valid input.
+    empty_answers = any(case.get("exit", 0) == 0 and case.get("output", None) == ""
+                        for case in cases)
+
+    inputs = corpus(name, cases, bool(options.get("unbounded")))
+    if dump:
+        os.makedirs(dump, exist_ok=True)
+        for k, (label, data) in enumerate(inputs):
+            safe = re.sub(r"[^A-Za-z0-9=.-]+", "_", label)[:60]
+            with open(os.path.join(dump, f"{k:03d}_{safe}"), "wb") as f:
+                f.write(data)
+    passed = failed = 0
+    for label, data in inputs:
+        status, stdout, stderr = run(binary, data, time_limit)
+        blank = not data.strip()
+        problem = judge(name, status, stdout, stderr, held, streaming, expected_exits, blank,
+                        time_limit, empty_answers)
+        if problem:
+            failed += 1
+            print(f"FAIL robustness, {label}: {problem}\n    input {show(data)}", file=out)
+            if failed >= MAX_FAILURES:
+                print(f"robustness: stopped after {failed} failures", file=out)
+                break
+        else:
+            passed += 1
+    return passed, failed
+
+
+def pending_solvers():
+    """Solvers not yet held to the exit-status and output rules (crash, sanitizer and time
+    rules hold for all)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "robustness_pending.txt")
+    try:
+        with open(path) as f:
+            return {line.split("#")[0].strip() for line in f} - {""}
+    except FileNotFoundError:
+        return set()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    group = parser.add_mutually_exclusive_group()
+    group.add_argument("--held", action="store_true", default=None)
+    group.add_argument("--pending", dest="held", action="store_false")
+    parser.add_argument("--time-limit", type=float, default=10.0)
+    parser.add_argument("--dump")
+    parser.add_argument("binary")
+    parser.add_argument("cases")
+    args = parser.parse_args()
+    passed, failed = check(args.binary, args.cases, args.held, args.time_limit, args.dump)
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
