@@ -1,24 +1,51 @@
-// Circle line distance: reads a ring of n stations (3 <= n <= 105) with distances c_1..c_n
-// (c_i joins station i to i + 1, c_n joins n to 1) and two stations s and t; prints the shorter
-// of the two ways around the ring between them, followed by a newline ("0" when s = t).
+// Circle line distance: the shorter of the two ways around a ring of n stations between two
+// stations s and t.
+// Keywords: circular metro line, ring, shortest distance, stations, both directions.
+// Input: n, 3 <= n <= 105, then the n distances c_1..c_n, each an integer in -2^31..2^31-1
+// (c_i joins station i to i + 1, c_n joins n to 1), then "s t", 1 <= s, t <= n.
+// Output: the shorter length with "%lld" ("0" when s = t), then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the upward way from the smaller station number and the way around the other side,
+// summed in 64 bits.
 // Cost: one pass over the n distances.
 #include <cstdio>
+#include <cstdlib>
 
 int n;
 int c[106];  // positions 1..n; capacity: n <= 105
 int s, t;
 long long A, B;  // sums of up to 105 32-bit distances, so 64-bit
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "circle_line_distance: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 105) { fprintf(stderr, "n = %d is outside 0..105\n", n); return 2; }
-    for (int i = 1; i <= n; i++) scanf("%d", &c[i]);
-    if (scanf("%d%d", &s, &t) != 2) return 0;
-    // Station numbers index the distances, so they must name stations of the ring.
-    if (s < 1 || s > n || t < 1 || t > n) {
-        fprintf(stderr, "stations %d and %d must both lie in 1..%d\n", s, t, n);
-        return 2;
+    long long v, w;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &v) != 1) refuse("expected the station count n");
+    if (v < 3 || v > 105) {
+        fprintf(stderr, "circle_line_distance: n = %lld is outside 3..105\n", v);
+        exit(2);
     }
+    n = (int)v;
+    for (int i = 1; i <= n; i++) {
+        if (scanf("%lld", &v) != 1) refuse("expected n distances");
+        if (v < -2147483648LL || v > 2147483647LL) {
+            fprintf(stderr, "circle_line_distance: distance %lld is outside the 32-bit range\n", v);
+            exit(2);
+        }
+        c[i] = (int)v;
+    }
+    if (scanf("%lld%lld", &v, &w) != 2) refuse("expected the stations s t");
+    // Station numbers index the distances, so they must name stations of the ring.
+    if (v < 1 || v > n || w < 1 || w > n) {
+        fprintf(stderr, "circle_line_distance: stations %lld and %lld must both lie in 1..%d\n", v, w, n);
+        exit(2);
+    }
+    s = (int)v;
+    t = (int)w;
     if (s == t) {
         puts("0");
         return 0;

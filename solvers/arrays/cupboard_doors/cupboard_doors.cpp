@@ -1,20 +1,40 @@
-// Cupboard doors: reads n cupboards, each with a left and a right door state (0 closed, any other
-// value open), and prints the fewest single-door changes after which all left doors share one
-// state and all right doors share one state, with no newline after it. Tries the four target
-// combinations and keeps the cheapest, which is min(L0, L1) + min(R0, R1).
+// Cupboard doors: the fewest single-door changes after which all left doors of n cupboards
+// share one state and all right doors share one state.
+// Keywords: cupboards, doors, open or closed, majority, fewest changes, kitchen.
+// Input: n, 1 <= n <= 2^31-1, then n lines "left right", each door state an integer in
+// -2^31..2^31-1 (0 closed, any other value open).
+// Output: the least cost with "%lld", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: tries the four target combinations and keeps the cheapest, which is
+// min(L0, L1) + min(R0, R1).
 // Cost: one pass over the n cupboards; no tables.
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 int n;
 int L1, L0, R1, R0;  // left doors open / closed, right doors open / closed
 long long cost[4];   // a cost is a sum of two counts of up to n each, so 64-bit
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "cupboard_doors: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
+    long long v;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &v) != 1) refuse("expected the cupboard count n");
+    if (v < 1 || v > 2147483647LL) {
+        fprintf(stderr, "cupboard_doors: n = %lld is outside 1..2^31-1\n", v);
+        exit(2);
+    }
+    n = (int)v;
     for (int i = 0; i < n; i++) {
-        int left = 0, right = 0;
-        if (scanf("%d %d", &left, &right) != 2) break;
+        long long left, right;
+        if (scanf("%lld %lld", &left, &right) != 2) refuse("expected n lines \"left right\"");
+        if (left < INT_MIN || left > INT_MAX || right < INT_MIN || right > INT_MAX)
+            refuse("a door state is outside the 32-bit range");
         if (left != 0) L1++; else L0++;
         if (right != 0) R1++; else R0++;
     }

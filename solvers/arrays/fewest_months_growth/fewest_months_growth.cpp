@@ -1,7 +1,12 @@
-// Fewest months for growth: given a target k and the growth of each of the twelve months, prints
-// the fewest months whose growths sum to at least k (largest growths first), or -1 when all
-// twelve fall short. Input: k (0..100), then twelve growths (each 0..100).
-// Output: "0\n", "-1\n" or the count and a newline. Cost: sorting twelve values.
+// Fewest months for growth: the fewest months whose growths add up to at least a target k,
+// or -1 when all twelve fall short.
+// Keywords: growth target, months, greedy, largest first, plant growth, watering.
+// Input: k, 0 <= k <= 100, then twelve growths, each 0..100.
+// Output: "0" when k = 0, "-1" when the twelve growths sum to less than k, otherwise the
+// count of months with "%d"; a newline follows each.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the growths sorted with qsort, taken from the largest down.
+// Cost: sorting twelve values.
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,12 +15,28 @@ int growth[12];
 // Ascending order for qsort.
 int func(const void *x, const void *y) { return *(const int *)x - *(const int *)y; }
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "fewest_months_growth: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    int k;
-    if (scanf("%d", &k) != 1) return 0;
+    long long v;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &v) != 1) refuse("expected the target k");
+    if (v < 0 || v > 100) {
+        fprintf(stderr, "fewest_months_growth: k = %lld is outside 0..100\n", v);
+        exit(2);
+    }
+    int k = (int)v;
     int total = 0;
     for (int i = 0; i < 12; i++) {
-        scanf("%d", &growth[i]);
+        if (scanf("%lld", &v) != 1) refuse("expected twelve growths");
+        if (v < 0 || v > 100) {
+            fprintf(stderr, "fewest_months_growth: growth %lld is outside 0..100\n", v);
+            exit(2);
+        }
+        growth[i] = (int)v;
         total += growth[i];
     }
     if (k == 0) {

@@ -1,18 +1,45 @@
-// Mugs into a cup: n mugs hold a_1..a_n units of water and a cup holds s. Every mug but one is
-// emptied into the cup; leaving the largest is best, so the answer is "YES" when the sum of the
-// volumes minus the largest is at most s, else "NO" (printed with puts, so a newline follows).
-// Input: "n s", then n volumes. The volumes are not stored. Cost: one pass over the n volumes.
+// Mugs into a cup: whether all mugs of water but one can be emptied into a cup without
+// overflowing it.
+// Keywords: mugs, cup, pouring water, sum minus maximum, game with friends, volumes.
+// Input: "n s", 2 <= n <= 2^31-1, 1 <= s <= 2^31-1, then n volumes, each 0 <= a <= 2^31-1.
+// Output: "YES" when the sum of the volumes minus the largest is at most s, else "NO"; a
+// newline follows.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: leaving the largest mug is best; the volumes are not stored, the sum is 64-bit.
+// Cost: one pass over the n volumes.
 #include <cstdio>
+#include <cstdlib>
 
 int n, s;
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "mugs_into_cup: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d%d", &n, &s) != 2) return 0;
+    long long vn, vs;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld%lld", &vn, &vs) != 2) refuse("expected two integers n s");
+    if (vn < 2 || vn > 2147483647LL) {
+        fprintf(stderr, "mugs_into_cup: n = %lld is outside 2..2^31-1\n", vn);
+        exit(2);
+    }
+    if (vs < 1 || vs > 2147483647LL) {
+        fprintf(stderr, "mugs_into_cup: s = %lld is outside 1..2^31-1\n", vs);
+        exit(2);
+    }
+    n = (int)vn, s = (int)vs;
     long long sum = 0;  // 64-bit: n volumes of up to 2^31 - 1 each overflow 32 bits
     int largest = -100;  // below every volume
     for (int i = 0; i < n; i++) {
-        int v;
-        if (scanf("%d", &v) != 1) break;
+        long long lv;
+        if (scanf("%lld", &lv) != 1) refuse("expected n volumes");
+        if (lv < 0 || lv > 2147483647LL) {
+            fprintf(stderr, "mugs_into_cup: volume %lld is outside 0..2^31-1\n", lv);
+            exit(2);
+        }
+        int v = (int)lv;
         sum += v;
         if (v > largest) largest = v;
     }

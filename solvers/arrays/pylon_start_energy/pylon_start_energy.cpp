@@ -1,21 +1,40 @@
-// Pylon start energy: a jumper crosses pylons of heights h_1..h_n from a start pylon of height 0,
-// losing energy going up and gaining it going down; energy must never go negative and only the
-// start pylon can be raised, one coin per unit. The energy at a pylon is the start height minus
-// its height, so the fewest coins equal the greatest height. Input: n (1 <= n <= 500000), then n
-// positive heights. Output: the greatest height, with no newline. Cost: O(n).
+// Pylon start energy: the fewest coins to raise the start pylon so that a jumper crossing a
+// row of pylons never has negative energy, which is the greatest pylon height.
+// Keywords: pylons, jumping, energy, heights, maximum, coins, platform game.
+// Input: n, 1 <= n <= 500000, then n heights, each 1 <= h <= 2^31-1.
+// Output: the greatest height with "%d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the energy at a pylon is the start height minus its height, so the answer is the
+// largest height.
+// Cost: O(n); a table of 500000 ints.
 #include <cstdio>
+#include <cstdlib>
 
 int n;
 int ara[500000];  // the heights, in row order
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "pylon_start_energy: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 500000) {
-        fprintf(stderr, "n = %d is outside 0..500000\n", n);
-        return 2;
+    long long v;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &v) != 1) refuse("expected the pylon count n");
+    if (v < 1 || v > 500000) {
+        fprintf(stderr, "pylon_start_energy: n = %lld is outside 1..500000\n", v);
+        exit(2);
     }
-    for (int i = 0; i < n; i++)
-        if (scanf("%d", &ara[i]) != 1) break;
+    n = (int)v;
+    for (int i = 0; i < n; i++) {
+        if (scanf("%lld", &v) != 1) refuse("expected n heights");
+        if (v < 1 || v > 2147483647LL) {
+            fprintf(stderr, "pylon_start_energy: height %lld is outside 1..2^31-1\n", v);
+            exit(2);
+        }
+        ara[i] = (int)v;
+    }
     int mx = 0;
     for (int i = 0; i < n; i++)  // every height, the last one included
         if (ara[i] > mx) mx = ara[i];

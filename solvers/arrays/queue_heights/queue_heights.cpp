@@ -1,12 +1,18 @@
-// Queue heights: n people each state how many taller people stand in front of them; arranges
-// them in a queue with distinct heights 1..n so every count holds, or prints "-1". People are
-// sorted by count, descending (the largest count gets the smallest height), and the queue is
-// built by moving each person backwards, tallest first, past as many taller people as it counts.
-// Input: n (1 <= n <= 3000), then n records "name count" (names of at most 10 characters).
-// Output: "-1\n", or n lines "name height\n" from the front of the queue.
+// Queue heights: a queue and distinct heights 1..n for n people so that each has as many
+// taller people in front as they state, or -1 when no arrangement exists.
+// Keywords: queue reconstruction, heights, taller people in front, arrangement, sorting.
+// Input: n, 1 <= n <= 3000, then n records "name count": a name of 1 to 10 characters without
+// white space, and a count 0 <= c <= 2^31-1 of taller people in front.
+// Output: "-1" and a newline when no arrangement exists, otherwise n lines "name height" from
+// the front of the queue, each ended by a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: people sorted by count, descending (the largest count gets the smallest height); the
+// queue is built by moving each person backwards, tallest first, past as many taller people as
+// it counts.
 // Cost: quicksort, then a quadratic queue build (about n^2 steps at worst).
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 char *s[3000];  // names, each in its own 11-byte buffer; capacity: n <= 3000
 int a[3000];    // counts, kept in step with s
@@ -36,22 +42,34 @@ void sort(int first, int last) {
     sort(first, j);
 }
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "queue_heights: %s\n", what);
+    exit(2);
+}
+
 int main() {
     int n;
     int queue[3002];  // person indices (sorted positions), front first
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0 || n > 3000) {
-        fprintf(stderr, "n = %d is outside 0..3000\n", n);
-        return 2;
+    long long v;      // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &v) != 1) refuse("expected the number of people n");
+    if (v < 1 || v > 3000) {
+        fprintf(stderr, "queue_heights: n = %lld is outside 1..3000\n", v);
+        exit(2);
     }
+    n = (int)v;
     for (int i = 0; i < n; i++) {
-        s[i] = (char *)malloc(11);
-        if (s[i] == nullptr) {
-            fprintf(stderr, "no memory for name %d\n", i + 1);
-            return 2;
+        char name[12];  // one byte more than a name may hold, so that a longer one is seen
+        if (scanf("%11s%lld", name, &v) != 2) refuse("expected n records \"name count\"");
+        if (strlen(name) > 10) refuse("a name is longer than 10 characters");
+        if (v < 0 || v > 2147483647LL) {
+            fprintf(stderr, "queue_heights: count %lld is outside 0..2^31-1\n", v);
+            exit(2);
         }
-        s[i][0] = '\0';
-        scanf("%10s%d", s[i], &a[i]);
+        s[i] = (char *)malloc(11);
+        if (s[i] == nullptr) refuse("no memory for a name");
+        strcpy(s[i], name);
+        a[i] = (int)v;
     }
     sort(0, n - 1);
     // Person q is the (q+1)-th shortest: only the n - q - 1 people after it are taller.

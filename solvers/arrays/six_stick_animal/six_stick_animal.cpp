@@ -1,15 +1,34 @@
-// Six stick animal: four sticks of equal length make the legs, the other two the head and the
-// body; equal head and body make an "Elephant", unequal ones a "Bear", and without four equal
-// sticks the answer is "Alien" (printed with puts, so a newline follows).
-// Input: six positive lengths. Cost: constant.
+// Six stick animal: which animal six sticks make: four equal sticks are the legs, an equal
+// head and body make an elephant, unequal ones a bear; otherwise an alien.
+// Keywords: sticks, elephant, bear, alien, equal lengths, grouping, figure.
+// Input: six stick lengths, each 1 <= l <= 2^31-1.
+// Output: "Elephant", "Bear" or "Alien", then a newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: equal lengths are grouped; a length absorbed into a group is overwritten with 0.
+// Cost: constant.
 #include <cstdio>
+#include <cstdlib>
 
 int len[6];    // the lengths; a length absorbed into an earlier group is overwritten with 0
 int group[6];  // group[p]: size of the group of equal sticks headed by position p, 0 if none
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "six_stick_animal: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    for (int i = 0; i < 6; i++)
-        if (scanf("%d", &len[i]) != 1) break;
+    for (int i = 0; i < 6; i++) {
+        long long v;  // read wide, so that 4294967297 cannot wrap into range
+        if (scanf("%lld", &v) != 1) refuse("expected six stick lengths");
+        // 0 marks an absorbed length, so a length must be positive
+        if (v < 1 || v > 2147483647LL) {
+            fprintf(stderr, "six_stick_animal: length %lld is outside 1..2^31-1\n", v);
+            exit(2);
+        }
+        len[i] = (int)v;
+    }
     bool allEqual = true;
     for (int i = 1; i < 6; i++)
         if (len[i] != len[0]) allEqual = false;

@@ -1,9 +1,15 @@
-// Staircase dirty steps: reads n (1 <= n <= 2^31 - 1) steps and m (0 <= m <= 100004) distinct
-// dirty step numbers; prints "YES" when a walker moving up 1, 2 or 3 steps at a time can go
-// from step 1 to step n without standing on a dirty step, else "NO"; no newline follows.
-// Impossible exactly when step 1 or n is dirty or three consecutive steps are dirty.
+// Staircase dirty steps: whether a walker moving up 1, 2 or 3 steps at a time can climb from
+// step 1 to step n without standing on a dirty step.
+// Keywords: staircase, dirty steps, jumps of up to three, stairs, sorting, reachability.
+// Input: "n m", 1 <= n <= 2^31-1, 0 <= m <= 100004, then m distinct dirty step numbers, each in
+// 1..n.
+// Output: "YES" when the climb is possible, "NO" otherwise; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: impossible exactly when step 1 or n is dirty or three consecutive steps are dirty; a
+// merge sort of the dirty steps shows both.
 // Cost: merge sort of m numbers, O(m log m).
 #include <cstdio>
+#include <cstdlib>
 
 int n, m;
 int dirty[100004];  // capacity: m <= 100004
@@ -35,11 +41,36 @@ void mergeSort(int t[], int first, int last) {
     }
 }
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "staircase_dirty_steps: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d %d", &n, &m) != 2) return 0;
-    if (m < 0 || m > 100004) { fprintf(stderr, "m = %d is outside 0..100004\n", m); return 2; }
-    for (int i = 0; i < m; i++) scanf("%d", &dirty[i]);
+    long long vn, vm;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld %lld", &vn, &vm) != 2) refuse("expected two integers n m");
+    if (vn < 1 || vn > 2147483647LL) {
+        fprintf(stderr, "staircase_dirty_steps: n = %lld is outside 1..2^31-1\n", vn);
+        exit(2);
+    }
+    if (vm < 0 || vm > 100004) {
+        fprintf(stderr, "staircase_dirty_steps: m = %lld is outside 0..100004\n", vm);
+        exit(2);
+    }
+    n = (int)vn, m = (int)vm;
+    for (int i = 0; i < m; i++) {
+        long long v;
+        if (scanf("%lld", &v) != 1) refuse("expected m dirty step numbers");
+        if (v < 1 || v > n) {
+            fprintf(stderr, "staircase_dirty_steps: dirty step %lld is outside 1..n\n", v);
+            exit(2);
+        }
+        dirty[i] = (int)v;
+    }
     mergeSort(dirty, 0, m - 1);
+    for (int p = 1; p < m; p++)
+        if (dirty[p - 1] == dirty[p]) refuse("a dirty step is given twice");
     if (m >= 1 && (dirty[0] == 1 || dirty[m - 1] == n)) impossible = 1;
     if (!impossible)
         for (int p = 0; p <= m - 3; p++)

@@ -1,14 +1,23 @@
-// Tasks within a time budget with lateness penalty: a worker has 350 minutes before a deadline
-// and 360 after it; a task finished after the deadline costs the minutes from the deadline to its
-// end. Prints the largest number of tasks done within the 710 minutes and, for that number, the
-// smallest total penalty: shortest tasks first, in one greedy pass.
-// Input: n, then n positive durations in minutes. Output: "done penalty", no newline after it.
-// The duration table is allocated for n; a negative n or a failed allocation gets one line on
-// stderr and exit status 2.
-// Cost: the sort, O(n log n); the pass is O(n).
+// Tasks in a time budget: how many tasks fit in 350 minutes before a deadline and 360 after
+// it, and the least total lateness for that many.
+// Keywords: scheduling, deadline, lateness penalty, shortest job first, greedy, time budget.
+// Input: a count n, 0 <= n <= 2^31-1, then n durations in minutes, each 1 <= d <= 2^31-1.
+// Output: the number of tasks done and the total penalty with "%d %d", no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a task finished after the deadline costs the minutes from the deadline to its end;
+// the shortest tasks first, in one greedy pass, achieve both the largest count and the least
+// penalty.
+// Cost: the sort, O(n log n); the pass is O(n); memory for the n durations.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "task_budget_penalty: %s\n", what);
+    exit(2);
+}
 
 // Sorts the durations ascending. A library sort gives the same order as a bubble sort (equal
 // durations cannot be told apart) without its n^2 time, which no bound on n keeps small.
@@ -17,21 +26,30 @@ void ordenar(int *d, int n) {
 }
 
 int main() {
-    int n;
-    if (scanf("%d", &n) != 1) return 0;
-    if (n < 0) {
-        fprintf(stderr, "n = %d is negative\n", n);
-        return 2;
+    long long n;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &n) != 1) refuse("expected a task count n");
+    if (n < 0 || n > 2147483647LL) {
+        fprintf(stderr, "task_budget_penalty: n = %lld is outside 0..2^31-1\n", n);
+        exit(2);
     }
-    int *d = (int *)calloc((size_t)n + 1, sizeof(int));
-    if (d == NULL) {
-        fprintf(stderr, "no memory for %d durations\n", n);
-        return 2;
+    // The table grows with the durations actually read, so that a large n followed by end of
+    // input is refused without first allocating for n.
+    std::vector<int> d;
+    for (long long i = 0; i < n; i++) {
+        long long v;
+        if (scanf("%lld", &v) != 1) {
+            fprintf(stderr, "task_budget_penalty: expected %lld durations, read %lld\n", n, i);
+            exit(2);
+        }
+        if (v < 1 || v > 2147483647LL) {
+            fprintf(stderr, "task_budget_penalty: duration %lld is outside 1..2^31-1\n", v);
+            exit(2);
+        }
+        d.push_back((int)v);
     }
-    for (int i = 0; i < n; i++)
-        if (scanf("%d", &d[i]) != 1) break;
+    d.push_back(0);  // keeps d.data() valid for n = 0
 
-    ordenar(d, n);
+    ordenar(d.data(), (int)n);
 
     int L1 = 350, penalty = 0, p = 0;
     // Before the deadline: only tasks that end strictly before it.

@@ -1,8 +1,14 @@
-// Two hand panel timing: reads k (1 <= k <= 5) and a 4x4 grid of panels, each "." or a digit
-// giving the moment it must be pressed; prints "YES" when no moment has more than 2k panels
-// (k per hand), else "NO"; no newline follows.
+// Two hand panel timing: whether a player pressing at most k panels per hand at one moment
+// can press every panel of a 4x4 grid at its moment.
+// Keywords: rhythm game, panels, timing, two hands, counting, grid.
+// Input: k, 1 <= k <= 5, then 16 panel characters (four rows of four; white space between
+// them is skipped), each "." (never pressed) or a digit 0..9 giving the moment to press it.
+// Output: "YES" when no moment has more than 2k panels, else "NO"; no newline.
+// Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: ten counters, one per moment.
 // Cost: constant.
 #include <cstdio>
+#include <cstdlib>
 
 int k;
 int digits[16];  // the non-"." panels in reading order
@@ -10,14 +16,29 @@ int listed;      // how many digits are in the table
 int counter[10];
 int tooMany;
 
+// Refuses the input: one line on standard error, exit status 2, nothing on standard output.
+[[noreturn]] static void refuse(const char *what) {
+    fprintf(stderr, "two_hand_panel_timing: %s\n", what);
+    exit(2);
+}
+
 int main() {
-    if (scanf("%d", &k) != 1) return 0;
+    long long v;  // read wide, so that 4294967297 cannot wrap into range
+    if (scanf("%lld", &v) != 1) refuse("expected k");
+    if (v < 1 || v > 5) {
+        fprintf(stderr, "two_hand_panel_timing: k = %lld is outside 1..5\n", v);
+        exit(2);
+    }
+    k = (int)v;
     for (int i = 0; i < 16; i++) {
-        char ch = '.';
-        if (scanf(" %c", &ch) != 1) break;
+        char ch;
+        if (scanf(" %c", &ch) != 1) refuse("expected 16 panels");
         if (ch == '.') continue;
         // A panel's digit indexes the ten counters, so only '0'..'9' may stand there.
-        if (ch < '0' || ch > '9') { fprintf(stderr, "panel %d is neither '.' nor a digit\n", i + 1); return 2; }
+        if (ch < '0' || ch > '9') {
+            fprintf(stderr, "two_hand_panel_timing: panel %d is neither '.' nor a digit\n", i + 1);
+            exit(2);
+        }
         digits[listed++] = ch - '0';
     }
     for (int i = 0; i < listed; i++) counter[digits[i]]++;
