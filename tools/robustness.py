@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds one solver to the input contract on a deterministic corpus of hostile inputs.
 
-Usage: robustness.py [--held | --pending] [--time-limit S] [--dump DIR] SOLVER_BINARY CASES_TOML
+Usage: robustness.py [--pending] [--time-limit S] [--dump DIR] SOLVER_BINARY CASES_TOML
 
 Run it on a sanitizer build (the `sanitize` preset's test of each solver does, after the case
 table). The corpus is built from the solver's name and case table alone, so every run sees the
@@ -14,8 +14,7 @@ after them, and words replaced by long or foreign strings.
 Every run fails the solver when it
   - is killed by a signal, or ends with a sanitizer report (standard error, or exit status 86),
   - gives no answer within the time limit (default 10 s), or writes more than 64 MiB.
-A solver held to the contract (all but those named in tools/robustness_pending.txt, unless
---held or --pending says otherwise) also fails when a run
+Every solver is held to the whole contract: it also fails when a run
   - exits with a status other than 0, 2 and the statuses its case table expects,
   - exits 2 with anything on standard output (allowed for streaming solvers, see below),
   - exits 2 without exactly one line `<solver>: <what is wrong>` on standard error,
@@ -29,7 +28,8 @@ A case table may carry a [robustness] table:
                      with no instance at all may be accepted
   unbounded = "why"  a value with no stated bound legitimately asks for a huge amount of work or
                      output: the corpus leaves out values beyond 10^6 either way
-With --dump DIR every input of the corpus is written to DIR (one file each, named by its label)
+With --pending only the crash, sanitizer and time rules apply (for a solver still being built;
+--held, the default, applies them all). With --dump DIR every input of the corpus is written to DIR (one file each, named by its label)
 for reproducing a failure by hand: `SOLVER < DIR/FILE`.
 Prints one line per failure (at most 8, then the corpus stops) and a closing
 "N passed, N failed" line; exit status 1 when any run failed.
@@ -222,7 +222,7 @@ def show(data):
     return repr(data[:80]) + (f" ... ({len(data)} bytes)" if len(data) > 80 else "")
 
 
-def check(binary, cases_path, held=None, time_limit=10.0, dump=None, out=sys.stdout):
+def check(binary, cases_path, held=True, time_limit=10.0, dump=None, out=sys.stdout):
     """Runs the corpus on one solver; prints failures and returns (passed, failed)."""
     name = os.path.basename(binary)
     with open(cases_path, "rb") as f:
@@ -237,8 +237,6 @@ def check(binary, cases_path, held=None, time_limit=10.0, dump=None, out=sys.std
         return 0, 1
     streaming = bool(options.get("streaming", False))
     cases = table.get("case", [])
-    if held is None:
-        held = name not in pending_solvers()
     expected_exits = {0, 2} | {case.get("exit", 0) for case in cases}
     # An empty answer is a silent success unless the table shows one for valid input.
     empty_answers = any(case.get("exit", 0) == 0 and case.get("output", None) == ""
@@ -268,21 +266,10 @@ def check(binary, cases_path, held=None, time_limit=10.0, dump=None, out=sys.std
     return passed, failed
 
 
-def pending_solvers():
-    """Solvers not yet held to the exit-status and output rules (crash, sanitizer and time
-    rules hold for all)."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "robustness_pending.txt")
-    try:
-        with open(path) as f:
-            return {line.split("#")[0].strip() for line in f} - {""}
-    except FileNotFoundError:
-        return set()
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     group = parser.add_mutually_exclusive_group()
-    group.add_argument("--held", action="store_true", default=None)
+    group.add_argument("--held", action="store_true", default=True)
     group.add_argument("--pending", dest="held", action="store_false")
     parser.add_argument("--time-limit", type=float, default=10.0)
     parser.add_argument("--dump")
