@@ -1,7 +1,7 @@
 // Mugs into a cup: whether all mugs of water but one can be emptied into a cup without
 // overflowing it.
 // Keywords: mugs, cup, pouring water, sum minus maximum, game with friends, volumes.
-// Input: "n s", 2 <= n <= 2^31-1, 1 <= s <= 2^31-1, then n volumes, each 0 <= a <= 2^31-1.
+// Input: "n s", 2 <= n <= 2^31-1, 1 <= s <= 2^31-1, then n volumes, each -99 <= a <= 2^31-1.
 // Output: "YES" when the sum of the volumes minus the largest is at most s, else "NO"; a
 // newline follows.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
@@ -35,8 +35,9 @@ int main() {
     for (int i = 0; i < n; i++) {
         long long lv;
         if (scanf("%lld", &lv) != 1) refuse("expected n volumes");
-        if (lv < 0 || lv > 2147483647LL) {
-            fprintf(stderr, "mugs_into_cup: volume %lld is outside 0..2^31-1\n", lv);
+        // The largest volume starts at -100, so every volume must lie above it.
+        if (lv < -99 || lv > 2147483647LL) {
+            fprintf(stderr, "mugs_into_cup: volume %lld is outside -99..2^31-1\n", lv);
             exit(2);
         }
         int v = (int)lv;
