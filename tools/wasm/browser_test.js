@@ -168,7 +168,9 @@ async function main() {
     browser.kill();
     await exited;
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    try {  // Chromium's helpers may still be writing to its profile; leaving it behind is harmless
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    } catch (e) {}
   }
   console.log(passed + " passed, " + failed + " failed");
   process.exit(failed ? 1 : 0);

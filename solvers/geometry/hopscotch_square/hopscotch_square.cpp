@@ -8,17 +8,34 @@
 // then odd rows hold two side by side and even rows one centred square; numbered bottom up, left
 // to right.
 // Cost: constant.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
 
 int a, x, y;
 
 int main() {
     long long A, X, Y;  // read wide, so that 4294967297 cannot wrap into range
-    if (scanf("%lld %lld %lld", &A, &X, &Y) != 3) {
+    int ga = scanLL(&A), gx = ga == 0 ? 0 : scanLL(&X), gy = gx == 0 ? 0 : scanLL(&Y);
+    if (ga == 0 || gx == 0 || gy == 0) {
         fprintf(stderr, "hopscotch_square: expected three integers a x y\n");
         return 2;
     }
-    if (A < 1 || A > 100 || X < -1000000 || X > 1000000 || Y < 0 || Y > 1000000) { printf("-1"); return 0; }
+    if (ga < 0 || gx < 0 || gy < 0 || A < 1 || A > 100 || X < -1000000 || X > 1000000 || Y < 0 || Y > 1000000) { printf("-1"); return 0; }
     a = (int)A;
     x = (int)X;
     y = (int)Y;

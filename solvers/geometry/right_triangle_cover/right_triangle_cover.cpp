@@ -12,6 +12,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
+
 long long x, y;
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -46,9 +60,9 @@ static void printLine(__int128 x1, __int128 y1, __int128 x2, __int128 y2) {
 }
 
 int main() {
-    errno = 0;
-    if (scanf("%lld%lld", &x, &y) != 2) refuse("expected two integers x y");
-    if (errno == ERANGE) refuse("a coordinate is outside the 64-bit range");
+    int gx = scanLL(&x), gy = gx == 0 ? 0 : scanLL(&y);
+    if (gx == 0 || gy == 0) refuse("expected two integers x y");
+    if (gx < 0 || gy < 0) refuse("a coordinate is outside the 64-bit range");
     if (x == 0 || y == 0) refuse("the corner (x, y) must have x != 0 and y != 0");
     __int128 X = x, Y = y;
     if (x >= 0 && y >= 0)

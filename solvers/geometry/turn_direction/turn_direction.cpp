@@ -11,17 +11,31 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
+
 long long xA, yA, xB, yB, xC, yC;
 
 // Reads one coordinate and refuses it past the 64-bit range (scanf saturates and sets ERANGE).
 static long long readCoordinate(const char *name) {
     long long v;
-    errno = 0;
-    if (scanf("%lld", &v) != 1) {
+    int got = scanLL(&v);
+    if (got == 0) {
         fprintf(stderr, "turn_direction: expected six integers xA yA xB yB xC yC, %s missing\n", name);
         exit(2);
     }
-    if (errno == ERANGE) {
+    if (got < 0) {
         fprintf(stderr, "turn_direction: %s is outside the 64-bit range\n", name);
         exit(2);
     }

@@ -10,13 +10,27 @@
 #include <cstdio>
 #include <cstdlib>
 
-long l[101], r[101];  // intervals of events 1..n
-long d[10001];        // date held by each slot
-long tot;             // slots in use
-long f[10001];        // event matched to each slot's date, 0 when free
-long hash[10001];     // visit stamp of each slot
-long flag;            // stamp of the current search
-long ans[101];        // date given to each event
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
+
+long long l[101], r[101];  // intervals of events 1..n
+long long d[10001];        // date held by each slot
+long long tot;             // slots in use
+long long f[10001];        // event matched to each slot's date, 0 when free
+long long hash[10001];     // visit stamp of each slot
+long long flag;            // stamp of the current search
+long long ans[101];        // date given to each event
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -25,8 +39,8 @@ long ans[101];        // date given to each event
 }
 
 // Index of the slot holding date key, appending a new free slot when there is none.
-long find(long key) {
-    for (long s = 1; s <= tot; s++)
+long long find(long long key) {
+    for (long long s = 1; s <= tot; s++)
         if (d[s] == key) return s;
     // Only a search that cannot succeed walks this far: then no assignment exists at all.
     if (tot >= 10000) refuse("no assignment gives every event its own date");
@@ -38,9 +52,9 @@ long find(long key) {
 }
 
 // Augmenting-path search for event index, trying its dates in increasing order.
-long match(long index) {
-    for (long i = l[index]; i <= r[index]; i++) {
-        long s = find(i);
+long long match(long long index) {
+    for (long long i = l[index]; i <= r[index]; i++) {
+        long long s = find(i);
         if (hash[s] == flag) continue;  // already tried in this search
         hash[s] = flag;
         if (f[s] == 0 || match(f[s])) {
@@ -52,29 +66,28 @@ long match(long index) {
 }
 
 int main() {
-    long n;
-    if (scanf("%ld", &n) != 1) refuse("expected an integer n");
+    long long n;
+    if (scanf("%lld", &n) != 1) refuse("expected an integer n");
     if (n < 0 || n > 100) {
-        fprintf(stderr, "event_date_matching: n = %ld is outside 0..100\n", n);
+        fprintf(stderr, "event_date_matching: n = %lld is outside 0..100\n", n);
         exit(2);
     }
-    for (long i = 1; i <= n; i++) {
-        errno = 0;  // a number past 64 bits reads as the extreme with ERANGE
-        if (scanf("%ld%ld", &l[i], &r[i]) != 2 || errno == ERANGE)
+    for (long long i = 1; i <= n; i++) {
+        if (scanLL(&l[i]) != 1 || scanLL(&r[i]) != 1)
             refuse("expected n intervals l r of 64-bit integers");
         // Dates are compared and counted upwards from l, never used as an index: any l works.
         if (!(l[i] <= r[i] && r[i] <= 10000000)) {
-            fprintf(stderr, "event_date_matching: interval %ld is not within l <= r <= 10^7\n", i);
+            fprintf(stderr, "event_date_matching: interval %lld is not within l <= r <= 10^7\n", i);
             exit(2);
         }
     }
-    for (long i = 1; i <= n; i++) {
+    for (long long i = 1; i <= n; i++) {
         flag++;
         // A failed search means the events cannot all have their own dates.
         if (!match(i)) refuse("no assignment gives every event its own date");
     }
-    for (long s = 1; s <= tot; s++)
+    for (long long s = 1; s <= tot; s++)
         if (f[s] != 0) ans[f[s]] = d[s];
-    for (long i = 1; i <= n; i++) printf("%ld\n", ans[i]);
+    for (long long i = 1; i <= n; i++) printf("%lld\n", ans[i]);
     return 0;
 }

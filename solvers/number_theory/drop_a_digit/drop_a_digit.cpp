@@ -7,12 +7,26 @@
 // Cost: constant.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
 
 long long s;  // the balance, as read
 
 int main() {
-    errno = 0;  // "%lld" saturates a number beyond 64 bits and reports it with ERANGE
-    if (scanf("%lld", &s) != 1 || errno == ERANGE) {
+    if (scanLL(&s) != 1) {
         fprintf(stderr, "drop_a_digit: expected one integer s, -2^63 <= s <= 2^63 - 1\n");
         return 2;
     }

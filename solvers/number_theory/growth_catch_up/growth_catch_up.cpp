@@ -3,7 +3,7 @@
 // first run's final value.
 // Keywords: bacteria growth, exponential growth, linear recurrence, catch up, seconds needed.
 // Input: four integers k b n t, each 1 .. 2^63 - 1.
-// Output: the number of seconds with "%ld", no newline.
+// Output: the number of seconds with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: the first run is stepped while its value stays at most t; the seconds it spends there
 // are the second run's head start.
@@ -13,19 +13,32 @@
 #include <cstdio>
 #include <cstdlib>
 
-long k, b, n, t;  // the instance, as read
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
+
+long long k, b, n, t;  // the instance, as read
 
 // Reads one positive 64-bit integer; refuses it when missing, unreadable, below 1 or beyond 64
-// bits ("%ld" saturates such a number and reports it with ERANGE).
-static long readPositive(const char *name) {
-    long v;
-    errno = 0;
-    if (scanf("%ld", &v) != 1 || errno == ERANGE) {
+// bits ("%lld" saturates such a number and reports it with ERANGE).
+static long long readPositive(const char *name) {
+    long long v;
+    if (scanLL(&v) != 1) {
         fprintf(stderr, "growth_catch_up: expected four integers k b n t, each 1 .. 2^63 - 1\n");
         exit(2);
     }
     if (v < 1) {
-        fprintf(stderr, "growth_catch_up: %s = %ld is below 1\n", name, v);
+        fprintf(stderr, "growth_catch_up: %s = %lld is below 1\n", name, v);
         exit(2);
     }
     return v;
@@ -36,13 +49,13 @@ int main() {
     b = readPositive("b");
     n = readPositive("n");
     t = readPositive("t");
-    long i = 0;
+    long long i = 0;
     if (k == 1) {
         // The values are 1 + s*b: those with s <= (t - 1)/b stay at most t. Stepping one at a
         // time would take up to t / b steps, about 2^63 for b = 1.
-        long within = (t - 1) / b;
+        long long within = (t - 1) / b;
         i = within < n ? within : n;
-        printf("%ld", n - i);
+        printf("%lld", n - i);
         return 0;
     }
     // 128-bit: z stays at most t before a step, so k*z + b stays below 2^127.
@@ -52,6 +65,6 @@ int main() {
         if (z > t) break;
         i = i + 1;  // a value equal to t still counts
     }
-    printf("%ld", n - i);
+    printf("%lld", n - i);
     return 0;
 }

@@ -11,6 +11,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
+
 long long a;
 
 // Whether j has a decimal digit 8; a negative j shows its digits as negative remainders.
@@ -21,12 +35,12 @@ bool hasEight(__int128 j) {
 }
 
 int main() {
-    errno = 0;
-    if (scanf("%lld", &a) != 1) {
+    int got = scanLL(&a);
+    if (got == 0) {
         fprintf(stderr, "next_number_with_eight: expected one integer a\n");
         exit(2);
     }
-    if (errno == ERANGE) {
+    if (got < 0) {
         fprintf(stderr, "next_number_with_eight: a is outside -2^63..2^63-1\n");
         exit(2);
     }

@@ -3,30 +3,44 @@
 // x.
 // Keywords: popcount, binary ones, doubling quantity, bits, set bits.
 // Input: one integer x, 1 <= x <= 2^63-1.
-// Output: the count with "%ld", no newline.
+// Output: the count with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: at most 63 steps.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
-long x;  // the instance, as read
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
+
+long long x;  // the instance, as read
 
 int main() {
-    errno = 0;
-    if (scanf("%ld", &x) != 1) {
+    int got = scanLL(&x);
+    if (got == 0) {
         fprintf(stderr, "set_bit_count: expected one integer x\n");
         exit(2);
     }
-    if (errno == ERANGE || x < 1) {
+    if (got < 0 || x < 1) {
         fprintf(stderr, "set_bit_count: x is outside 1..2^63-1\n");
         exit(2);
     }
-    long count = 0;
+    long long count = 0;
     while (x > 0) {
         count += x % 2;
         x = x / 2;
     }
-    printf("%ld", count);
+    printf("%lld", count);
     return 0;
 }

@@ -3,7 +3,7 @@
 // Keywords: multiplication table, divisors, count occurrences, cells equal to x.
 // Input: two integers n x, each a signed 64-bit value (-2^63..2^63-1); n <= 0 leaves the table
 // empty and x <= 0 is in no cell.
-// Output: the count with "%ld", then a newline.
+// Output: the count with "%lld", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: row i holds x exactly when i divides x and the column x / i is at most n, so the count
 // is the number of divisors d of x with d <= n and x / d <= n. x is factored by trial division
@@ -16,9 +16,23 @@
 #include <cstdlib>
 #include <vector>
 
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
+
+
 typedef unsigned long long u64;
 
-long n, x;  // the instance, as read
+long long n, x;  // the instance, as read
 
 static u64 mulMod(u64 x, u64 y, u64 m) { return (u64)((unsigned __int128)x * y % m); }
 
@@ -114,20 +128,20 @@ static std::vector<u64> divisors(u64 m) {
 }
 
 int main() {
-    errno = 0;
-    if (scanf("%ld %ld", &n, &x) != 2) {
+    int gn = scanLL(&n), gx = gn == 0 ? 0 : scanLL(&x);
+    if (gn == 0 || gx == 0) {
         fprintf(stderr, "table_value_occurrences: expected two integers n x\n");
         exit(2);
     }
-    if (errno == ERANGE) {
+    if (gn < 0 || gx < 0) {
         fprintf(stderr, "table_value_occurrences: a value is outside the 64-bit range\n");
         exit(2);
     }
-    long count = 0;
+    long long count = 0;
     // Every cell is positive, so x <= 0 is in none, and n <= 0 leaves no cell at all.
     if (n >= 1 && x >= 1)
         for (u64 d : divisors((u64)x))
-            if ((long)d <= n && x / (long)d <= n) count++;  // row d, column x / d
-    printf("%ld\n", count);
+            if ((long long)d <= n && x / (long long)d <= n) count++;  // row d, column x / d
+    printf("%lld\n", count);
     return 0;
 }

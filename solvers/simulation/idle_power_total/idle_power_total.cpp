@@ -6,7 +6,7 @@
 //   capacity of the period tables); P1, P2, P3, T1, T2 are 64-bit signed integers; l and r are
 //   64-bit integers with l <= r, and each period starts no earlier than the previous one ends;
 //   the total must fit in a 64-bit signed integer.
-// Output: the total with "%ld", no newline.
+// Output: the total with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(n).
 #include <cerrno>
@@ -14,10 +14,24 @@
 #include <cstdio>
 #include <cstdlib>
 
-const long MAXN = 1000000;  // capacity of the period tables
+// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
+// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+static int scanLL(long long *v, int base = 10) {
+    char t[72];
+    if (scanf("%71s", t) != 1) return 0;
+    char *end;
+    errno = 0;
+    *v = strtoll(t, &end, base);
+    if (end == t || *end != '\0') return 0;
+    return errno == ERANGE ? -1 : 1;
+}
 
-long n, p1, p2, p3, t1, t2;
-long *l, *r;  // start and end minute of each period, sized from n
+
+const long long MAXN = 1000000;  // capacity of the period tables
+
+long long n, p1, p2, p3, t1, t2;
+long long *l, *r;  // start and end minute of each period, sized from n
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -26,11 +40,11 @@ long *l, *r;  // start and end minute of each period, sized from n
 }
 
 // Reads one 64-bit value; a number past the 64-bit range saturates and sets ERANGE, and is refused.
-static long readLong(const char *what) {
-    long v;
-    errno = 0;
-    if (scanf("%ld", &v) != 1) refuse(what);
-    if (errno == ERANGE) refuse("a value does not fit in a 64-bit integer");
+static long long readLong(const char *what) {
+    long long v;
+    int got = scanLL(&v);
+    if (got == 0) refuse(what);
+    if (got < 0) refuse("a value does not fit in a 64-bit integer");
     return v;
 }
 
@@ -63,13 +77,13 @@ int main() {
     t1 = readLong("expected six integers n P1 P2 P3 T1 T2");
     t2 = readLong("expected six integers n P1 P2 P3 T1 T2");
     if (n < 0 || n > MAXN) {
-        fprintf(stderr, "idle_power_total: n = %ld is outside 0..%ld\n", n, MAXN);
+        fprintf(stderr, "idle_power_total: n = %lld is outside 0..%lld\n", n, MAXN);
         return 2;
     }
-    l = (long *)calloc(n + 1, sizeof(long));
-    r = (long *)calloc(n + 1, sizeof(long));
+    l = (long long *)calloc(n + 1, sizeof(long long));
+    r = (long long *)calloc(n + 1, sizeof(long long));
     if (l == NULL || r == NULL) refuse("no memory for the periods");
-    for (long i = 0; i < n; i++) {
+    for (long long i = 0; i < n; i++) {
         l[i] = readLong("expected n periods l r");
         r[i] = readLong("expected n periods l r");
         if (l[i] > r[i]) refuse("a period ends before it starts");
@@ -78,9 +92,9 @@ int main() {
 
     // Exact in 128 bits (terms may be negative), so only the final total is held to 64 bits.
     __int128 total = 0;
-    for (long i = 0; i < n; i++) total = add(total, mul((__int128)r[i] - l[i], p1));
-    for (long i = 1; i < n; i++) total = add(total, interval((__int128)l[i] - r[i - 1]));
-    if (total > LONG_MAX || total < LONG_MIN) refuse("the total does not fit in a 64-bit integer");
-    printf("%ld", (long)total);
+    for (long long i = 0; i < n; i++) total = add(total, mul((__int128)r[i] - l[i], p1));
+    for (long long i = 1; i < n; i++) total = add(total, interval((__int128)l[i] - r[i - 1]));
+    if (total > LLONG_MAX || total < LLONG_MIN) refuse("the total does not fit in a 64-bit integer");
+    printf("%lld", (long long)total);
     return 0;
 }
