@@ -1,8 +1,8 @@
 // Numbers fixed by every modulus order: how many x in [a, b] satisfy
 // x mod p(1) mod p(2) mod p(3) mod p(4) = x for at least 8 of the 24 orders of four moduli.
 // Keywords: remainders, modulo chain, permutations of moduli, fixed points, counting in a range.
-// Input: six integers p1 p2 p3 p4 a b: four moduli, each 1 .. 2^31 - 1 (equal moduli allowed:
-// the count does not depend on their being distinct), and 0 <= a <= b <= 2^31 - 1.
+// Input: six integers p1 p2 p3 p4 a b: four distinct moduli, each 1 .. 2^31 - 1, and
+// 0 <= a <= b <= 2^31 - 1.
 // Output: the count with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: a chain of remainders keeps x exactly when x is below every modulus, and then for all 24
@@ -39,6 +39,10 @@ int main() {
     p4 = readInt("p4", 1, INT_MAX);
     a = readInt("a", 0, INT_MAX);
     b = readInt("b", a, INT_MAX);  // a <= b
+    if (p1 == p2 || p1 == p3 || p1 == p4 || p2 == p3 || p2 == p4 || p3 == p4) {
+        fprintf(stderr, "modulus_order_fixed_points: the four moduli are not distinct\n");
+        return 2;
+    }
     int m = p1;
     if (p2 < m) m = p2;
     if (p3 < m) m = p3;
