@@ -1,9 +1,9 @@
 // Safe code candidates: counts the n-digit 0/1 codes that agree with m scored attempts.
 // Keywords: code breaking, guess log, matching positions, binary strings, combinations.
 // Input: "n m" with 0 <= n <= 40 and 1 <= m <= 10, then m attempts, each on its own line: white
-// space before it (the line break), exactly n characters each '0' or '1', then its score, the
-// number of positions it matches, 0 <= score <= 32767, the first score at most 5 (a score above
-// n matches no code).
+// space before it (the line break), exactly n characters each '0' or '1', then white space and
+// its score, the number of positions it matches, 0 <= score <= 32767, the first score at most 5
+// (a score above n matches no code).
 // Output: the number of consistent codes with "%d" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: every choice of k matching positions for the first attempt (k its score) fixes a
@@ -81,6 +81,9 @@ int main() {
             if (ch != '0' && ch != '1') refuse("an attempt holds a character other than 0 and 1");
             if (ch == '1') pass[i].s |= 1ULL << j;
         }
+        ch = getchar();  // the attempt ends after n digits: a blank must part it from its score
+        if (n > 0 && ch != EOF && !isspace(ch)) refuse("an attempt is longer than n digits");
+        ungetc(ch, stdin);
         if (scanf("%lld", &pass[i].score) != 1) refuse("expected a score after each attempt");
         if (pass[i].score < 0 || pass[i].score > 32767) {
             fprintf(stderr, "safe_code_candidates: score %lld of attempt %d is outside 0..32767\n",

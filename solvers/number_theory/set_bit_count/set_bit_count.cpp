@@ -6,20 +6,34 @@
 // Output: the count with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: at most 63 steps.
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-// Reads one integer token into v: 1 when it is a whole number within 64 bits, 0 when it is missing
-// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
-// library, while "%lld" wraps some numbers past 2^63 on others (the WebAssembly build's).
+// Reads one integer into v as "%lld" reads it ("%lli" with base 0): blanks skipped, a sign, then
+// every character that can continue the number, however many. Returns 1 when it is a whole number
+// within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
+// strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
+// others (the WebAssembly build's).
 static int scanLL(long long *v, int base = 10) {
-    char t[72];
-    if (scanf("%71s", t) != 1) return 0;
+    std::string t;
+    int c = getchar();
+    while (c != EOF && isspace(c)) c = getchar();
+    if (c == '+' || c == '-') {
+        t += (char)c;
+        c = getchar();
+    }
+    while (c != EOF && (isdigit(c) || (base == 0 && (isxdigit(c) || c == 'x' || c == 'X')))) {
+        t += (char)c;
+        c = getchar();
+    }
+    if (c != EOF) ungetc(c, stdin);
     char *end;
     errno = 0;
-    *v = strtoll(t, &end, base);
-    if (end == t || *end != '\0') return 0;
+    *v = strtoll(t.c_str(), &end, base);
+    if (end == t.c_str() || *end != '\0') return 0;
     return errno == ERANGE ? -1 : 1;
 }
 
