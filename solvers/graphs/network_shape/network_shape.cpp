@@ -1,6 +1,7 @@
 // Network shape: whether a connected network is a bus, a ring, a star or none of these, by node degrees.
 // Keywords: network topology, bus, ring, star, path graph, cycle graph, node degree.
-// Input: two integers n m with 1 <= n <= 100000 and 0 <= m <= 2147483647, then m edges "x y" with 1 <= x, y <= n.
+// Input: two integers n m with 1 <= n <= 100000 and 0 <= m <= 2147483647, then m edges "x y" with
+// 1 <= x, y <= n that connect all n nodes.
 // Output: "bus topology", "ring topology", "star topology" or "unknown topology", with no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: a bus has two nodes of degree 1 and the rest of degree 2, a ring m = n and every degree 2,
@@ -12,6 +13,13 @@
 int n;
 long long m;          // read wide, so that 4294967297 cannot wrap into range
 long long t[100002];  // degree of each node 1..n; 64-bit, since m has no upper bound
+int up[100002];       // union-find parent of each node, to check that the edges connect them all
+
+// The representative of x's component, halving the path on the way.
+static int root(int x) {
+    while (up[x] != x) x = up[x] = up[up[x]];
+    return x;
+}
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -31,7 +39,9 @@ int main() {
         exit(2);
     }
     n = (int)wideN;
-    int high = 0;  // the last node seen with degree above 2, 0 when none
+    for (int v = 1; v <= n; v++) up[v] = v;
+    int parts = n;  // connected components so far
+    int high = 0;   // the last node seen with degree above 2, 0 when none
     for (long long i = 0; i < m; i++) {
         long long x, y;
         if (scanf("%lld%lld", &x, &y) != 2) refuse("expected m edges x y");
@@ -41,7 +51,14 @@ int main() {
         }
         if (++t[x] > 2) high = (int)x;
         if (++t[y] > 2) high = (int)y;
+        int rx = root((int)x), ry = root((int)y);
+        if (rx != ry) {
+            up[rx] = ry;
+            parts--;
+        }
     }
+    // Degrees alone would call a path beside a separate ring a bus.
+    if (parts > 1) refuse("the edges do not connect all n nodes");
     const char *shape;
     if (high) {
         shape = "star topology";

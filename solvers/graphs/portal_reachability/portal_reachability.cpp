@@ -1,6 +1,7 @@
 // Portal reachability: whether cell t of a line of n cells is reached from cell 1 by one-way portals.
 // Keywords: portals, teleport, reachability, directed graph, depth-first search, line of cells.
-// Input: a first line holding only "n t", with 1 <= n <= 2147483647 and 1 <= t <= n; then exactly n - 1 portal lengths a_1 .. a_(n-1) until the input ends, each 1 <= a_i <= n - i (cell i leads to cell i + a_i).
+// Input: a first line holding only "n t", with 1 <= n <= 2147483647 and 1 <= t <= n; then the
+// n - 1 portal lengths a_1 .. a_(n-1), each 1 <= a_i <= n - i (cell i leads to cell i + a_i).
 // Output: "YES" or "NO" on one line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: the portals are adjacency lists of linked nodes, searched depth-first from cell 1 with
