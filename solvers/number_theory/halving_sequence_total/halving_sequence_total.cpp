@@ -2,20 +2,21 @@
 // any other word for a 1); the sum of p * (y / 2), with y / 2 the exact half, over
 // y = x, x / 2, x / 4, ... down to the last positive term.
 // Keywords: halving sequence, binary digits, half, price total, bits from words.
-// Input: "n p", then n words (any run of non-blank characters; only the first 23 characters of a
-// word are compared); 1 <= n <= 48, p an even integer in -2^31..2^31-1 with |p| * 2^n < 2^53.
+// Input: "n p", then n words (runs of 1..23 non-blank characters); 1 <= n <= 48, p an even
+// integer in -2^31..2^31-1 with |p| * 2^n < 2^53.
 // Output: the total with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: x read off the bits, then halved step by step; every amount is exact in double
 // precision.
 // Cost: O(n).
+#include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 int bit[48];    // bit[i] is bit i of x; capacity: n <= 48
-char word[24];  // one word, truncated to 23 characters
+char word[24];  // one word; capacity: 23 characters
 int n, p;       // the instance, as read
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -32,8 +33,9 @@ int main() {
     if ((p64 < 0 ? -p64 : p64) >= (1LL << 53) >> n64) refuse("|p| * 2^n is not below 2^53");
     n = (int)n64, p = (int)p64;
     for (int i = 0; i < n; i++) {
-        // The rest of an over-long word is skipped, so that it still counts as a single word.
-        if (scanf("%23s%*[^ \t\n\v\f\r]", word) != 1) refuse("expected n words");
+        if (scanf("%23s", word) != 1) refuse("expected n words");
+        int next = getchar();  // a word that fills the buffer must end right there
+        if (next != EOF && !isspace(next)) refuse("a word is longer than 23 characters");
         bit[i] = strcmp(word, "half") != 0;
     }
     long long x = 0;
