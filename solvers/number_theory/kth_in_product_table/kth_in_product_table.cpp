@@ -6,8 +6,8 @@
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: binary search over the value x for the smallest x with at least k cells <= x; all
 // counts, bounds and midpoints are 64-bit (n*m may exceed 2^31).
-// Cost: n divisions per count, about log2(n*m) counts; n, m up to a few 10^5 run in well under
-// a second, while n near 2^31 takes minutes.
+// Cost: min(n, m) divisions per count, about log2(n*m) counts; a shorter side up to a few 10^5
+// runs in well under a second, while both sides near 2^31 take minutes.
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -52,6 +52,7 @@ int main() {
     n = (int)n64;
     m = (int)m64;
     if (errno == ERANGE || k < 1 || k > (long long)n * m) refuse("k is outside 1..n*m");
+    if (n > m) std::swap(n, m);  // the table turned over holds the same values; count the short side
     printf("%lld", work());
     return 0;
 }
