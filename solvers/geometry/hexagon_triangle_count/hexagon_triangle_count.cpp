@@ -5,9 +5,9 @@
 // a2 + a3 = a5 + a6.
 // Output: the count and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
-// Method: strip by strip from the top side down; the total is kept in 128 bits, since at the
-// limits it passes 2^63.
-// Cost: O(a2 + a3 + a5 + a6).
+// Method: the strips, one unit high from the top side down, add up to
+// (a1 + a2 + a3)^2 - a1^2 - a3^2 - a5^2, computed in 128 bits, since at the limits it passes 2^63.
+// Cost: constant.
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,29 +50,10 @@ int main() {
         fprintf(stderr, "hexagon_triangle_count: the sides do not close a hexagon: a1 + a2 = a4 + a5 and a2 + a3 = a5 + a6 must hold\n");
         return 2;
     }
-    // A strip with top edge W holds 2W + 1 triangles when it widens, 2W when it keeps its width.
-    __int128 total = 0;
-    long long t = 2LL * a1 + 1;
-    int j = 0, k = 0;  // strips counted along a6 and along a2
-    while (j < a6 && k < a2) {
-        total += t;
-        t += 2;
-        j++;
-        k++;
-    }
-    long long c = t;
-    if (j < a6) {
-        for (; j < a6; j++) total += c - 1;
-        t = 2LL * a4 + 1;
-        for (int s = 0; s < a5; s++, t += 2) total += t;
-    } else if (k < a2) {
-        for (; k < a2; k++) total += c - 1;
-        t = 2LL * a4 + 1;
-        for (int s = 0; s < a3; s++, t += 2) total += t;
-    } else {
-        t = c - 2;
-        for (int s = 0; s < a3; s++, t -= 2) total += t;
-    }
+    // Summed strip by strip from the top side down, the triangles come to this closed form; it is
+    // exact in 128 bits (at the limits it passes 2^63).
+    __int128 s1 = (__int128)a1 + a2 + a3;
+    __int128 total = s1 * s1 - (__int128)a1 * a1 - (__int128)a3 * a3 - (__int128)a5 * a5;
     printWide(total);
     putchar('\n');
     return 0;
