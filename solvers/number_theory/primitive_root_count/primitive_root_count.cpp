@@ -5,10 +5,9 @@
 // prime with 2 <= p <= 2000000.
 // Output: the count with "%lli" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
-// Method: x has order p - 1 exactly when x^(p-1) is 1 and no x^((p-1)/q) is, for the primes q of
-// p - 1 (every smaller order divides one of those exponents).
-// Cost: about p * log p * (distinct primes of p - 1) multiplications modulo p, about a second at
-// the limit.
+// Method: x counts when its order modulo p is p - 1; the residues modulo a prime form a cyclic
+// group, so they number phi(p - 1), found from the primes of p - 1.
+// Cost: O(sqrt(p)) for the primality test and the primes of p - 1.
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -46,28 +45,12 @@ long long p;  // the instance, as read
 long long factors[64];  // distinct primes of p - 1 (at most 15 for 64-bit p)
 int factorCount;
 
-// a * b mod p for a, b in [0, p); 128 bits only where a 64-bit product could overflow
-long long mulmod(long long a, long long b) {
-    if (p <= 3037000499L) return a * b % p;
-    return (long long)((unsigned __int128)a * (unsigned __int128)b % (unsigned __int128)p);
-}
-
-// x^e mod p by squaring (x^0 is 1 mod p)
-long long powmod(long long x, long long e) {
-    long long r = 1 % p, s = x % p;
-    for (; e > 0; e >>= 1) {
-        if (e & 1) r = mulmod(r, s);
-        s = mulmod(s, s);
-    }
-    return r;
-}
-
 int main() {
     if (scanLL(&p, 0) != 1) {  // base 0: decimal, octal or hexadecimal, as "%li" reads
         fprintf(stderr, "primitive_root_count: expected one integer p\n");
         return 2;
     }
-    if (p < 2 || p > 2000000) {  // the search visits every x up to p
+    if (p < 2 || p > 2000000) {  // valid p is small enough for a search over every x up to p
         fprintf(stderr, "primitive_root_count: p = %lli is outside 2..2000000\n", p);
         return 2;
     }
@@ -83,15 +66,10 @@ int main() {
         while (n % q == 0) n /= q;
     }
     if (n > 1) factors[factorCount++] = n;
-    long long count = 0;
-    for (long long x = 1; x <= p; x++) {  // x = p never qualifies: its powers are 0
-        // x^(p-1) = 1 with no earlier power 1 means the order of x is p - 1, which holds exactly
-        // when no x^((p-1)/q) is 1 for a prime q of p - 1 (every smaller order divides one)
-        long long flag = 0;
-        for (int j = 0; j < factorCount && !flag; j++)
-            if (powmod(x, (p - 1) / factors[j]) == 1) flag = 1;
-        if (!flag && powmod(x, p - 1) == 1) count++;
-    }
+    // The nonzero residues modulo a prime form a cyclic group of order p - 1, so exactly
+    // phi(p - 1) of them have order p - 1: (p - 1) times (1 - 1/q) over the primes q of p - 1.
+    long long count = p - 1;
+    for (int j = 0; j < factorCount; j++) count = count / factors[j] * (factors[j] - 1);
     printf("%lli\n", count);
     return 0;
 }
