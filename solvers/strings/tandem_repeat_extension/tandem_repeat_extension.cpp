@@ -4,8 +4,10 @@
 // Output: the length 2n of the longest tandem repeat (a piece whose first half equals its second half) the extended string can hold, 0 when none fits, with "%lld\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: half lengths n are tried from (len + k) / 2 down; for each, a run of n matching
-// positions (equal letters, or a partner among the free characters) means n fits.
-// Cost: up to (len + k) / 2 half lengths, each checked in one pass: quadratic in len + k.
+// positions (equal letters, or a partner among the free characters) means n fits; once every
+// partner is free the run's end is counted rather than walked.
+// Cost: at most len positions for each half length tried; fewer than len half lengths are tried
+// when k < len, and the first fits when k >= len: at most len^2 steps.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +39,13 @@ int main() {
         long long r = 0;
         bool fits = false;
         for (long long p = 0; p < total - n; p++) {
-            // Positions at or beyond len are free and match anything.
-            if (p + n >= len || s[p] == s[p + n]) {
+            // Positions at or beyond len are free and match anything: from the first partner
+            // among them on, every position matches and the run only grows, one a position.
+            if (p + n >= len) {
+                fits = r + (total - n - p) >= n;
+                break;
+            }
+            if (s[p] == s[p + n]) {
                 if (++r == n) {
                     fits = true;
                     break;
