@@ -18,18 +18,19 @@
 // every character that can continue the number, however many. Returns 1 when it is a whole number
 // within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
 // strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
-// others (the WebAssembly build's).
+// others (the WebAssembly build's). Characters come through getchar_unlocked, which is faster
+// and safe here: only one thread reads standard input.
 static int scanLL(long long *v, int base = 10) {
     std::string t;
-    int c = getchar();
-    while (c != EOF && isspace(c)) c = getchar();
+    int c = getchar_unlocked();
+    while (c != EOF && isspace(c)) c = getchar_unlocked();
     if (c == '+' || c == '-') {
         t += (char)c;
-        c = getchar();
+        c = getchar_unlocked();
     }
     while (c != EOF && (isdigit(c) || (base == 0 && (isxdigit(c) || c == 'x' || c == 'X')))) {
         t += (char)c;
-        c = getchar();
+        c = getchar_unlocked();
     }
     if (c != EOF) ungetc(c, stdin);
     char *end;
