@@ -1,0 +1,532 @@
+#!/usr/bin/env python3
+"""Stress-tests solvers against their models (solvers/<subsystem>/<solver>/model.py).
+
+Usage:
+  stress.py NAME... | --all  [--n N] [--max N] [--mutations N] [--size small|max] [--seed S]
+                             [--solver PATH] [--coverage-check]
+  stress.py --coverage NAME...           list the named limits no case of the table reaches
+  stress.py --gen NAME [--size small|max] [--seed S]    print one valid generated instance
+  stress.py --against NAME [--n N] [--seed S] [--solver PATH] -- COMMAND...
+                                         run COMMAND against the solver on generated instances
+
+For each solver with a model (tools/model_kit.py describes the model's form):
+  answers   N generated instances ("small"; --max more at the limits): the model's validate must
+            accept each (else the generator is at fault), and the solver must exit as the model's
+            reference says and print its output byte for byte (or as the model's `same` allows),
+            and pass the model's `check` where it has one;
+  contract  mutations of generated instances (a value set to each of its limits and one past, a
+            token deleted, repeated or replaced by a letter, the input cut short) must be answered
+            (exit 0, nothing on standard error) exactly when validate accepts them, and refused
+            (exit 2, one `<solver>: ...` line on standard error, nothing on standard output)
+            exactly when it does not; streaming solvers keep the answers before the broken
+            instance. Where a mutation is valid and the reference answers within half a second,
+            the answer is compared too.
+The first failure of a solver is shrunk (fewer lines and tokens, smaller values, while it still
+fails and, for a wrong answer, stays valid) and printed with the command that reproduces it.
+--coverage-check (the test suite's stress tests use it) also fails a solver whose case table
+leaves a named limit unreached without the model's UNREACHED saying why.
+
+The solver is taken from --solver, else $STRESS_BIN_DIR/NAME, else build/release/bin/NAME of the
+source tree (installed: PREFIX/libexec/solver-suite/NAME). Every instance has its own seed, derived
+from --seed (default 1), the solver's name and the instance's number, so a run is reproducible.
+Ends with a "N passed, N failed" line (one count per solver); exit status 1 on any failure.
+"""
+import argparse
+import glob
+import importlib.util
+import os
+import random
+import re
+import shlex
+import signal
+import subprocess
+import sys
+import tomllib
+
+HERE = os.path.dirname(os.path.realpath(__file__))
+sys.path.insert(0, HERE)
+import model_kit  # noqa: E402  (beside this file, in the source tree and installed alike)
+
+TIMEOUT = 10           # seconds a solver may take on one input
+REFERENCE_BUDGET = 0.5  # seconds the reference may take on a valid mutation
+SHRINK_RUNS = 400      # solver runs a shrink may spend
+
+
+# ------------------------------------------------------------------ where things are
+
+def layout():
+    """Directories of the models, case tables and solvers, for a source tree or an install."""
+    share = HERE  # installed: PREFIX/share/solver-suite holds this file
+    if os.path.isdir(os.path.join(share, "models")):
+        prefix = os.path.dirname(os.path.dirname(share))
+        return {"models": lambda n: os.path.join(share, "models", n + ".py"),
+                "cases": lambda n: os.path.join(share, "cases", n + ".toml"),
+                "bin": os.path.join(prefix, "libexec", "solver-suite"),
+                "names": lambda: sorted(os.path.basename(p)[:-3]
+                                        for p in glob.glob(os.path.join(share, "models", "*.py")))}
+    root = os.path.dirname(HERE)
+
+    def solver_dir(n):
+        found = glob.glob(os.path.join(root, "solvers", "*", n))
+        return found[0] if found else os.path.join(root, "solvers", "unknown", n)
+    return {"models": lambda n: os.path.join(solver_dir(n), "model.py"),
+            "cases": lambda n: os.path.join(solver_dir(n), "cases.toml"),
+            "bin": os.path.join(root, "build", "release", "bin"),
+            "names": lambda: sorted(os.path.basename(os.path.dirname(p))
+                                    for p in glob.glob(os.path.join(root, "solvers", "*", "*", "model.py")))}
+
+
+def load_model(where, name):
+    path = where["models"](name)
+    if not os.path.isfile(path):
+        raise SystemExit(f"stress: no model for '{name}' ({path})")
+    spec = importlib.util.spec_from_file_location(f"model_{name}", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    for needed in ("generate", "validate", "reference"):
+        if not callable(getattr(module, needed, None)):
+            raise SystemExit(f"stress: {path} defines no {needed}()")
+    return module
+
+
+def load_cases(where, name):
+    try:
+        with open(where["cases"](name), "rb") as f:
+            return tomllib.load(f)
+    except OSError:
+        return {}
+
+
+def instance_rng(seed, name, kind, number):
+    return random.Random(f"{seed}/{name}/{kind}/{number}")
+
+
+# ------------------------------------------------------------------ running
+
+class Run:
+    __slots__ = ("status", "out", "err")
+
+    def __init__(self, status, out, err):
+        self.status, self.out, self.err = status, out, err
+
+    def describe(self):
+        if self.status is None:
+            return f"no answer within {TIMEOUT} s"
+        err = self.err.decode("latin-1").strip()
+        return f"exit {self.status}, stdout {shorten(self.out)}" + (f", stderr {err[:200]!r}" if err else "")
+
+
+def run(command, data):
+    try:
+        proc = subprocess.run(command, input=data.encode("latin-1"), capture_output=True,
+                              timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        return Run(None, b"", b"")
+    return Run(proc.returncode, proc.stdout, proc.stderr)
+
+
+def shorten(data, limit=300):
+    text = data.decode("latin-1") if isinstance(data, bytes) else data
+    return repr(text[:limit]) + (f" ... ({len(text)} characters)" if len(text) > limit else "")
+
+
+class TimeBudget(Exception):
+    pass
+
+
+def timed(function, seconds, *args):
+    """function(*args), or raise TimeBudget when it takes longer than seconds."""
+    def expire(signum, frame):
+        raise TimeBudget()
+    old = signal.signal(signal.SIGALRM, expire)
+    signal.setitimer(signal.ITIMER_REAL, seconds)
+    try:
+        return function(*args)
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        signal.signal(signal.SIGALRM, old)
+
+
+def expected_of(model, text, budget=None):
+    """(output, exit status) that the reference gives, or None when it runs out of its budget."""
+    try:
+        answer = model.reference(text) if budget is None else timed(model.reference, budget, text)
+    except (TimeBudget, MemoryError, RecursionError):
+        if budget is None:
+            raise
+        return None
+    if isinstance(answer, tuple):
+        return answer[0], answer[1]
+    return answer, 0
+
+
+# ------------------------------------------------------------------ the judgements
+
+class Judge:
+    """Holds one solver to its model: each method returns None or what is wrong."""
+
+    def __init__(self, name, model, command, streaming):
+        self.name, self.model, self.command, self.streaming = name, model, command, streaming
+        self.same = getattr(model, "same", None)
+        self.check = getattr(model, "check", None)
+
+    def answer(self, text, reference=True, budget=None):
+        """A valid instance: the solver's answer against the reference (and check)."""
+        got = run(self.command, text)
+        expected = expected_of(self.model, text, budget) if reference else None
+        out = got.out.decode("latin-1")
+        if expected is not None:
+            want_out, want_status = expected
+            if got.status != want_status:
+                return f"expected exit {want_status}, got {got.describe()}"
+            if out != want_out and not (self.same and self.same(want_out, out)):
+                return f"wrong answer: expected {shorten(want_out)}, got {shorten(out)}"
+        elif got.status not in (0, None) and not self.declared_status(got.status):
+            return f"valid input refused: {got.describe()}"
+        if got.status is None:
+            return got.describe()
+        if got.err:
+            return f"valid input answered with standard error: {got.describe()}"
+        if self.check is not None and got.status == 0:
+            problem = self.check(text, out)
+            if problem:
+                return f"answer fails the task's conditions ({problem}): {shorten(out)}"
+        return None
+
+    def declared_status(self, status):
+        return status in getattr(self.model, "EXIT_STATUSES", ())
+
+    def contract(self, text, budget=REFERENCE_BUDGET):
+        """Any input: answered exactly when valid, refused exactly when not."""
+        reason = self.model.validate(text)
+        if reason is None:
+            return self.answer(text, budget=budget)
+        got = run(self.command, text)
+        if got.status != 2:
+            return f"invalid input ({reason}) not refused: {got.describe()}"
+        lines = got.err.decode("latin-1").splitlines()
+        if len(lines) != 1 or not lines[0].startswith(self.name + ": "):
+            return f"refusal without exactly one '{self.name}: ...' line: {got.describe()}"
+        if got.out:
+            if not self.streaming:
+                return f"refusal with standard output: {got.describe()}"
+            partial = getattr(self.model, "partial", None)
+            if partial is not None and got.out.decode("latin-1") != partial(text):
+                return (f"refusal keeps {shorten(got.out)} where the instances before the broken "
+                        f"one answer {shorten(partial(text))}")
+        return None
+
+
+# ------------------------------------------------------------------ mutations
+
+def value_spans(model, text):
+    """The spans the model's reader records on text (the model's read function, if it has one)."""
+    read = getattr(model, "read", None)
+    reader = model_kit.Reader(text)
+    if read is not None:
+        try:
+            read(reader)
+        except model_kit.Invalid:
+            pass
+    return reader.spans
+
+
+def mutations(model, text, rng, unbounded):
+    """(label, text) mutations of one valid instance."""
+    out = []
+    spans = value_spans(model, text)
+
+    def put(span, value, label):
+        out.append((f"{span.name} {label}", text[:span.start] + value + text[span.end:]))
+
+    for span in spans:
+        if span.kind == "int":
+            for label, bound in (("minimum", span.lo), ("maximum", span.hi)):
+                if bound is None:
+                    continue
+                step = -1 if label == "minimum" else 1
+                for value, tag in ((bound, label), (bound + step, f"one past its {label}")):
+                    if unbounded and abs(value) > 10 ** 6:
+                        continue
+                    put(span, str(value), f"set to {tag} {value}")
+        elif span.kind in ("word", "line") and span.alphabet:
+            letters = span.alphabet
+            for length in (span.lo or 0, span.hi):
+                if length is not None and length <= 10 ** 6:
+                    put(span, "".join(rng.choice(letters) for _ in range(length)), f"of length {length}")
+            if span.hi is not None and span.hi < 10 ** 6:
+                put(span, "".join(rng.choice(letters) for _ in range(span.hi + 1)), "one too long")
+            outside = next((c for c in "a0A#~-z9Z." if c not in letters), None)
+            if outside and text[span.start:span.end]:
+                at = rng.randrange(span.start, span.end)
+                out.append((f"{span.name} with {outside!r}", text[:at] + outside + text[at + 1:]))
+    tokens = [m.span() for m in re.finditer(r"\S+", text)]
+    if tokens:
+        for _ in range(3):
+            a, b = rng.choice(tokens)
+            out.append(("a token deleted", text[:a] + text[b:]))
+            a, b = rng.choice(tokens)
+            out.append(("a token repeated", text[:b] + " " + text[a:b] + text[b:]))
+            a, b = rng.choice(tokens)
+            out.append(("a token replaced by a letter", text[:a] + "x" + text[b:]))
+        for _ in range(2):
+            out.append(("input cut short", text[:rng.randrange(len(text))]))
+        a, b = tokens[-1]
+        out.append(("last token cut off", text[:a]))
+    return out
+
+
+# ------------------------------------------------------------------ shrinking
+
+def shrink_candidates(text):
+    """Smaller variants of text, most promising first."""
+    lines = text.split("\n")
+    for i in range(len(lines)):
+        if len(lines) > 1:
+            yield "\n".join(lines[:i] + lines[i + 1:])
+    tokens = list(re.finditer(r"\S+", text))
+    numbers = [m for m in tokens if re.fullmatch(r"[+-]?\d+", m.group())]
+    for m in reversed(tokens):
+        cut = text[:m.start()] + text[m.end():]
+        yield cut
+        # an element deleted together with its count lowered by one
+        for count in numbers:
+            if count.start() < m.start() and int(count.group()) > 0:
+                yield cut[:count.start()] + str(int(count.group()) - 1) + cut[count.end():]
+    for m in numbers:
+        v = int(m.group())
+        for smaller in sorted({0, 1, -1, v // 2, v - 1 if v > 0 else v + 1, v // 10}, key=abs):
+            if abs(smaller) < abs(v):
+                yield text[:m.start()] + str(smaller) + text[m.end():]
+    for m in tokens:
+        w = m.group()
+        if len(w) > 1 and not re.fullmatch(r"[+-]?\d+", w):
+            yield text[:m.start()] + w[: len(w) // 2] + text[m.end():]
+            yield text[:m.start()] + w[1:] + text[m.end():]
+
+
+def shrink(text, still_fails):
+    """The smallest variant of text on which still_fails holds, within SHRINK_RUNS tries."""
+    tries = 0
+    improved = True
+    while improved and tries < SHRINK_RUNS:
+        improved = False
+        for candidate in shrink_candidates(text):
+            if len(candidate) > len(text) or candidate == text:
+                continue
+            tries += 1
+            if still_fails(candidate):
+                text, improved = candidate, True
+                break
+            if tries >= SHRINK_RUNS:
+                break
+    return text
+
+
+# ------------------------------------------------------------------ coverage
+
+def coverage(model, cases):
+    """[(name, 'min'|'max')] of named limits that no valid case of the table reaches."""
+    read = getattr(model, "read", None)
+    if read is None:
+        return None
+    reach = {}
+    for case in cases.get("case", []):
+        try:
+            text = case["input"] if "input" in case else eval(case["input_expr"], {})
+        except Exception:
+            continue
+        reader = model_kit.Reader(text)
+        try:
+            read(reader)
+        except model_kit.Invalid:
+            continue
+        for value_name, seen in reader.reach.items():
+            total = reach.setdefault(value_name, {"min": False, "max": False,
+                                                  "has_min": False, "has_max": False})
+            for key in total:
+                total[key] |= seen[key]
+    return [(value_name, end) for value_name, seen in reach.items() for end in ("min", "max")
+            if seen["has_" + end] and not seen[end]]
+
+
+def unexplained(model, missing):
+    reasons = getattr(model, "UNREACHED", {})
+    return [(value_name, end) for value_name, end in missing if f"{value_name} {end}" not in reasons]
+
+
+# ------------------------------------------------------------------ one solver
+
+def stress_one(name, where, args):
+    """Runs the whole check on one solver; returns a list of failure reports (at most one)."""
+    model = load_model(where, name)
+    table = load_cases(where, name)
+    options = table.get("robustness", {})
+    streaming, unbounded = bool(options.get("streaming")), "unbounded" in options
+    binary = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or where["bin"], name)
+    if not os.access(binary, os.X_OK):
+        return [f"{name}: no solver binary at {binary}"]
+    judge = Judge(name, model, [binary], streaming)
+    reproduce = f"tools/stress.py {name} --seed {args.seed}"
+
+    def report(kind, text, problem, still_fails):
+        small = shrink(text, still_fails)
+        again = still_fails(small) or problem
+        return (f"{name}: {kind}: {again}\n  input ({len(small)} characters, shrunk from "
+                f"{len(text)}): {shorten(small, 2000)}\n  reproduce: {reproduce}")
+
+    if args.coverage_check:
+        missing = coverage(model, table)
+        if missing is None:
+            return [f"{name}: the model has no read(r) function to measure coverage with"]
+        left = unexplained(model, missing)
+        if left:
+            return [f"{name}: no case reaches " + ", ".join(f"{v} {e}" for v, e in left)
+                    + " (add a case, or say why in the model's UNREACHED)"]
+
+    plan = []
+    if args.size in (None, "small"):
+        plan += [("small", i) for i in range(args.n)]
+    if args.size in (None, "max"):
+        plan += [("max", i) for i in range(args.max)]
+    instances = []
+    for size, number in plan:
+        text = model.generate(instance_rng(args.seed, name, size, number), size)
+        reason = model.validate(text)
+        if reason is not None:
+            return [f"{name}: the generator made an invalid {size} instance #{number} ({reason}): "
+                    f"{shorten(text, 2000)}"]
+        use_reference = size == "small" or getattr(model, "MAX_REFERENCE", True)
+        problem = judge.answer(text, reference=use_reference)
+        if problem:
+            def still_wrong(candidate):
+                return model.validate(candidate) is None and judge.answer(candidate, use_reference,
+                                                                          REFERENCE_BUDGET * 4)
+            return [report(f"{size} instance #{number}", text, problem, still_wrong)]
+        if size == "small":
+            instances.append(text)
+
+    rng = instance_rng(args.seed, name, "mutation", 0)
+    pool = []
+    for text in instances[: max(1, args.mutations // 4)]:
+        pool += mutations(model, text, rng, unbounded)
+    rng.shuffle(pool)
+    for label, text in pool[: args.mutations]:
+        problem = judge.contract(text)
+        if problem:
+            valid = model.validate(text) is None
+
+            def still_fails(candidate):
+                if (model.validate(candidate) is None) != valid:
+                    return None
+                return judge.contract(candidate)
+            return [report(f"mutation ({label})", text, problem, still_fails)]
+    return []
+
+
+# ------------------------------------------------------------------ the front end's commands
+
+def gen(where, name, size, seed):
+    model = load_model(where, name)
+    rng = random.Random(seed) if seed is not None else random.Random()
+    sys.stdout.write(model.generate(rng, size or "small"))
+    return 0
+
+
+def against(where, name, args, command):
+    """Runs COMMAND against the solver on generated instances; reports the first difference."""
+    model = load_model(where, name)
+    binary = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or where["bin"], name)
+    same = getattr(model, "same", None)
+
+    def differs(text):
+        want, got = run([binary], text), run(command, text)
+        want_out, got_out = want.out.decode("latin-1"), got.out.decode("latin-1")
+        if want.status != got.status:
+            return f"the solver exits {want.status}, yours {got.status}"
+        if want_out != got_out and not (same and same(want_out, got_out)):
+            return f"the solver prints {shorten(want_out)}, yours {shorten(got_out)}"
+        return None
+
+    sizes = [("small", i) for i in range(args.n)] + [("max", i) for i in range(args.max)]
+    for size, number in sizes:
+        text = model.generate(instance_rng(args.seed, name, size, number), size)
+        problem = differs(text)
+        if problem:
+            small = shrink(text, lambda c: model.validate(c) is None and differs(c))
+            print(f"instance {number} ({size}, seed {args.seed}) differs: {differs(small) or problem}")
+            print("input:")
+            sys.stdout.write(small if small.endswith("\n") else small + "\n")
+            return 1
+    print(f"{len(sizes)} instances, no difference")
+    return 0
+
+
+def main():
+    argv = sys.argv[1:]
+    command = None
+    if "--" in argv:
+        at = argv.index("--")
+        argv, command = argv[:at], argv[at + 1:]
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("names", nargs="*")
+    parser.add_argument("--all", action="store_true")
+    parser.add_argument("--n", type=int, default=200, help="small instances (default 200)")
+    parser.add_argument("--max", type=int, default=3, help="instances at the limits (default 3)")
+    parser.add_argument("--mutations", type=int, default=200, help="mutations (default 200)")
+    parser.add_argument("--size", choices=("small", "max"))
+    parser.add_argument("--seed", help="default 1 (--gen: a fresh random instance each time)")
+    parser.add_argument("--solver")
+    parser.add_argument("--coverage", action="store_true")
+    parser.add_argument("--coverage-check", action="store_true")
+    parser.add_argument("--gen", action="store_true")
+    parser.add_argument("--against", action="store_true")
+    args = parser.parse_args(argv)
+    where = layout()
+    if args.seed is None and not args.gen:
+        args.seed = "1"
+    names = where["names"]() if args.all else args.names
+    if not names:
+        parser.error("name a solver, or --all")
+
+    if args.gen:
+        return gen(where, names[0], args.size, args.seed)
+    if args.against:
+        if not command:
+            parser.error("--against needs -- COMMAND...")
+        if args.size == "small":
+            args.max = 0
+        elif args.size == "max":
+            args.n = 0
+        return against(where, names[0], args, command)
+    if args.coverage:
+        status = 0
+        for name in names:
+            model = load_model(where, name)
+            missing = coverage(model, load_cases(where, name))
+            if missing is None:
+                print(f"{name}: the model has no read(r) function")
+                status = 1
+                continue
+            explained = getattr(model, "UNREACHED", {})
+            for value_name, end in missing:
+                why = explained.get(f"{value_name} {end}")
+                print(f"{name}: {value_name} {end} not reached" + (f" ({why})" if why else ""))
+                status |= why is None
+            if not missing:
+                print(f"{name}: every named limit reached")
+        return status
+
+    passed = failed = 0
+    for name in names:
+        failures = stress_one(name, where, args)
+        for failure in failures:
+            print("FAIL " + failure)
+        failed += bool(failures)
+        passed += not failures
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
