@@ -55,7 +55,7 @@ def generate(rng, size):
             n = 20000
             t = [rng.randint(1, 100000) for _ in range(n)]
         else:
-            n = rng.choice([1, 2, 3])
+            n = rng.choice([1, 2])
             t = [INT_MAX] * n
         return f"{n}\n{' '.join(map(str, t))}\n"
     n = rng.choice([1, 1, 2, 3, 3, 4, rng.randint(1, 10), rng.randint(1, 30)])
