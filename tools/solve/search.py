@@ -9,7 +9,7 @@ expected results (tools/solve/search_table.json) by tools/solve/test_search.py, 
 runs the site's search under node and compares every ranking.
 
 Normalising a text (index and query alike): lower case, apostrophes dropped, words of letters
-and digits, stop words left out, then stem() (a few plural and -ing/-ed rules).
+and digits, stop words left out, then stem() (a few rules for plurals, -ing, -ed, -est, -er).
 
 Index: a solver's term comes from its name, Keywords, title, summary or the rest of its header
 (input, output, method), weighted in that order (a term in several fields gains a quarter of the others' weights);
@@ -48,15 +48,17 @@ SYNONYMS = [
     "count number tally",
     "path route way",
     "shortest quickest fastest",
-    "cheapest cheap lowest-cost",
+    "cheapest cheap",
     "check whether verify test decide possible",
     "probability chance likelihood odds",
     "expected expectation average mean",
     "permutation arrangement ordering",
-    "sequence array list series",
+    "sequence array list series progression",
     "string text word",
     "letter character char",
-    "digit digits figure",
+    "uppercase capital capitals",
+    "lowercase small",
+    "digit figure numeral",
     "divisible divides multiple",
     "divisor factor",
     "remainder modulo mod modulus residue",
@@ -64,27 +66,33 @@ SYNONYMS = [
     "difference subtract subtraction minus",
     "product multiply multiplication times",
     "rectangle rectangular",
-    "square squares",
-    "grid board matrix table",
-    "circle ring round circular",
-    "neighbour neighbor adjacent next",
+    "grid board matrix table field",
+    "circle ring round circular cycle cyclic",
+    "neighbour neighbor adjacent next beside",
     "colour color paint",
-    "swap exchange",
+    "swap exchange interchange",
     "reverse backwards",
     "game play",
-    "winner wins win winning",
-    "split cut divide partition",
+    "winner wins win winning won beat",
+    "split cut divide partition separate",
+    "remove delete erase drop discard",
+    "combine merge join",
+    "choose pick select",
+    "equal same identical",
+    "different distinct unique",
     "arrange reorder rearrange",
     "sort sorted order",
-    "construct build make create",
+    "construct build make create generate",
     "draw drawing picture ascii print",
     "walk move step",
     "steps stairs",
-    "days day",
-    "money cost price coins",
+    "money cost price coins cash",
     "buy purchase",
-    "people persons participants",
+    "people persons participants contestants competitors",
     "child children kid kids",
+    "fraction ratio rational",
+    "binary bit bits",
+    "mistake error typo",
 ]
 SYNONYM_SHARE = 6
 
@@ -118,9 +126,9 @@ VOWELS = set("aeiouy")
 
 
 def stem(word):
-    """A word's stem by a few rules, the same in search.js: plural endings, then -ing or -ed,
-    a doubled last consonant after those, and a final e. Words with digits, and short words,
-    stay as they are."""
+    """A word's stem by a few rules, the same in search.js: a plural ending, or -ing, -ed, -est
+    or -er (with a doubled last consonant after those undoubled), then a final e. Words with
+    digits, and short words, stay as they are."""
     if len(word) < 4 or not word.isalpha():
         return word
     w = word
@@ -136,6 +144,10 @@ def stem(word):
     elif w.endswith("ing") and len(w) >= 6 and VOWELS.intersection(w[:-3]):
         w, stripped = w[:-3], True
     elif w.endswith("ed") and len(w) >= 5 and VOWELS.intersection(w[:-2]):
+        w, stripped = w[:-2], True
+    elif w.endswith("est") and len(w) >= 6 and VOWELS.intersection(w[:-3]):
+        w, stripped = w[:-3], True
+    elif w.endswith("er") and len(w) >= 5 and VOWELS.intersection(w[:-2]):
         w, stripped = w[:-2], True
     if stripped and len(w) >= 4 and w[-1] == w[-2] and w[-1] not in VOWELS and w[-1] not in "lsz":
         w = w[:-1]

@@ -2,7 +2,8 @@
 // drawn uniformly from each; every neighbouring pair whose product is divisible by the prime p is
 // worth 2000. Prints the expected total.
 // Keywords: expected value, probability, circle of neighbours, divisible product, prime, expected
-// reward, round table, random values, product divisible by p, expectation around a circle.
+// reward, round table, random values, product divisible by p, expectation around a circle,
+// linearity of expectation.
 // Input: "n p", then n pairs "li ri"; 2 <= n <= 2^31-1, p a prime below 2^31,
 // 1 <= li <= ri <= 2^31-1.
 // Output: the expected total with "%lf" (six decimals), then a newline.

@@ -9,8 +9,8 @@
   const isVowel = (c) => "aeiouy".includes(c);
   const hasVowel = (s) => [...s].some(isVowel);
 
-  // A word's stem: plural endings, then -ing or -ed, a doubled last consonant after those, and
-  // a final e; words with digits and short words stay as they are.
+  // A word's stem: a plural ending, or -ing, -ed, -est or -er (a doubled last consonant after
+  // those undoubled), then a final e; words with digits and short words stay as they are.
   function stem(word) {
     if (word.length < 4 || !/^[a-z]+$/.test(word)) return word;
     let w = word, stripped = false;
@@ -20,6 +20,8 @@
     else if (w.endsWith("s") && !w.endsWith("ss") && !w.endsWith("us") && !w.endsWith("is")) w = w.slice(0, -1);
     else if (w.endsWith("ing") && w.length >= 6 && hasVowel(w.slice(0, -3))) { w = w.slice(0, -3); stripped = true; }
     else if (w.endsWith("ed") && w.length >= 5 && hasVowel(w.slice(0, -2))) { w = w.slice(0, -2); stripped = true; }
+    else if (w.endsWith("est") && w.length >= 6 && hasVowel(w.slice(0, -3))) { w = w.slice(0, -3); stripped = true; }
+    else if (w.endsWith("er") && w.length >= 5 && hasVowel(w.slice(0, -2))) { w = w.slice(0, -2); stripped = true; }
     const last = w[w.length - 1];
     if (stripped && w.length >= 4 && last === w[w.length - 2] && !isVowel(last) && !"lsz".includes(last))
       w = w.slice(0, -1);
