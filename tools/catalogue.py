@@ -12,9 +12,10 @@ labelled items), and one worked example taken from its cases.toml. An entry lead
 solver answers and its search words, then its input with every limit, its output, the example,
 and last the method and cost. docs/solvers.json holds the same facts for the `solve` front end
 (tools/solve/) and the site, and the search index that both search with (built by
-tools/solve/search.py: every solver's normalised terms with their weights). The example is the first case that exits with status
-0 and has a short, non-empty expected output, preferring literal `input`/`output` texts over
-`*_expr` rules; when no case fits, the smallest one is shown, and failing that whatever exists.
+tools/solve/search.py: every solver's normalised terms with their weights). The example is the
+first case that exits with status 0 and has a short, non-empty expected output, preferring
+literal `input`/`output` texts over `*_expr` rules; when no case fits, the smallest one is shown,
+and failing that whatever exists.
 
 The page depends on nothing but these files, so the same tree always gives the same bytes.
 With --check, nothing is written: both files are compared with what would be generated, and when

@@ -12,19 +12,21 @@ Normalising a text (index and query alike): lower case, apostrophes dropped, wor
 and digits, stop words left out, then stem() (a few rules for plurals, -ing, -ed, -est, -er).
 
 Index: a solver's term comes from its name, Keywords, title, summary or the rest of its header
-(input, output, method), weighted in that order (a term in several fields gains a quarter of the others' weights);
-words run together are indexed too ("tic tac
-toe" also gives "tictactoe"), and a few everyday synonyms (SYNONYMS) at a lower weight. A term's
-weight is its field's weight times how rare the term is among the solvers (inverse document
-frequency), rounded to an integer, so both front ends add the same integers.
+(input, output, method), weighted in that order (a term in several fields gains a quarter of the
+others' weights); words run together are indexed too ("tic tac toe" also gives "tictactoe"), and
+a few everyday synonyms (SYNONYMS) at a lower weight. A term's weight is its field's weight times
+how rare the term is among the solvers (inverse document frequency), rounded to an integer, so
+both front ends add the same integers.
 
 Query: each word is matched as it is; adjacent words are also joined ("caps lock" finds
-"capslock"); a word found nowhere is tried split in two ("tictac toe", "pathnormalizer"), with
-one typo when it has five or more letters (an insertion, deletion, substitution or swap of
+"capslock"); a word found nowhere is tried split in two ("pathnormalizer": "path normalizer"),
+with one typo when it has five or more letters (an insertion, deletion, substitution or swap of
 neighbours), and as the start of a longer term when it has four or more letters. Each query word
-counts once, with the best weight it gets in a solver. Solvers are ranked by how many of the
-query's words they match, then by the sum of the weights, then by name: a query whose words all
-fit one solver ranks it first. Stop words never match: a query of stop words alone finds nothing.
+counts once, with the best weight it gets in a solver (a single letter such as "k" counts only
+where it matches). Solvers that match every word of the query come first; then solvers rank by
+the sum of their weights times the number of words they match, then by name. So a query whose
+words all fit one solver ranks it first. Stop words never match: a query of stop words alone
+finds nothing.
 """
 import math
 import re
