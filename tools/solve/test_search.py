@@ -96,11 +96,11 @@ def site():
     node = shutil.which("node") or shutil.which("nodejs")
     if node is None:
         required = os.environ.get("SOLVERS_REQUIRE_OPTIONAL", "") not in ("", "0")
-        print("node is missing: install the Debian package nodejs"
-              + (" (SOLVERS_REQUIRE_OPTIONAL is set, so this is a failure)" if required else ""))
         if not required:
-            print("SKIPPED")
+            print("SKIPPED: node is missing; install it with: sudo apt-get install nodejs")
             sys.exit(SKIPPED)
+        print("node is missing: install the Debian package nodejs (SOLVERS_REQUIRE_OPTIONAL is"
+              " set, so this is a failure)")
         sys.exit(1)
     queries = table_queries() + [query for _, query in labelled()]
     request = {"stems": [word for word, _ in TABLE["stems"]], "queries": queries}
