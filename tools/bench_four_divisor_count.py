@@ -76,7 +76,7 @@ def optional_missing(what, check):
     SOLVERS_REQUIRE_OPTIONAL asks for every optional package (then a failure)."""
     required = os.environ.get("SOLVERS_REQUIRE_OPTIONAL", "") not in ("", "0")
     if check and not required:
-        print(f"SKIPPED: {what}; install it with: sudo apt-get install {PACKAGES}")
+        print(f"SKIPPED: {what}; install it with: apt-get install {PACKAGES}")
         sys.exit(SKIPPED)
     sys.exit(f"{what}: install the Debian packages {PACKAGES}"
              + (" (SOLVERS_REQUIRE_OPTIONAL is set, so this is a failure)" if check else ""))

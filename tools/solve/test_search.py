@@ -90,6 +90,16 @@ def cli():
         if done.returncode not in (0, 1) or (done.returncode == 1) != (not found[query]):
             check(False, f"solve find {query!r} exited {done.returncode}: {done.stderr.strip()}")
     check_table({word: search.stem(word) for word, _ in TABLE["stems"]}, found)
+    # A row with 'outweighed_by' shows the rule that a solver every word fits comes first: the
+    # other solver's weights must indeed add up to more.
+    for row in TABLE["queries"]:
+        if "outweighed_by" in row:
+            index = dict(DATA["search"], rules=dict(DATA["search"]["rules"], limit=len(NAMES)))
+            ranked = {NAMES[r[0]]: r for r in search.rank(index, NAMES, row["query"])}
+            first, other = ranked.get(row["first"]), ranked.get(row["outweighed_by"])
+            check(first and other and other[2] * max(other[1], 1) > first[2] * max(first[1], 1)
+                  and first[1] > other[1], f"{row['query']!r}: {row['outweighed_by']} weighs more"
+                  f" than {row['first']}, which every word fits")
 
 
 def site():
@@ -97,7 +107,7 @@ def site():
     if node is None:
         required = os.environ.get("SOLVERS_REQUIRE_OPTIONAL", "") not in ("", "0")
         if not required:
-            print("SKIPPED: node is missing; install it with: sudo apt-get install nodejs")
+            print("SKIPPED: node is missing; install it with: apt-get install nodejs")
             sys.exit(SKIPPED)
         print("node is missing: install the Debian package nodejs (SOLVERS_REQUIRE_OPTIONAL is"
               " set, so this is a failure)")
