@@ -81,9 +81,9 @@ def load_model(where, name):
     path = where.get("model") or where["models"](name)
     if not os.path.isfile(path):
         raise SystemExit(f"stress: no model for '{name}' ({path})")
-    spec = importlib.util.spec_from_file_location(f"model_{name}", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_spec = importlib.util.spec_from_file_location(f"model_{name}", path)
+    module = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(module)
     for needed in ("generate", "validate", "reference"):
         if not callable(getattr(module, needed, None)):
             raise SystemExit(f"stress: {path} defines no {needed}()")

@@ -8,6 +8,7 @@ Usage: test_solve.py SOURCE_DIR BUILD_DIR   (registered in CTest as `solve`, rel
 Solver outputs are never written down here: each run through `solve` is compared with the same
 solver run directly on the same input, or with the solver's own case table.
 """
+import importlib.util
 import json
 import os
 import pty
@@ -293,6 +294,28 @@ with tempfile.TemporaryDirectory() as folder:
 if not os.path.isfile(os.path.join(ROOT, "tools", "stress.py")):
     got = solve("gen", "half_product")
     check(got.returncode == 69 and b"stress.py" in got.stderr, "gen without the stress tool exits 69")
+else:
+    # The real tool, on even_split_check's model: instances its solver answers, and a learner's
+    # program checked against the solver.
+    sys.path.insert(0, os.path.join(ROOT, "tools"))
+    model_file = os.path.join(ROOT, "solvers", "number_theory", "even_split_check", "model.py")
+    loader_spec = importlib.util.spec_from_file_location("even_split_model", model_file)
+    model = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(model)
+    first, again = solve("gen", "even_split_check", "--seed", "3"), solve("gen", "even_split_check", "--seed", "3")
+    check(first.returncode == 0 and first.stdout == again.stdout
+          and model.validate(first.stdout.decode()) is None,
+          f"solve gen prints a valid instance, the same for the same seed ({first.stdout!r})")
+    at_max = solve("gen", "even_split_check", "--size", "max")
+    check(at_max.returncode == 0 and model.validate(at_max.stdout.decode()) is None,
+          "solve gen --size max prints a valid instance")
+    same = solve("stress", "even_split_check", "--n", "30", "--",
+                 os.path.join(BIN, "even_split_check"))
+    check(same.returncode == 0 and b"no difference" in same.stdout,
+          f"solve stress passes a program that answers as the solver does ({same.stdout!r})")
+    wrong = solve("stress", "even_split_check", "--n", "30", "--", "sh", "-c", "printf YES")
+    check(wrong.returncode == 1 and b"differs" in wrong.stdout and b"input:" in wrong.stdout,
+          f"solve stress reports the first instance a wrong program answers differently ({wrong.stdout!r})")
 
 # ---------------------------------------------------------------- completion
 
@@ -332,6 +355,13 @@ with tempfile.TemporaryDirectory() as prefix:
     check(got.returncode == 0 and b"Input:" in got.stdout, "the installed solve shows a solver")
     got = subprocess.run([installed, "test", "half_product"], capture_output=True, env=env)
     check(got.returncode == 0, "the installed solve runs a case table")
+    got = subprocess.run([installed, "gen", "even_split_check", "--seed", "2"], capture_output=True, env=env)
+    check(got.returncode == 0 and got.stdout.strip().lstrip(b"-").isdigit(),
+          f"the installed solve generates an instance ({got.stdout!r} {got.stderr[-300:]!r})")
+    got = subprocess.run([installed, "stress", "even_split_check", "--n", "20", "--", "sh", "-c", "printf NO"],
+                         capture_output=True, env=env)
+    check(got.returncode == 1 and b"differs" in got.stdout,
+          f"the installed solve stresses a program against the solver ({got.stdout!r} {got.stderr[-300:]!r})")
     got = subprocess.run([installed, "find", "tic-tac-toe"], capture_output=True, env=env)
     check(got.stdout.split()[:1] == [b"noughts_crosses_verdict"], "the installed solve finds solvers")
 
