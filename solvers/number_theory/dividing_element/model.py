@@ -1,0 +1,55 @@
+"""Model of dividing_element: an element of the array that divides every element, or -1.
+
+Reference: for up to 300 elements, try each element as the divisor of all (any that works equals
+the minimum, since it divides the minimum and is at most it). For longer arrays, a different
+route than the solver's test of the minimum: such an element is the gcd of all elements, so
+print the gcd when it occurs in the array, else -1.
+"""
+from functools import reduce
+from math import gcd
+
+from model_kit import Reader
+
+INT_MAX = 2 ** 31 - 1
+N_MAX = 100002
+
+
+def read(r):
+    n = r.int("n", 1, N_MAX)
+    a = [r.int("a[i]", 1, INT_MAX) for _ in range(n)]
+    r.end()
+    return a
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def reference(text):
+    a = read(Reader(text))
+    if len(a) <= 300:
+        found = next((v for v in a if all(w % v == 0 for w in a)), None)
+        return "-1" if found is None else str(found)
+    g = reduce(gcd, a)
+    return str(g) if g in set(a) else "-1"
+
+
+def generate(rng, size):
+    if size == "max":
+        n = N_MAX
+        base = rng.choice([1, 2, 7, 46341])
+        a = [base * rng.randint(1, INT_MAX // base) for _ in range(n)]
+        if rng.random() < 0.6:
+            a[rng.randrange(n)] = base
+        if rng.random() < 0.3:
+            a[-1] = rng.choice([INT_MAX, 1])
+        return f"{n}\n{' '.join(map(str, a))}\n"
+    n = rng.choice([1, 1, 2, 3, rng.randint(1, 10), rng.randint(1, 400)])
+    base = rng.choice([1, 2, 3, 5, rng.randint(1, 50)])
+    a = [base * rng.choice([1, 2, 3, rng.randint(1, 20)]) for _ in range(n)]
+    if rng.random() < 0.3:
+        a[rng.randrange(n)] += rng.choice([1, -1]) if base > 1 else 0
+    a = [max(1, v) for v in a]
+    if rng.random() < 0.1:
+        a[rng.randrange(n)] = INT_MAX
+    return f"{n}\n{' '.join(map(str, a))}\n"
