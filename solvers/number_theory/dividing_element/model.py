@@ -8,15 +8,41 @@ print the gcd when it occurs in the array, else -1.
 from functools import reduce
 from math import gcd
 
+import re
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 N_MAX = 100002
 
 
+WS_INT = re.compile(r"[ \t\n\v\f\r]*([+-]?[0-9]+)")
+
+
+def many_ints(r, name, count, lo, hi):
+    """count integers named name, each in lo..hi. Long runs (tables of 10^5 values and more) are
+    matched in bulk and only their smallest and largest values recorded: the kit's value-by-value
+    reading would take seconds; at the first fault the kit reads the value and says what is
+    wrong."""
+    if count <= 2000:
+        return [r.int(name, lo, hi) for _ in range(count)]
+    values, pos = [], r.pos
+    for _ in range(count):
+        m = WS_INT.match(r.text, pos)
+        if not m or not lo <= int(m.group(1)) <= hi:
+            r.pos = pos
+            r.int(name, lo, hi)            # raises Invalid with the kit's reason
+        values.append(int(m.group(1)))
+        pos = m.end()
+    r.pos = pos
+    r._record(name, min(values), lo, hi)
+    r._record(name, max(values), lo, hi)
+    return values
+
+
 def read(r):
     n = r.int("n", 1, N_MAX)
-    a = [r.int("a[i]", 1, INT_MAX) for _ in range(n)]
+    a = many_ints(r, "a[i]", n, 1, INT_MAX)
     r.end()
     return a
 

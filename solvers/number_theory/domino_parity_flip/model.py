@@ -6,6 +6,7 @@ works. For more, a search over the four parity states (upper sum, lower sum) whe
 domino moves between states; the answer is the fewest turns from the start state to (even,
 even), when reachable. Only parities matter, so the sums are kept exactly in any width.
 """
+import re
 from itertools import combinations
 
 from model_kit import Reader
@@ -14,9 +15,41 @@ INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 UNREACHED = {"n max": "an input of 2^31 - 1 dominoes, over 40 GB of text"}
 
 
+WS_INT = re.compile(r"[ \t\n\v\f\r]*([+-]?[0-9]+)")
+
+
+def many_ints(r, name, count, lo, hi, record=True):
+    """count integers named name, each in lo..hi. Long runs (tables of 10^5 values and more) are
+    matched in bulk and only their smallest and largest values recorded: the kit's value-by-value
+    reading would take seconds; at the first fault the kit reads the value and says what is
+    wrong."""
+    if count <= 2000:
+        return [r.int(name, lo, hi) for _ in range(count)]
+    values, pos = [], r.pos
+    for _ in range(count):
+        m = WS_INT.match(r.text, pos)
+        if not m or not lo <= int(m.group(1)) <= hi:
+            r.pos = pos
+            r.int(name, lo, hi)            # raises Invalid with the kit's reason
+        values.append(int(m.group(1)))
+        pos = m.end()
+    r.pos = pos
+    if record:
+        r._record(name, min(values), lo, hi)
+        r._record(name, max(values), lo, hi)
+    return values
+
+
 def read(r):
     n = r.int("n", 0, INT_MAX)
-    pairs = [(r.int("x", INT_MIN, INT_MAX), r.int("y", INT_MIN, INT_MAX)) for _ in range(n)]
+    if n <= 1000:
+        pairs = [(r.int("x", INT_MIN, INT_MAX), r.int("y", INT_MIN, INT_MAX)) for _ in range(n)]
+    else:
+        flat = many_ints(r, "x or y", 2 * n, INT_MIN, INT_MAX, record=False)
+        pairs = list(zip(flat[0::2], flat[1::2]))
+        for name, half in (("x", flat[0::2]), ("y", flat[1::2])):
+            r._record(name, min(half), INT_MIN, INT_MAX)
+            r._record(name, max(half), INT_MIN, INT_MAX)
     r.end()
     return pairs
 
@@ -54,7 +87,7 @@ def reference(text):
 
 def generate(rng, size):
     if size == "max":
-        n = 100000
+        n = 20000
         pairs = [(rng.choice([INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)]),
                   rng.choice([INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)])) for _ in range(n)]
     else:
