@@ -4,14 +4,39 @@ the one that reached the count first (its last like came first).
 Reference: the likes are replayed one by one with a tally per photo; the leader is the photo
 whose tally is highest, and a tie goes to the photo whose tally reached that value earliest.
 """
+import re
+
 from model_kit import Reader
 
 UNREACHED = {"n max": "99999999 likes in the input (about 700 MB)"}
 
 
+WHITE_RUN = re.compile("[ \t\n\v\f\r]+")
+PLAIN = re.compile(r"[+-]?[0-9]+")
+
+
+def ints(r, name, count, lo, hi):
+    """count integers named name in lo..hi, as r.int reads them; a long run of plain integers
+    is read in one sweep (its values are not recorded one by one), anything else one by one."""
+    if count > 1000:
+        start = r.pos
+        r.skip_white()
+        tokens = WHITE_RUN.split(r.text[r.pos:], maxsplit=count)
+        head = tokens[:count]
+        if len(head) == count and all(PLAIN.fullmatch(t) for t in head):
+            values = list(map(int, head))
+            if lo <= min(values) and max(values) <= hi:
+                r._record(name, min(values), lo, hi)
+                r._record(name, max(values), lo, hi)
+                r.pos = len(r.text) - (len(tokens[count]) if len(tokens) > count else 0)
+                return values
+        r.pos = start
+    return [r.int(name, lo, hi) for _ in range(count)]
+
+
 def read(r):
     n = r.int("n", 1, 99999999)
-    x = [r.int("x[i]", 1, 1000000) for _ in range(n)]
+    x = ints(r, "x[i]", n, 1, 1000000)
     r.end()
     return n, x
 

@@ -5,14 +5,39 @@ energy by the height left minus the height reached.
 Reference: the jumps are simulated for a given start height, and the least start height whose
 crossing keeps the energy non-negative is found by binary search (a higher start never hurts).
 """
+import re
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 
 
+WHITE_RUN = re.compile("[ \t\n\v\f\r]+")
+PLAIN = re.compile(r"[+-]?[0-9]+")
+
+
+def ints(r, name, count, lo, hi):
+    """count integers named name in lo..hi, as r.int reads them; a long run of plain integers
+    is read in one sweep (its values are not recorded one by one), anything else one by one."""
+    if count > 1000:
+        start = r.pos
+        r.skip_white()
+        tokens = WHITE_RUN.split(r.text[r.pos:], maxsplit=count)
+        head = tokens[:count]
+        if len(head) == count and all(PLAIN.fullmatch(t) for t in head):
+            values = list(map(int, head))
+            if lo <= min(values) and max(values) <= hi:
+                r._record(name, min(values), lo, hi)
+                r._record(name, max(values), lo, hi)
+                r.pos = len(r.text) - (len(tokens[count]) if len(tokens) > count else 0)
+                return values
+        r.pos = start
+    return [r.int(name, lo, hi) for _ in range(count)]
+
+
 def read(r):
     n = r.int("n", 1, 500000)
-    h = [r.int("h[i]", 1, INT_MAX) for _ in range(n)]
+    h = ints(r, "h[i]", n, 1, INT_MAX)
     r.end()
     return n, h
 

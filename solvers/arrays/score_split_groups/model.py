@@ -2,7 +2,8 @@
 1..j) and an upper part (groups j+1..m), both non-empty, each holding between x and y people;
 printed as the number j + 1 of the first group of the upper part, or 0 when no cut works.
 
-Reference: every cut j = 1..m-1 is tried in order, both parts summed directly.
+Reference: every cut j = 1..m-1 is tried in order, both parts summed directly. check() verifies
+that a printed cut gives two parts within the bounds, and that "0" is printed only when none does.
 (A cut after the last group would leave the upper part without groups; with sizes of zero or
 more, the cut before the last group works whenever that one would, so it never decides.)
 """
@@ -59,3 +60,14 @@ def reference(text):
         if x <= lower <= y and x <= total - lower <= y:
             return str(j + 1)
     return "0"
+
+
+def check(text, output):
+    m, c, x, y = read(Reader(text))
+    works = [j for j in range(1, m) if x <= sum(c[:j]) <= y and x <= sum(c[j:]) <= y] if m <= 300 else None
+    if works is None:
+        return None
+    if output == "0":
+        return None if not works else f"cut before group {works[0] + 1} works"
+    j = int(output) - 1
+    return None if j in works else f"the cut before group {j + 1} does not give two parts within {x}..{y}"
