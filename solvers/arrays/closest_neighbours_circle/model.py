@@ -2,7 +2,8 @@
 the least; ties go to the first pair found, the wrap-around pair (n, 1) before (1, 2), (2, 3), ...
 
 Reference: the list of all neighbouring pairs in that order, and the first with the least
-difference.
+difference. check() verifies that the printed positions are neighbours whose values differ the
+least.
 """
 from model_kit import Reader
 
@@ -34,3 +35,17 @@ def reference(text):
     diff = [abs(h[i - 1] - h[j - 1]) for i, j in pairs]
     i, j = pairs[diff.index(min(diff))]
     return f"{i} {j}\n"
+
+
+def check(text, output):
+    n, h = read(Reader(text))
+    try:
+        i, j = map(int, output.split())
+    except ValueError:
+        return f"not two positions: {output!r}"
+    if not (1 <= i <= n and 1 <= j <= n) or (j - i) % n not in (1, n - 1):
+        return f"positions {i} and {j} are not neighbours"
+    least = min(abs(h[p] - h[(p + 1) % n]) for p in range(n))
+    if abs(h[i - 1] - h[j - 1]) != least:
+        return f"positions {i} and {j} differ by more than the least difference {least}"
+    return None

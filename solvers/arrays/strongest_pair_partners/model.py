@@ -7,6 +7,7 @@ descending order of strength once, skipping pairs with a partnered member).
 check() verifies the output is a pairing in which every pair left apart has a member joined by
 a stronger pair (with distinct strengths, only the rule's pairing has that property).
 """
+import re
 from functools import lru_cache
 
 from model_kit import Reader
@@ -14,12 +15,33 @@ from model_kit import Reader
 SMAX = 1000000
 
 
+WHITE_RUN = re.compile("[ \t\n\v\f\r]+")
+PLAIN = re.compile(r"[+-]?[0-9]+")
+
+
+def ints(r, name, count, lo, hi):
+    """count integers named name in lo..hi, as r.int reads them; a long run of plain integers
+    is read in one sweep (its values are not recorded one by one), anything else one by one."""
+    if count > 1000:
+        start = r.pos
+        r.skip_white()
+        tokens = WHITE_RUN.split(r.text[r.pos:], maxsplit=count)
+        head = tokens[:count]
+        if len(head) == count and all(PLAIN.fullmatch(t) for t in head):
+            values = list(map(int, head))
+            if lo <= min(values) and max(values) <= hi:
+                r._record(name, min(values), lo, hi)
+                r._record(name, max(values), lo, hi)
+                r.pos = len(r.text) - (len(tokens[count]) if len(tokens) > count else 0)
+                return values
+        r.pos = start
+    return [r.int(name, lo, hi) for _ in range(count)]
+
+
 def read(r):
     n = r.int("n", 1, 400)
-    s = {}
-    for i in range(2, 2 * n + 1):
-        for j in range(1, i):
-            s[(i, j)] = r.int("s", 1, SMAX)
+    values = iter(ints(r, "s", n * (2 * n - 1), 1, SMAX))   # row i = 2..2n: (i, 1) .. (i, i-1)
+    s = {(i, j): next(values) for i in range(2, 2 * n + 1) for j in range(1, i)}
     r.require(len(set(s.values())) == len(s), "strengths are not distinct")
     r.end()
     return n, s

@@ -6,8 +6,6 @@ g_1 .. g_n adding up to m) and take the least and the most of n + sum(max(0, g_i
 n = 0 and m > 0 there is no way ("Impossible"). Beyond, the same total is n + m minus the
 number of non-empty groups, which ranges from 1 (all in one group) to min(n, m) when m > 0.
 """
-from itertools import product
-
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -26,13 +24,23 @@ def validate(text):
     return Reader.check(text, read)
 
 
+def splits(m, n):
+    """Every list of n group sizes >= 0 that add up to m."""
+    if n <= 1:
+        if n == 1 or m == 0:
+            yield (m,) * n
+        return
+    for first in range(m + 1):
+        for rest in splits(m - first, n - 1):
+            yield (first,) + rest
+
+
 def reference(text):
     n, m = read(Reader(text))
     if n == 0 and m > 0:
         return "Impossible"
     if n <= SMALL and m <= SMALL:
-        totals = [n + sum(max(0, g - 1) for g in sizes)
-                  for sizes in product(range(m + 1), repeat=n) if sum(sizes) == m]
+        totals = [n + sum(max(0, g - 1) for g in sizes) for sizes in splits(m, n)]
         return f"{min(totals)} {max(totals)}"
     if m == 0:
         return f"{n} {n}"
@@ -42,7 +50,7 @@ def reference(text):
 def generate(rng, size):
     if size == "max":
         n = rng.choice([INT_MAX, 0, 1, rng.randint(0, INT_MAX)])
-        m = rng.choice([INT_MAX - n, 0, 1, rng.randint(0, INT_MAX - n)])
+        m = rng.choice([INT_MAX - n, 0, min(1, INT_MAX - n), rng.randint(0, INT_MAX - n)])
         return f"{n} {m}\n"
     n = rng.choice([0, 1, 2, 3, rng.randint(0, SMALL), rng.randint(0, 10 ** 6)])
     m = rng.choice([0, 1, 2, n, n + 1, max(0, n - 1), rng.randint(0, SMALL), rng.randint(0, 10 ** 6)])
