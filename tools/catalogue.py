@@ -518,6 +518,13 @@ def render_page(groups, installed=False):
         " entries say so): for those the answers before a broken instance stay on standard"
         " output. Two solvers have a further status of their own, stated in their entries.",
         "",
+        "**Checking a program of your own.** A solver with a model (a generator of valid"
+        " instances and a plain reference answer, `model.py` beside it) also gives instances to"
+        " try and a way to test your own solution of its task against it: `solve gen NAME`"
+        " prints a valid instance (`--size max` one at the limits, `--seed S` a chosen one), and"
+        " `solve stress NAME -- COMMAND...` runs your program on generated instances beside the"
+        " solver and shows the first instance on which they differ, shrunk to a small one.",
+        "",
         "**Answers without a newline.** Many answers end without a newline, exactly as their"
         " format requires, so in a terminal the prompt lands on the answer's line; `solve` adds"
         " the newline for display when its output is a terminal, and passes the bytes through"
