@@ -7,8 +7,8 @@ rounded to the nearest double and printed. D is the exact b^2 - 4ac, except wher
 b*b - 4*a*c is more than four units in its last place away from it: near a double root the
 discriminant cancels, the roots then hang on that rounding (a change of 10^-17 in a coefficient
 moves them by far more than 10^-6), and the reference takes D as binary64 computes it (c = 0
-still has the root 0 exactly). Which input
-is valid is decided by the binary64 discriminant and roots, as the solver decides it.
+still has the root 0 exactly). Which input is valid is decided by the binary64 discriminant and
+roots, as the solver decides it.
 The square root is irrational, so the last printed digit may legitimately differ, and a root
 beyond about 10^9 cannot carry six exact decimals in a double: `same` allows one printed unit or
 four binary64 units in the last place.
@@ -79,8 +79,12 @@ def generate(rng, size):
     while True:
         if size == "max":
             tokens = [ten_chars(rng) for _ in range(3)]
-        elif rng.random() < 0.5:
+        elif rng.random() < 0.4:
             tokens = [rng.choice(SMALL) for _ in range(3)]
+        elif rng.random() < 0.2:
+            # nearly a double root r with an inexact a: the discriminant cancels
+            a, r = rng.choice([0.7, 0.1, 0.3, 1.1]), rng.randint(-10 ** 5, 10 ** 5)
+            tokens = [str(a), f"{-2 * a * r:.10g}", f"{a * r * r - rng.randint(0, 9):.10g}"]
         else:
             # integer roots p and q, scaled by a: b = -a(p+q), c = a*p*q
             a = rng.choice([1, -1, 2, -3, 10])
