@@ -51,8 +51,8 @@ int main() {
     if (!(std::isfinite(r1) && std::isfinite(r2))) refuse("a root is beyond the range of doubles");
     // One of the two formulas subtracts s from |b|; when 4ac is small beside b^2 the two nearly
     // cancel and that root loses its digits (x^2 + 1e12 x + 1e7 would give 0 instead of
-    // -0.00001). Where s lies between half and twice |b|, that root is taken from the product of the
-    // roots, c / a, instead: it is c / q with q = -(b + sign(b) s) / 2 = a times the other root.
+    // -0.00001). Where s lies between half and twice |b|, that root is taken from the product
+    // of the roots, c / a, instead: it is c / q, q = -(b + sign(b) s) / 2 = a * the other root.
     if (c == 0) {  // one root is exactly 0 (the formula would give -0, or garbage where b*b underflows)
         if (b > 0) r1 = 0;
         if (b < 0) r2 = 0;
