@@ -49,6 +49,17 @@ int main() {
     double r1 = (s - b) / (2 * a);
     double r2 = -(b + s) / (2 * a);
     if (!(std::isfinite(r1) && std::isfinite(r2))) refuse("a root is beyond the range of doubles");
+    // One of the two formulas subtracts s from |b|; when 4ac is small beside b^2 the two nearly
+    // cancel and that root loses its digits (x^2 + 1e12 x + 1e7 would give 0 instead of
+    // -0.00001). Where s lies between half and twice |b|, that root is taken from the product
+    // of the roots, c / a, instead: it is c / q, q = -(b + sign(b) s) / 2 = a * the other root.
+    if (c == 0) {  // one root is exactly 0 (the formula would give -0, or garbage where b*b underflows)
+        if (b > 0) r1 = 0;
+        if (b < 0) r2 = 0;
+    } else if (s > fabs(b) / 2 && s < 2 * fabs(b)) {
+        if (b > 0) r1 = c / (-(b + s) / 2);
+        if (b < 0) r2 = c / ((s - b) / 2);
+    }
     if (r1 > r2)  // for a < 0 the first formula gives the smaller root
         printf("%10lf\n%10lf\n", r1, r2);
     else
