@@ -49,16 +49,17 @@ int main() {
     double r1 = (s - b) / (2 * a);
     double r2 = -(b + s) / (2 * a);
     if (!(std::isfinite(r1) && std::isfinite(r2))) refuse("a root is beyond the range of doubles");
-    // One of the two formulas subtracts s from |b|; when 4ac is small beside b^2 the two nearly
-    // cancel and that root loses its digits (x^2 + 1e12 x + 1e7 would give 0 instead of
-    // -0.00001). Where s lies between half and twice |b|, that root is taken from the product
-    // of the roots, c / a, instead: it is c / q, q = -(b + sign(b) s) / 2 = a * the other root.
-    if (c == 0) {  // one root is exactly 0 (the formula would give -0, or garbage where b*b underflows)
-        if (b > 0) r1 = 0;
-        if (b < 0) r2 = 0;
-    } else if (s > fabs(b) / 2 && s < 2 * fabs(b)) {
-        if (b > 0) r1 = c / (-(b + s) / 2);
-        if (b < 0) r2 = c / ((s - b) / 2);
+    // The formula that subtracts s from |b| (r1 for b > 0, r2 for b < 0) cancels when 4ac is small
+    // beside b^2, and its root can lose every printed digit: x^2 + 1e12 x + 1e7 would give 0
+    // instead of -0.00001, and where b*b underflows the root is garbage. The same root is c / q
+    // with q = -(b + sign(b) s) / 2, which does not cancel; it replaces the formula's value only
+    // where the two differ by more than the sixth decimal shows and by more than rounding
+    // explains, so every root the formula already gets right keeps its digits.
+    if (b != 0) {
+        double stable = c / (-(b + copysign(s, b)) / 2);
+        double &cancelling = b > 0 ? r1 : r2;
+        double gap = fabs(cancelling - stable);
+        if (gap > 1e-6 && gap > 1e-9 * fabs(stable)) cancelling = stable;
     }
     if (r1 > r2)  // for a < 0 the first formula gives the smaller root
         printf("%10lf\n%10lf\n", r1, r2);
