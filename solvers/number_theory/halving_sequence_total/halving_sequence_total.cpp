@@ -34,10 +34,13 @@ int main() {
     if ((p64 < 0 ? -p64 : p64) >= (1LL << 53) >> n64) refuse("|p| * 2^n is not below 2^53");
     n = (int)n64, p = (int)p64;
     for (int i = 0; i < n; i++) {
-        if (scanf("%23s", word) != 1) refuse("expected n words");
+        int start = 0, end = 0;  // where the word starts and ends, counted in bytes read
+        if (scanf(" %n%23s%n", &start, word, &end) != 1) refuse("expected n words");
         int next = getchar();  // a word that fills the buffer must end right there
         if (next != EOF && !isspace(next)) refuse("a word is longer than 23 characters");
-        bit[i] = strcmp(word, "half") != 0;
+        // The length read keeps a word with a zero byte after "half" ("half\0x") from
+        // comparing equal to "half".
+        bit[i] = !(end - start == 4 && strcmp(word, "half") == 0);
     }
     long long x = 0;
     for (int i = n - 1; i >= 0; i--) x = 2 * x + bit[i];
