@@ -6,8 +6,8 @@ Reference: the current directory as a Python list of names. A line starting with
 on: a leading '/' goes back to the root, then the path is scanned left to right: a '/' is passed
 over, a '.' is the component ".." (one level up, never above the root, and the character after it
 is passed over too), anything else is a name running to the next '/'. A name longer than 203
-characters, a stack deeper than 10004 names, a line longer than 311 characters, text after n on
-its line, or missing lines end the run; the pwd lines printed before stay.
+characters, a stack deeper than 10004 names, a line longer than 311 characters or holding a NUL
+byte, text after n on its line, or missing lines end the run; the pwd lines printed before stay.
 """
 from model_kit import Reader
 
@@ -25,6 +25,7 @@ def run(r):
     stack = []
     for _ in range(n):
         line = r.line("command", None, 0, 311)
+        r.require("\0" not in line, "a command line holds a NUL byte")
         if line[:1] == "p":
             r.output.append("/" + "".join(name + "/" for name in stack) + "\n")
             continue
