@@ -5,7 +5,10 @@ The peer is a plain C++ program that sums primecount::pi(n / p) - pi(p) over the
 p <= sqrt(n) (primes from primesieve) and adds the number of prime cubes up to n; this script
 writes it to a temporary folder and builds it with g++ against the Debian packages
 libprimecount-dev and libprimesieve-dev (primecount runs with its default number of threads).
-Without those libraries it says so and stops with exit status 1.
+Without those libraries it says so and stops with exit status 1; under --check it reports the
+test skipped instead (exit status 77, CTest's skip status for this test, naming the packages to
+install), unless the environment sets SOLVERS_REQUIRE_OPTIONAL=1 (CI does), which makes a missing
+optional package a failure.
 
 Benchmark (by hand; not part of ctest):
 
@@ -41,6 +44,8 @@ DEFAULT_SOLVER = os.path.join(ROOT, "build", "release", "bin", "four_divisor_cou
 BENCH_N = (10**9, 10**10, 10**11)
 N_MAX = 10**11
 TIME = "/usr/bin/time"
+PACKAGES = "libprimecount-dev libprimesieve-dev"
+SKIPPED = 77  # the test's SKIP_RETURN_CODE
 
 PEER_SOURCE = r"""
 #include <primecount.hpp>
@@ -66,10 +71,19 @@ int main() {
 """
 
 
-def build_peer(folder):
+def optional_missing(what, check):
+    """Stops because an optional package is missing: a skip in a check run, unless
+    SOLVERS_REQUIRE_OPTIONAL asks for every optional package (then a failure)."""
+    required = os.environ.get("SOLVERS_REQUIRE_OPTIONAL", "") not in ("", "0")
+    if check and not required:
+        print(f"SKIPPED: {what}; install it with: apt-get install {PACKAGES}")
+        sys.exit(SKIPPED)
+    sys.exit(f"{what}: install the Debian packages {PACKAGES}"
+             + (" (SOLVERS_REQUIRE_OPTIONAL is set, so this is a failure)" if check else ""))
+
+
+def build_peer(folder, check=False):
     """Builds the peer in `folder` and returns its path, or stops when primecount is missing."""
-    missing = "the primecount library is missing: install the Debian packages " \
-              "libprimecount-dev and libprimesieve-dev"
     compiler = shutil.which("g++") or shutil.which("c++")
     if compiler is None:
         sys.exit("no C++ compiler (g++) found to build the peer")
@@ -82,7 +96,7 @@ def build_peer(folder):
     if done.returncode != 0:
         text = done.stderr
         if "primecount" in text or "primesieve" in text:
-            sys.exit(missing)
+            optional_missing("the primecount library is missing", check)
         sys.exit("building the peer failed:\n" + text)
     return binary
 
@@ -175,7 +189,7 @@ def main():
         sys.exit(f"{args.solver} not found: build it with "
                  "cmake --build --preset release --target four_divisor_count")
     with tempfile.TemporaryDirectory() as folder:
-        peer = build_peer(folder)
+        peer = build_peer(folder, args.check)
         if args.check:
             sys.exit(0 if check(args.solver, peer) else 1)
         benchmark(args.solver, peer, max(1, args.runs), folder)

@@ -3,6 +3,7 @@
 solvers' own files.
 
 Usage: catalogue.py [--check] [--root DIR]
+       catalogue.py --installed-page FILE [--root DIR]
 
 Every solvers/<subsystem>/<solver>/ directory holding <solver>.cpp gives one entry, grouped by
 subsystem: the solver's name, its header comment (what it answers, then sentences that open with
@@ -10,9 +11,11 @@ subsystem: the solver's name, its header comment (what it answers, then sentence
 labelled items), and one worked example taken from its cases.toml. An entry leads with what the
 solver answers and its search words, then its input with every limit, its output, the example,
 and last the method and cost. docs/solvers.json holds the same facts for the `solve` front end
-(tools/solve/). The example is the first case that exits with status
-0 and has a short, non-empty expected output, preferring literal `input`/`output` texts over
-`*_expr` rules; when no case fits, the smallest one is shown, and failing that whatever exists.
+(tools/solve/) and the site, and the search index that both search with (built by
+tools/solve/search.py: every solver's normalised terms with their weights). The example is the
+first case that exits with status 0 and has a short, non-empty expected output, preferring
+literal `input`/`output` texts over `*_expr` rules; when no case fits, the smallest one is shown,
+and failing that whatever exists.
 
 The page depends on nothing but these files, so the same tree always gives the same bytes.
 With --check, nothing is written: both files are compared with what would be generated, and when
@@ -21,6 +24,10 @@ they differ the command to regenerate them is printed and the exit status is 1 (
 states no limit, also fails the check, with the solvers named. Other problems with a solver's
 files (no usable case) are reported on standard error as warnings; the entry then says what is
 missing.
+
+With --installed-page FILE, only the page is written, to FILE, as an installed user reads it
+(the build does this for `cmake --install`): its examples run the solvers as `solve NAME`, and
+its links lead to the installed case tables instead of the source tree.
 """
 import argparse
 import difflib
@@ -30,6 +37,9 @@ import re
 import shlex
 import sys
 import tomllib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "solve"))
+import search  # noqa: E402  (tools/solve/search.py: the search index both front ends use)
 
 PAGE = os.path.join("docs", "catalogue.md")
 INDEX = os.path.join("docs", "solvers.json")
@@ -273,9 +283,10 @@ def choose_example(cases):
     return min(normal or usable, key=size)[1:]
 
 
-def render_example(name, cases_path, shown_path):
-    """The lines of the worked example of one solver."""
-    binary = f"build/release/bin/{name}"
+def render_example(name, cases_path, shown_path, installed=False):
+    """The lines of the worked example of one solver: run from the build tree, or as the
+    installed user runs it (`solve NAME`)."""
+    binary = f"solve {name}" if installed else f"build/release/bin/{name}"
     try:
         with open(cases_path, "rb") as f:
             cases = tomllib.load(f).get("case", [])
@@ -393,7 +404,7 @@ def load_cases(directory):
         return []
 
 
-def render_entry(subsystem, name, directory, summary, items):
+def render_entry(subsystem, name, directory, summary, items, installed=False):
     rel = f"../solvers/{subsystem}/{name}"
     out = [f"### {name}", ""]
     if not summary and not items:
@@ -409,12 +420,16 @@ def render_entry(subsystem, name, directory, summary, items):
              ("If refused", refusal_note(items) or None)]
     out += [f"- **{label}:** {md(text)}" for label, text in first if text] + [""]
     out += render_example(name, os.path.join(directory, "cases.toml"),
-                          f"solvers/{subsystem}/{name}/cases.toml")
+                          f"solvers/{subsystem}/{name}/cases.toml", installed)
     last = [(label, text) for label, text in items
             if label.split()[0] not in ("Keywords", "Input", "Output", "Anything")]
     if last:
         out += [""] + [f"- **{label}:** {md(text)}" for label, text in last]
-    out += ["", f"[source]({rel}/{name}.cpp) \u00b7 [cases]({rel}/cases.toml)"]
+    if installed:  # PREFIX/share/doc/solver-suite/ to PREFIX/share/solver-suite/cases/
+        out += ["", f"[cases](../../solver-suite/cases/{name}.toml) \u00b7 `solve info {name}`"
+                    f" \u00b7 `solve test {name}`"]
+    else:
+        out += ["", f"[source]({rel}/{name}.cpp) \u00b7 [cases]({rel}/cases.toml)"]
     return out + [""]
 
 
@@ -454,7 +469,7 @@ def gather(root):
     return groups
 
 
-def render_page(groups):
+def render_page(groups, installed=False):
     total = sum(len(members) for _, members in groups)
     out = [
         "# Solver catalogue",
@@ -477,14 +492,25 @@ def render_page(groups):
         "solve noughts_crosses_verdict < board.txt   # run it (or: solve run NAME FILE)",
         "```",
         "",
-        "From a build tree, `tools/solve/solve` does the same, or run a solver directly:",
-        "",
-        "```sh",
-        "cmake --preset release && cmake --build --preset release --target NAME",
-        "printf '...' | build/release/bin/NAME      # or: build/release/bin/NAME < instance.txt",
-        "ctest --preset release -R '^NAME$'          # run its case table",
-        "```",
-        "",
+    ]
+    if installed:
+        out += [
+            "Each example below is a command to type as it stands: `solve NAME` runs the solver on"
+            " standard input, `solve NAME FILE` on a file, and `solve test NAME` runs its case table.",
+            "",
+        ]
+    else:
+        out += [
+            "From a build tree, `tools/solve/solve` does the same, or run a solver directly:",
+            "",
+            "```sh",
+            "cmake --preset release && cmake --build --preset release --target NAME",
+            "printf '...' | build/release/bin/NAME      # or: build/release/bin/NAME < instance.txt",
+            "ctest --preset release -R '^NAME$'          # run its case table",
+            "```",
+            "",
+        ]
+    out += [
         "**Exit statuses.** 0: the input was valid and the answer is on standard output. 2: the"
         " input was refused: it was not the layout the entry describes, or a value was outside"
         " its limits; standard error holds one line `NAME: what is wrong`, and nothing is"
@@ -499,10 +525,15 @@ def render_page(groups):
         " the expected output follows in a block, the line before it says whether a newline ends"
         " it, and \u2420 marks a blank at the end of a line.",
         "",
-        "This page is generated from every solver's header comment and `cases.toml`: after"
-        f" adding or changing a solver, run `{REGENERATE}` and commit the page with it. The"
-        " `catalogue` test fails while the page is out of date.",
-        "",
+    ]
+    if not installed:
+        out += [
+            "This page is generated from every solver's header comment and `cases.toml`: after"
+            f" adding or changing a solver, run `{REGENERATE}` and commit the page with it. The"
+            " `catalogue` test fails while the page is out of date.",
+            "",
+        ]
+    out += [
         "## Index",
         "",
     ]
@@ -516,16 +547,25 @@ def render_page(groups):
             out.append(f"| [{name}](#{name}) | {what} |")
         out.append("")
         for name, directory, summary, items in members:
-            out += render_entry(subsystem, name, directory, summary, items)
+            out += render_entry(subsystem, name, directory, summary, items, installed)
     while out and out[-1] == "":
         out.pop()
     return "\n".join(out) + "\n"
 
 
 def render_index(groups):
+    """docs/solvers.json: every solver's facts, then the search index, one term a line."""
     entries = [index_entry(subsystem, *member) for subsystem, members in groups
                for member in members]
-    return json.dumps({"solvers": entries}, indent=1, ensure_ascii=False) + "\n"
+    index = search.build_index(entries)
+    text = json.dumps({"solvers": entries}, indent=1, ensure_ascii=False)
+    assert text.endswith("\n}")
+    terms = ",\n".join(f"   {json.dumps(term)}: {json.dumps(postings, separators=(',', ':'))}"
+                       for term, postings in index["terms"].items())
+    return (text[:-2] + ',\n "search": {\n'
+            f'  "stop": {json.dumps(index["stop"])},\n'
+            f'  "rules": {json.dumps(index["rules"])},\n'
+            '  "terms": {\n' + terms + "\n  }\n }\n}\n")
 
 
 def compare(path, committed, fresh):
@@ -549,10 +589,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true",
                         help="compare the committed files with fresh ones instead of writing them")
+    parser.add_argument("--installed-page", metavar="FILE",
+                        help="write only the page, as installed (examples run `solve NAME`), to FILE")
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                         help="the project's top directory (default: the one holding tools/)")
     args = parser.parse_args()
     groups = gather(args.root)
+    if args.installed_page:
+        os.makedirs(os.path.dirname(os.path.abspath(args.installed_page)), exist_ok=True)
+        with open(args.installed_page, "w", encoding="utf-8", newline="\n") as f:
+            f.write(render_page(groups, installed=True))
+        return 0
     files = {PAGE: render_page(groups), INDEX: render_index(groups)}
     incomplete = [(subsystem, name, problems) for subsystem, members in groups
                   for name, _, _, items in members if (problems := header_problems(items))]

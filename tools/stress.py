@@ -8,6 +8,7 @@ Usage:
   stress.py --gen NAME [--size small|max] [--seed S]    print one valid generated instance
   stress.py --against NAME [--n N] [--seed S] [--solver PATH] -- COMMAND...
                                          run COMMAND against the solver on generated instances
+  --model PATH and --cases PATH take the model and the case table from elsewhere.
 
 For each solver with a model (tools/model_kit.py describes the model's form):
   answers   N generated instances ("small"; --max more at the limits): the model's validate must
@@ -77,12 +78,12 @@ def layout():
 
 
 def load_model(where, name):
-    path = where["models"](name)
+    path = where.get("model") or where["models"](name)
     if not os.path.isfile(path):
         raise SystemExit(f"stress: no model for '{name}' ({path})")
-    spec = importlib.util.spec_from_file_location(f"model_{name}", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader_spec = importlib.util.spec_from_file_location(f"model_{name}", path)
+    module = importlib.util.module_from_spec(loader_spec)
+    loader_spec.loader.exec_module(module)
     for needed in ("generate", "validate", "reference"):
         if not callable(getattr(module, needed, None)):
             raise SystemExit(f"stress: {path} defines no {needed}()")
@@ -91,7 +92,7 @@ def load_model(where, name):
 
 def load_cases(where, name):
     try:
-        with open(where["cases"](name), "rb") as f:
+        with open(where.get("case_table") or where["cases"](name), "rb") as f:
             return tomllib.load(f)
     except OSError:
         return {}
@@ -280,6 +281,9 @@ def mutations(model, text, rng, unbounded):
 
 def shrink_candidates(text):
     """Smaller variants of text, most promising first."""
+    tidy = "".join(" ".join(line.split()) + "\n" for line in text.splitlines())
+    if len(tidy) <= len(text):
+        yield tidy  # blanks and line ends made plain
     lines = text.split("\n")
     for i in range(len(lines)):
         if len(lines) > 1:
@@ -308,12 +312,14 @@ def shrink_candidates(text):
 def shrink(text, still_fails):
     """The smallest variant of text on which still_fails holds, within SHRINK_RUNS tries."""
     tries = 0
+    seen = {text}
     improved = True
     while improved and tries < SHRINK_RUNS:
         improved = False
         for candidate in shrink_candidates(text):
-            if len(candidate) > len(text) or candidate == text:
+            if len(candidate) > len(text) or candidate in seen:
                 continue
+            seen.add(candidate)
             tries += 1
             if still_fails(candidate):
                 text, improved = candidate, True
@@ -370,6 +376,8 @@ def stress_one(name, where, args):
     reproduce = f"tools/stress.py {name} --seed {args.seed}"
 
     def report(kind, text, problem, still_fails):
+        if "no answer within" in problem:  # every try at shrinking a hang would take the time limit
+            return f"{name}: {kind}: {problem}\n  input: {shorten(text, 2000)}\n  reproduce: {reproduce}"
         small = shrink(text, still_fails)
         again = still_fails(small) or problem
         return (f"{name}: {kind}: {again}\n  input ({len(small)} characters, shrunk from "
@@ -463,6 +471,7 @@ def against(where, name, args, command):
 
 
 def main():
+    global TIMEOUT
     argv = sys.argv[1:]
     command = None
     if "--" in argv:
@@ -475,14 +484,20 @@ def main():
     parser.add_argument("--max", type=int, default=3, help="instances at the limits (default 3)")
     parser.add_argument("--mutations", type=int, default=200, help="mutations (default 200)")
     parser.add_argument("--size", choices=("small", "max"))
+    parser.add_argument("--timeout", type=float, default=TIMEOUT,
+                        help=f"seconds a solver may take on one input (default {TIMEOUT})")
     parser.add_argument("--seed", help="default 1 (--gen: a fresh random instance each time)")
     parser.add_argument("--solver")
+    parser.add_argument("--model", help="the model's file, instead of the solver's model.py")
+    parser.add_argument("--cases", help="the case table, instead of the solver's cases.toml")
     parser.add_argument("--coverage", action="store_true")
     parser.add_argument("--coverage-check", action="store_true")
     parser.add_argument("--gen", action="store_true")
     parser.add_argument("--against", action="store_true")
     args = parser.parse_args(argv)
+    TIMEOUT = args.timeout
     where = layout()
+    where["model"], where["case_table"] = args.model, args.cases
     if args.seed is None and not args.gen:
         args.seed = "1"
     names = where["names"]() if args.all else args.names

@@ -1,6 +1,7 @@
 // Circle line distance: the shorter of the two ways around a ring of n stations between two
 // stations s and t.
-// Keywords: circular metro line, ring, shortest distance, stations, both directions.
+// Keywords: circular metro line, ring, shortest distance, stations, both directions, circular
+// subway, ring road, metro stations, shortest way around a circle, clockwise or counterclockwise.
 // Input: n, 3 <= n <= 105, then the n distances c_1..c_n, each an integer in -2^31..2^31-1
 // (c_i joins station i to i + 1, c_n joins n to 1), then "s t", 1 <= s, t <= n.
 // Output: the shorter length with "%lld" ("0" when s = t), then a newline.

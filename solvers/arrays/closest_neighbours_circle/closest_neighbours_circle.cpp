@@ -1,6 +1,7 @@
 // Closest neighbours in a circle: the positions of two neighbours in a circle of values whose
 // values differ the least.
-// Keywords: circle, neighbours, adjacent, smallest difference, soldiers in a circle, heights.
+// Keywords: circle, neighbours, adjacent, smallest difference, soldiers in a circle, heights,
+// adjacent pair in a circle, minimal difference, neighbouring heights.
 // Input: n, 2 <= n <= 102, then n integers, each in -2^31..2^31-1; position n is next to
 // position 1.
 // Output: the two positions with "%d %d", then a newline; ties keep the first pair found, the

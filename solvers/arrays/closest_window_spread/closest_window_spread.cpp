@@ -1,6 +1,7 @@
 // Closest window spread: the smallest difference between the largest and the smallest of n
 // values chosen from m given values.
-// Keywords: puzzles, smallest range, sliding window, sorting, choose n of m, teacher gifts.
+// Keywords: puzzles, smallest range, sliding window, sorting, choose n of m, teacher gifts,
+// minimize max minus min, puzzles for children, window of sorted values.
 // Input: "n m", 1 <= n <= m <= 54, then m values, each 1 <= v <= 2^31-1.
 // Output: the smallest difference with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

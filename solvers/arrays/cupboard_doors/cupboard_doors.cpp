@@ -1,6 +1,7 @@
 // Cupboard doors: the fewest single-door changes after which all left doors of n cupboards
 // share one state and all right doors share one state.
-// Keywords: cupboards, doors, open or closed, majority, fewest changes, kitchen.
+// Keywords: cupboards, doors, open or closed, majority, fewest changes, kitchen, kitchen cupboards,
+// left and right doors, open or close, minimum seconds, make all the same.
 // Input: n, 1 <= n <= 2^31-1, then n lines "left right", each door state an integer in
 // -2^31..2^31-1 (0 closed, any other value open).
 // Output: the least cost with "%lld", no newline.

@@ -1,6 +1,7 @@
 // Distinct four colours: how many of four objects must change colour so that all four colours
 // differ, that is 4 minus the number of distinct colours.
-// Keywords: horseshoes, colours, distinct values, duplicates, sorting, four objects.
+// Keywords: horseshoes, colours, distinct values, duplicates, sorting, four objects, how many to
+// buy, different colours, duplicates among four.
 // Input: four colours, each an integer in -2^31..2^31-1.
 // Output: the count with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Elevator trips time: the least time for an elevator of capacity k to carry n people from floor 1
 // to their floors and return.
-// Keywords: elevator, lift, capacity, trips, floors, greedy, round trips.
+// Keywords: elevator, lift, capacity, trips, floors, greedy, round trips, elevator capacity k,
+// minimum time, deliver people.
 // Input: two integers n k, 1 <= n <= 2000, 1 <= k <= 2147483647, then the n floors f_i, each in
 // 2..2000.
 // Output: the least time with "%d", no newline.

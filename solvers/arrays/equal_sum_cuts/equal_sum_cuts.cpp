@@ -1,6 +1,7 @@
 // Equal-sum cuts: how many cuts split a row of n cells into a non-empty left and right piece
 // whose sums are equal.
-// Keywords: prefix sums, equal halves, cutting a strip, partition, array.
+// Keywords: prefix sums, equal halves, cutting a strip, partition, array, cut a stripe, equal sums,
+// prefix sum, left and right pieces, number of ways to cut.
 // Input: n, 1 <= n <= 100000, then n integers, each in -2^31..2^31-1, such that every prefix
 // sum a_0 + ... + a_i stays in -2^31..2^31-1.
 // Output: the count with "%d", then a newline.

@@ -1,6 +1,7 @@
 // Fewest months for growth: the fewest months whose growths add up to at least a target k,
 // or -1 when all twelve fall short.
-// Keywords: growth target, months, greedy, largest first, plant growth, watering.
+// Keywords: growth target, months, greedy, largest first, plant growth, watering, watering a
+// flower, growth target k, minimum months.
 // Input: k, 0 <= k <= 100, then twelve growths, each 0..100.
 // Output: "0" when k = 0, "-1" when the twelve growths sum to less than k, otherwise the
 // count of months with "%d"; a newline follows each.

@@ -1,6 +1,7 @@
 // Five cards discard: the smallest sum of five numbered cards after discarding, at most once, two
 // or three cards with the same number.
-// Keywords: cards, discard equal cards, pairs and triples, smallest sum, five numbers.
+// Keywords: cards, discard equal cards, pairs and triples, smallest sum, five numbers, five cards,
+// discard two or three equal, minimum sum, cards with numbers.
 // Input: five integers c_0..c_4, each 1 <= c_i <= 2147483647.
 // Output: the smallest sum with "%lld", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Forward or reverse scoring: which of two competitors scores more on tasks whose points decay,
 // one solving them in the given order and the other in reverse.
-// Keywords: contest scoring, decaying points, task order, reverse order, penalty per minute.
+// Keywords: contest scoring, decaying points, task order, reverse order, penalty per minute, two
+// contestants, points decrease with time, solving in order, solving in reverse, who wins.
 // Input: two integers n c, 1 <= n <= 55, 0 <= c <= 2147483647, then the n points p_i, then the
 // n times t_i, each in -2147483648..2147483647.
 // Output: "Grubo" (the given order scores more), "Falkenrud" (the reverse order scores more) or

@@ -1,6 +1,7 @@
 // Frames from sticks: how many rectangular frames can be built from n sticks, each frame
 // using two pairs of equal sticks (a square uses four equal ones).
-// Keywords: sticks, frames, rectangles, pairs, counting by length, squares.
+// Keywords: sticks, frames, rectangles, pairs, counting by length, squares, rectangular frames,
+// pairs of sticks, count frames.
 // Input: n, 1 <= n <= 101, then n stick lengths, each 1..100.
 // Output: the number of frames with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Gravity flip sort: the column heights of a row of cube towers after gravity turns to pull
 // to the right, that is the heights sorted ascending.
-// Keywords: sorting, ascending order, columns of cubes, gravity, heights.
+// Keywords: sorting, ascending order, columns of cubes, gravity, heights, gravity switch, toy
+// cubes, columns, sort ascending, gravity to the right.
 // Input: n, 1 <= n <= 2^31-1, then n heights, each an integer in -2^31..2^31-1.
 // Output: the heights in ascending order, the first n - 1 each followed by a blank, the last
 // followed by a newline.

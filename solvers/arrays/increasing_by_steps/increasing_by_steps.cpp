@@ -1,6 +1,7 @@
 // Increasing by steps: the fewest moves, each adding d to one element, that make a sequence
 // strictly increasing.
-// Keywords: strictly increasing sequence, minimum additions, greedy, array, moves.
+// Keywords: strictly increasing sequence, minimum additions, greedy, array, moves, add d, strictly
+// increasing, minimum moves, make the sequence increasing.
 // Input: "n d", n >= 1 (at most 2^31-1), 1 <= d <= 2^31-1, then n elements, each
 // 1 <= b <= 2^31-1; every raised element and the move count stay at most 2^31-1.
 // Output: the move count with "%d", no newline.

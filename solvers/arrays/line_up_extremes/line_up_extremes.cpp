@@ -1,6 +1,7 @@
 // Line up extremes: the fewest exchanges of neighbours that put a greatest height first and a
 // smallest height last in a line.
-// Keywords: adjacent swaps, soldiers in a line, maximum to the front, minimum to the back.
+// Keywords: adjacent swaps, soldiers in a line, maximum to the front, minimum to the back, tallest
+// first, shortest last, soldiers lineup, minimum swaps, bubble sort.
 // Input: n, 1 <= n <= 205, then n heights, each 1..100.
 // Output: the number of exchanges with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

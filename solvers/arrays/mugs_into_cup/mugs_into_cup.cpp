@@ -1,6 +1,7 @@
 // Mugs into a cup: whether all mugs of water but one can be emptied into a cup without
 // overflowing it.
-// Keywords: mugs, cup, pouring water, sum minus maximum, game with friends, volumes.
+// Keywords: mugs, cup, pouring water, sum minus maximum, game with friends, volumes, pour water,
+// cup volume, overflow, all but one mug.
 // Input: "n s", 2 <= n <= 2^31-1, 1 <= s <= 2^31-1, then n volumes, each -99 <= a <= 2^31-1.
 // Output: "YES" when the sum of the volumes minus the largest is at most s, else "NO"; a
 // newline follows.

@@ -1,6 +1,7 @@
 // Negative price haul: the most a buyer can earn taking at most m goods from n prices, some
 // negative (the seller pays), never taking one with a zero or positive price.
-// Keywords: negative prices, old TVs, greedy, most negative, sort, earnings.
+// Keywords: negative prices, old TVs, greedy, most negative, sort, earnings, TV sets, earn money,
+// take at most m, sale.
 // Input: "n m", 1 <= m <= n <= 100002, then n prices, each an integer in -2^31..2^31-1.
 // Output: the sum earned with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Next round count: how many participants advance, given the scores in non-increasing order
 // and a cut-off place k; a participant advances with a positive score at least the k-th.
-// Keywords: contest, ranking, cut-off place, qualifiers, scores, ties.
+// Keywords: contest, ranking, cut-off place, qualifiers, scores, ties, next round, advance, k-th
+// place, cut-off, participants, positive score.
 // Input: "n k", 1 <= k <= n <= 2^31-1, then n scores, each 0 <= s <= 2^31-1, in
 // non-increasing order.
 // Output: the count with "%d", no newline.

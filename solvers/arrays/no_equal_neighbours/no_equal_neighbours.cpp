@@ -1,6 +1,7 @@
 // No equal neighbours: whether the values of an array can be reordered so that no two
 // neighbouring positions hold equal values.
-// Keywords: rearrange, adjacent equal elements, most frequent value, majority, array.
+// Keywords: rearrange, adjacent equal elements, most frequent value, majority, array, no two
+// adjacent equal, rearrange array, adjacent duplicates, reorder so neighbours differ.
 // Input: n, 1 <= n <= 1002, then n values, each an integer in -2^31..2^31-1.
 // Output: "YES" when no value occurs more than ceil(n/2) times, else "NO"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

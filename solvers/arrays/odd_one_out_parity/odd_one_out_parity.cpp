@@ -1,6 +1,7 @@
 // Odd one out by parity: the 1-based position of the one number whose evenness differs from
 // all the others.
-// Keywords: parity, odd or even, evenness, odd one out, position, array.
+// Keywords: parity, odd or even, evenness, odd one out, position, array, differs in evenness, find
+// the different number.
 // Input: n, 3 <= n <= 104, then n integers, each 1 <= a <= 2^31-1, exactly one of which
 // differs from all the others in evenness.
 // Output: the position with "%d", no newline.

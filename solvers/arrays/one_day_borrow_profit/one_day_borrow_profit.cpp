@@ -1,6 +1,7 @@
 // One day borrow profit: the best profit from borrowing a unit for one day, selling it and
 // buying it back the next day, or 0 when no day gives a positive profit.
-// Keywords: short selling, borrow and sell, daily prices, honey barrel, bear, maximum profit.
+// Keywords: short selling, borrow and sell, daily prices, honey barrel, bear, maximum profit,
+// borrow for a day, sell and buy back, profit, short sale.
 // Input: "n c", 2 <= n <= 1002, 0 <= c <= 2^31-1, then n daily prices, each an integer in
 // -2^31..2^31-1.
 // Output: "0" when no profit is positive, otherwise the profit with "%lld"; no newline.

@@ -1,6 +1,7 @@
 // Pair into boxes: the smallest common box capacity for packing n sorted objects into k boxes, at
 // most two objects per box.
-// Keywords: bin packing, pairing, boxes of equal size, two per box, smallest capacity.
+// Keywords: bin packing, pairing, boxes of equal size, two per box, smallest capacity, box size,
+// minimum capacity, pairing items.
 // Input: two integers n k, 1 <= n <= 100001, n <= 2k, k <= 2147483647, then the n sizes
 // s_1 <= s_2 <= ... <= s_n (non-decreasing), each in -2147483648..2147483647.
 // Output: the smallest capacity with "%lld", no newline.

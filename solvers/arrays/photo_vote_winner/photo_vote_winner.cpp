@@ -1,6 +1,7 @@
 // Photo vote winner: the photo with the most likes; among photos tied on that count, the one
 // whose last like came first (it reached the winning count earliest).
-// Keywords: likes, voting, most popular photo, tie break, earliest to reach, tally.
+// Keywords: likes, voting, most popular photo, tie break, earliest to reach, tally, most likes,
+// photo contest, first to reach, winner photo.
 // Input: an integer n, 1 <= n <= 99999999, then n photo identifiers, each 1..1000000.
 // Output: the winner's identifier with "%d" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Point in k squares: a lattice point lying in exactly k of n nested squares with corners
 // (0, 0) and (a_i, a_i), or -1 when there is none.
-// Keywords: nested squares, lattice point, k-th largest, sorting, geometry.
+// Keywords: nested squares, lattice point, k-th largest, sorting, geometry, exactly k squares,
+// point inside squares, squares from the origin.
 // Input: "n k", 1 <= n <= 51, 1 <= k <= 2^31-1, then n sides, each 1 <= a <= 2^63-1, all
 // distinct.
 // Output: "-1" when k > n, otherwise the point "x x" with "%lld %lld" (x the k-th largest

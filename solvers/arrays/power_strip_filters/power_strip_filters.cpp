@@ -1,6 +1,7 @@
 // Fewest power strips: the fewest strips that leave at least m free sockets for m devices,
 // given k wall sockets and the socket counts of n strips.
-// Keywords: power strips, sockets, extension cords, devices, greedy, surge protectors.
+// Keywords: power strips, sockets, extension cords, devices, greedy, surge protectors, plug in
+// devices, minimum number of strips.
 // Input: "n m k", 1 <= n <= 50, 1 <= m <= 2^31-1, 1 <= k <= 2^31-1, then n socket counts,
 // each 1 <= a <= 2^31-1.
 // Output: "0" when the wall suffices, otherwise the number of strips with "%d", or "-1" when

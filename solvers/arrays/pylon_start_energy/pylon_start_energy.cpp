@@ -1,6 +1,7 @@
 // Pylon start energy: the fewest coins to raise the start pylon so that a jumper crossing a
 // row of pylons never has negative energy, which is the greatest pylon height.
-// Keywords: pylons, jumping, energy, heights, maximum, coins, platform game.
+// Keywords: pylons, jumping, energy, heights, maximum, coins, platform game, jumping over pylons,
+// energy never negative, minimum coins.
 // Input: n, 1 <= n <= 500000, then n heights, each 1 <= h <= 2^31-1.
 // Output: the greatest height with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Queue heights: a queue and distinct heights 1..n for n people so that each has as many
 // taller people in front as they state, or -1 when no arrangement exists.
-// Keywords: queue reconstruction, heights, taller people in front, arrangement, sorting.
+// Keywords: queue reconstruction, heights, taller people in front, arrangement, sorting, restore
+// the queue, reconstruct the order.
 // Input: n, 1 <= n <= 3000, then n records "name count": a name of 1 to 10 characters without
 // white space, and a count 0 <= c <= 2^31-1 of taller people in front.
 // Output: "-1" and a newline when no arrangement exists, otherwise n lines "name height" from

@@ -1,6 +1,7 @@
 // Rank promotion years: the years it takes to rise from rank a to rank b on a ladder where
 // rising from rank i to i + 1 takes t_i years.
-// Keywords: ranks, promotion, ladder, years of service, range sum, army ranks.
+// Keywords: ranks, promotion, ladder, years of service, range sum, army ranks, military ranks, from
+// rank a to rank b.
 // Input: n, 2 <= n <= 100, then the n - 1 durations t_1..t_(n-1), each 1..100, then "a b"
 // with 1 <= a <= b <= n.
 // Output: the sum t_a + ... + t_(b-1) with "%d", no newline.

@@ -1,6 +1,7 @@
 // Remove one hold: the least difficulty of a climbing track, its largest gap between neighbouring
 // holds, after removing one hold other than the first and the last.
-// Keywords: climbing track, holds, largest gap, remove one element, minimise the maximum.
+// Keywords: climbing track, holds, largest gap, remove one element, minimise the maximum, climbing
+// holds, remove one hold, difficulty.
 // Input: an integer n, 3 <= n <= 100, then the n heights, each in 0..1000, strictly increasing.
 // Output: the least difficulty with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Score split groups: the first cut of a row of groups into a lower and an upper part that
 // both hold between x and y people, or 0 when no cut works.
-// Keywords: split, partition, prefix sum, groups, bounds, cut point.
+// Keywords: split, partition, prefix sum, groups, bounds, cut point, split students into two
+// groups, passing score, group sizes between x and y.
 // Input: m, 2 <= m <= 2^31-1, then m group sizes, each 0 <= c <= 2^31-1, then two integers
 // "x y" with -2^31 <= x <= y <= 2^31-1.
 // Output: the number of the first group of the upper part with "%lld" (the lower part is

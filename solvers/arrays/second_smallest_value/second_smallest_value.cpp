@@ -1,6 +1,7 @@
 // Second smallest value: the smallest value of a sequence strictly greater than its minimum,
 // or "NO" when all values are equal.
-// Keywords: second order statistic, second minimum, distinct values, array, smallest.
+// Keywords: second order statistic, second minimum, distinct values, array, smallest, second order
+// statistics, second smallest distinct value.
 // Input: a count n, 1 <= n <= 2^31-1, then n integers, each -2^31 <= v <= 100.
 // Output: the answer with "%d", or "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Shared rank count: how many teams have exactly the result of the team at place k, ranking
 // by score (higher first), then by penalty (smaller first).
-// Keywords: ranking, standings, ties, shared place, score and penalty, teams.
+// Keywords: ranking, standings, ties, shared place, score and penalty, teams, contest standings,
+// teams sharing a place, same result, k-th place.
 // Input: "n k", 1 <= k <= n <= 2^31-1, then n results "score penalty", each an integer in
 // -2^31..2^31-1.
 // Output: the count with "%d", no newline.

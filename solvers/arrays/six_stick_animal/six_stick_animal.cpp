@@ -1,6 +1,7 @@
 // Six stick animal: which animal six sticks make: four equal sticks are the legs, an equal
 // head and body make an elephant, unequal ones a bear; otherwise an alien.
-// Keywords: sticks, elephant, bear, alien, equal lengths, grouping, figure.
+// Keywords: sticks, elephant, bear, alien, equal lengths, grouping, figure, bear or elephant, legs
+// head and body, six sticks.
 // Input: six stick lengths, each 1 <= l <= 2^31-1.
 // Output: "Elephant", "Bear" or "Alien", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

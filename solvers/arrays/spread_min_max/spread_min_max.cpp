@@ -1,6 +1,7 @@
 // Spread min max: the largest distance between the positions of 1 and n in a permutation of 1..n
 // after exchanging exactly one pair of entries.
-// Keywords: permutation, one swap, exchange two entries, minimum and maximum, distance apart.
+// Keywords: permutation, one swap, exchange two entries, minimum and maximum, distance apart,
+// distance between 1 and n, maximize distance.
 // Input: an integer n, 2 <= n <= 2147483647, then n integers, a permutation of 1..n (each value
 // in 1..n, no value twice).
 // Output: the largest distance with "%d", no newline.

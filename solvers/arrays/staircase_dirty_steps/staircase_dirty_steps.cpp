@@ -1,6 +1,7 @@
 // Staircase dirty steps: whether a walker moving up 1, 2 or 3 steps at a time can climb from
 // step 1 to step n without standing on a dirty step.
-// Keywords: staircase, dirty steps, jumps of up to three, stairs, sorting, reachability.
+// Keywords: staircase, dirty steps, jumps of up to three, stairs, sorting, reachability, dirty
+// stairs, jump over stairs, climb up to three steps, avoid dirty steps, frog jump.
 // Input: "n m", 1 <= n <= 2^31-1, 0 <= m <= 100004, then m distinct dirty step numbers, each in
 // 1..n.
 // Output: "YES" when the climb is possible, "NO" otherwise; no newline.

@@ -1,6 +1,7 @@
 // Partners by strongest pair: splits 2n people into pairs, always joining the strongest pair
 // of two people still without a partner, and prints every person's partner.
-// Keywords: pairing, matching, greedy, teams of two, strongest pair, partners.
+// Keywords: pairing, matching, greedy, teams of two, strongest pair, partners, pairs of people,
+// team strength, greedy matching, teammates.
 // Input: n, 1 <= n <= 400, then the strengths of all pairs of the 2n people as a lower
 // triangle: row i = 2..2n holds the pairs (i, 1) .. (i, i - 1); strengths are integers in
 // 1..1000000, all distinct.

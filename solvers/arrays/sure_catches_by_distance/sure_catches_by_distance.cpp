@@ -1,6 +1,7 @@
 // Sure catches by distance: how many offenders an observer in a row of cities can be certain of,
 // knowing only how many live at each distance.
-// Keywords: offenders in cities, detector, distance counts, certain arrests, row of cities.
+// Keywords: offenders in cities, detector, distance counts, certain arrests, row of cities,
+// criminals, police, catch criminals.
 // Input: two integers n a, 1 <= a <= n <= 101, then n integers t_1..t_n, each 0 or 1 (the
 // offenders in cities 1..n); the observer is in city a.
 // Output: the number of certain offenders with "%d", no newline.

@@ -1,6 +1,8 @@
 // Tasks in a time budget: how many tasks fit in 350 minutes before a deadline and 360 after
 // it, and the least total lateness for that many.
-// Keywords: scheduling, deadline, lateness penalty, shortest job first, greedy, time budget.
+// Keywords: scheduling, deadline, lateness penalty, shortest job first, greedy, time budget,
+// contest, problems solved, minutes, penalty, time limit, shortest processing time first, job
+// scheduling.
 // Input: a count n, 0 <= n <= 2^31-1, then n durations in minutes, each 1 <= d <= 2^31-1.
 // Output: the number of tasks done and the total penalty with "%d %d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Temperature log check: whether the missing entries of a temperature log can be filled so
 // that the whole log has exactly a given minimum and maximum.
-// Keywords: temperatures, log, minimum and maximum, missing values, thermometer, check.
+// Keywords: temperatures, log, minimum and maximum, missing values, thermometer, check, temperature
+// records, fill missing values, required min and max.
 // Input: "n m lo hi", 1 <= m < n <= 2^31-1, m <= 110, -2^31 <= lo <= hi <= 2^31-1, then m
 // known temperatures, each an integer in -2^31..2^31-1.
 // Output: "Correct" or "Incorrect", no newline.

@@ -1,6 +1,7 @@
 // Two crossing routes: the cheapest pair of different routes there and back across an avenue,
 // each crossing it once.
-// Keywords: street with an avenue, crossing waits, two rows of houses, round trip, two cheapest.
+// Keywords: street with an avenue, crossing waits, two rows of houses, round trip, two cheapest,
+// avenue crossing, traffic lights, waiting time, go to the shop and back, two different routes.
 // Input: an integer n, 2 <= n <= 100, then the n - 1 waits of row 1, the n - 1 waits of row 2 and
 // the n avenue waits, each in -2147483648..2147483647.
 // Output: the sum of the two smallest route costs with "%lld", no newline.

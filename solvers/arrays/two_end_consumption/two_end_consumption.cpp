@@ -1,6 +1,7 @@
 // Two-end consumption: how many pieces of a row each of two consumers gets, eating from
 // opposite ends at the same speed; a piece both would start at once goes to the left one.
-// Keywords: two pointers, eating from both ends, chocolate bars, simulation, row of pieces.
+// Keywords: two pointers, eating from both ends, chocolate bars, simulation, row of pieces, two
+// people eating, who eats how many.
 // Input: n, 1 <= n <= 100000, then n consumption times, each 1 <= t <= 2^31-1, such that
 // each consumer's running total stays at most 2^31-1.
 // Output: the left and the right count with "%d %d", then a newline.

@@ -1,6 +1,7 @@
 // Two hand panel timing: whether a player pressing at most k panels per hand at one moment
 // can press every panel of a 4x4 grid at its moment.
-// Keywords: rhythm game, panels, timing, two hands, counting, grid.
+// Keywords: rhythm game, panels, timing, two hands, counting, grid, press at the right time, k
+// panels per hand.
 // Input: k, 1 <= k <= 5, then 16 panel characters (four rows of four; white space between
 // them is skipped), each "." (never pressed) or a digit 0..9 giving the moment to press it.
 // Output: "YES" when no moment has more than 2k panels, else "NO"; no newline.

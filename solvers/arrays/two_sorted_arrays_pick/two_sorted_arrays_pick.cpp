@@ -1,6 +1,7 @@
 // Two sorted arrays pick: whether k values of one sorted array can be chosen all strictly below m
 // chosen values of another.
-// Keywords: two sorted arrays, choose k and m, strictly smaller, comparison, YES or NO.
+// Keywords: two sorted arrays, choose k and m, strictly smaller, comparison, YES or NO, every
+// chosen less than.
 // Input: four integers nA nB k m, 1 <= k <= nA <= 2147483647, 1 <= m <= nB <= 2147483647, then
 // the nA values of A and the nB values of B, each in -2147483648..2147483647 and each array in
 // non-decreasing order.

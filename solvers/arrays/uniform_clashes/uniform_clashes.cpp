@@ -1,6 +1,7 @@
 // Uniform clashes: how many games force the host into its away uniform when n teams each host
 // every other team once.
-// Keywords: football, kits, home and away colours, clashes, pairs, teams.
+// Keywords: football, kits, home and away colours, clashes, pairs, teams, home and away uniforms,
+// football kits, guest uniform, clashes of colours, round robin tournament.
 // Input: n, 2 <= n <= 30, then n lines "home away", two different colours, each an integer in
 // -2^31..2^31-1.
 // Output: the number of ordered pairs (i, j) with home_i = away_j, with "%d", no newline.

@@ -1,6 +1,7 @@
 // Workout muscle: which muscle a cyclic workout trains most, the exercises training chest,
 // biceps and back in turn.
-// Keywords: workout, exercises, repetitions, chest biceps back, cyclic sum, gym.
+// Keywords: workout, exercises, repetitions, chest biceps back, cyclic sum, gym, which muscle
+// trains most.
 // Input: n, 1 <= n <= 30, then n repetition counts, each an integer in -2^31..2^31-1, such
 // that one of the three totals is strictly larger than both others.
 // Output: "chest", "biceps" or "back", no newline.

@@ -1,6 +1,7 @@
 // Abacus rods: draws a non-negative integer on an abacus, one line of eight characters per decimal
 // digit, least significant digit first.
-// Keywords: abacus, soroban, beads, decimal digits, rods, text picture.
+// Keywords: abacus, soroban, beads, decimal digits, rods, text picture, draw a number, japanese
+// abacus.
 // Input: one integer n, 0 <= n <= 2^31-1.
 // Output: one line per digit, each ending with a newline: the upper part ("O-|" below 5, "-O|"
 // from 5 on), then d mod 5 lower beads 'O', the gap '-', and the other beads.

@@ -1,7 +1,8 @@
 // Bus seat drawing: a 34-seat bus seen from above (4 rows by 11 columns, the third row with a seat
 // only in the first column) with k passengers seated column by column from the left, each column
 // from the top down.
-// Keywords: seating chart, bus seats, passengers, ASCII drawing, occupied seats.
+// Keywords: seating chart, bus seats, passengers, ASCII drawing, occupied seats, draw the bus,
+// passengers seated, seat map, ASCII bus.
 // Input: one integer k, 0 <= k <= 34.
 // Output: six lines, the last without a newline: the bus outline with "O" for a taken seat, "#" for
 // a free one.

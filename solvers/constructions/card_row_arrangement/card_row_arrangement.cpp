@@ -1,7 +1,8 @@
 // Card row arrangement: a row of `zero` cards showing 0 and `one` cards showing 1 with no two 0s
 // side by side and no three 1s in a row, or -1 when none exists (exactly when zero > one + 1 or
 // one > 2 * zero + 2).
-// Keywords: binary string, no adjacent zeros, no three ones in a row, arrange cards, 0 and 1 row.
+// Keywords: binary string, no adjacent zeros, no three ones in a row, arrange cards, 0 and 1 row,
+// cards with 0 and 1, no two zeros adjacent, no three ones.
 // Input: two integers zero one, each 1..1000000.
 // Output: the row of digits and a newline, or "-1" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

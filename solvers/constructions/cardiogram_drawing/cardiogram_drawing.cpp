@@ -1,6 +1,7 @@
 // Cardiogram drawing: draws the zigzag polyline with segment lengths a1..an (up, down, up, ...)
 // as text, one column per unit step: '/' for a rising step, '\' for a falling one.
-// Keywords: zigzag, polyline, ASCII art, cardiogram, text picture, slashes.
+// Keywords: zigzag, polyline, ASCII art, cardiogram, text picture, slashes, ASCII drawing, draw a
+// polyline.
 // Input: n, 2 <= n <= 1000, then n lengths, each at least 1, with sum S <= 1000.
 // Output: the rows from the highest to the lowest point, each exactly S characters (blank cells
 // as spaces, trailing spaces kept) and a newline.

@@ -1,6 +1,7 @@
 // Coin toss outcomes: the first player tossed x coins and scored at least a heads, the second y
 // coins and at least b heads, and the first won; lists every score pair (c, d), c > d.
-// Keywords: coin tossing, heads, game outcomes, score pairs, enumeration.
+// Keywords: coin tossing, heads, game outcomes, score pairs, enumeration, possible outcomes, scores
+// of two players, first player won.
 // Input: four integers "x y a b", 1 <= a <= x <= 100, 1 <= b <= y <= 100.
 // Output: the count and a newline, then the pairs "c d" one per line, by c and then d, increasing,
 // each line ending with a newline.

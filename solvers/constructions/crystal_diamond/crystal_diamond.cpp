@@ -1,6 +1,7 @@
 // Crystal diamond: an n x n square with a diamond of D cells touching the middle of every side
 // and * elsewhere.
-// Keywords: diamond pattern, ASCII art, rhombus, text picture, centred shape.
+// Keywords: diamond pattern, ASCII art, rhombus, text picture, centred shape, crystal, diamond in a
+// matrix, rhombus pattern, D and star characters.
 // Input: one odd integer n, 3 <= n <= 101.
 // Output: n lines of n characters, each ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Dance colour assignment: gives each of n dancers one of the colours 1, 2, 3 so that the three
 // dancers of every dance wear three different colours, colouring each newcomer as its dance is read.
-// Keywords: colouring, three colours, dancers, dance show, graph colouring, costumes.
+// Keywords: colouring, three colours, dancers, dance show, graph colouring, costumes, each dance
+// different colours, 3-colouring.
 // Input: "n m", 1 <= n <= 100000, m >= 0, then m dances of three distinct dancer numbers, each in
 // 1..n; at most one dancer of each dance has danced in an earlier dance.
 // Output: the colours of dancers 1..n, each followed by a blank, no newline; a dancer who never

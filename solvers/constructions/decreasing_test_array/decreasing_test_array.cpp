@@ -1,6 +1,7 @@
 // Decreasing test array: a test of length n for a sorting routine, the values n, n - 1, ..., 1;
 // none exists for n = 1 or 2.
-// Keywords: test array, sorting routine, counter-example, decreasing sequence, reverse order.
+// Keywords: test array, sorting routine, counter-example, decreasing sequence, reverse order,
+// counterexample, sorting bug, test that breaks sorting, wrong sort, decreasing array.
 // Input: one integer n, 1 <= n <= 50.
 // Output: "-1" for n <= 2, else the values each followed by a blank; a newline ends the line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

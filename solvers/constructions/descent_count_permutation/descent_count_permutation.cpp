@@ -1,6 +1,7 @@
 // Descent count permutation: a permutation of 1..n with exactly k descents, positions where a value
 // is greater than the next.
-// Keywords: permutation, descents, inversions, decreasing run, arrangement.
+// Keywords: permutation, descents, inversions, decreasing run, arrangement, permutation with k
+// descents, decreasing pairs, Eulerian numbers.
 // Input: one or more pairs "n k" until the end of the input, each with 1 <= n <= 100000 and
 // 0 <= k < n.
 // Output: for each pair, the n values on one line separated by blanks, ending with a newline.

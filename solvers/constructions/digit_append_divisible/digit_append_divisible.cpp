@@ -1,6 +1,7 @@
 // Digit append divisible: lengthens a by n digits so that after every step the number is divisible
 // by b, or says "-1" when the first digit already cannot be chosen.
-// Keywords: append digits, divisibility, multiple of b, lengthen a number, decimal digits.
+// Keywords: append digits, divisibility, multiple of b, lengthen a number, decimal digits, add
+// digits, divisible by b, extend number, keep divisible.
 // Input: three integers "a b n", 1 <= a, b, n <= 100000.
 // Output: the number, or "-1"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Distinct difference permutation: a permutation of 1..n whose neighbouring elements differ by
 // exactly k distinct absolute values.
-// Keywords: permutation, distinct differences, zigzag, adjacent differences, construct a sequence.
+// Keywords: permutation, distinct differences, zigzag, adjacent differences, construct a sequence,
+// k distinct differences, absolute differences.
 // Input: n k, 1 <= k < n <= 100000.
 // Output: the n numbers, each followed by a blank, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

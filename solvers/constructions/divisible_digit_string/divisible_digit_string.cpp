@@ -1,6 +1,7 @@
 // Divisible digit string: some positive integer with exactly n decimal digits that is divisible by
 // t, or -1 when there is none.
-// Keywords: multiple of t, n-digit number, divisibility, construct a number, digits.
+// Keywords: multiple of t, n-digit number, divisibility, construct a number, digits, n-digit number
+// divisible by t.
 // Input: n t, 1 <= n <= 100, 2 <= t <= 10.
 // Output: the n digits with no separator and no newline, or "-1" (n = 1 and t = 10).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

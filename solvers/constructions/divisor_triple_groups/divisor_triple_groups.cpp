@@ -1,6 +1,7 @@
 // Divisor triple groups: splits n numbers from 1..7 into triples a < b < c with a | b and b | c,
 // or prints -1.
-// Keywords: divisibility, groups of three, triples, partition, divisor chains.
+// Keywords: divisibility, groups of three, triples, partition, divisor chains, a divides b divides
+// c, numbers 1..7.
 // Input: n, a multiple of 3 with 3 <= n <= 2^31-1, then the n numbers, each in 1..7.
 // Output: "-1" with no newline, or one triple per line, each ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // First dance pairs: the most dances for n boys and m girls when in every dance one of the pair
 // dances for the first time.
-// Keywords: dance schedule, boys and girls, pairs, party, first dance, maximum dances.
+// Keywords: dance schedule, boys and girls, pairs, party, first dance, maximum dances, dances,
+// first time dancing, maximum number of dances.
 // Input: two integers "n m", 1 <= n <= 100, 1 <= m <= 100.
 // Output: the number of dances and a newline, then "boy girl" and a newline per dance.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

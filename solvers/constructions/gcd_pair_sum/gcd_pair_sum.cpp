@@ -1,6 +1,7 @@
 // Gcd pair sum: n distinct positive integers whose consecutive pairs (a1, a2), (a3, a4), ... have
 // gcds adding up to k (an unpaired last number counts for nothing), or -1 when none exist.
-// Keywords: greatest common divisor, gcd sum, construct a sequence, distinct integers, pairs.
+// Keywords: greatest common divisor, gcd sum, construct a sequence, distinct integers, pairs, gcd
+// of pairs, sum of gcds equals k, distinct numbers.
 // Input: n k, 1 <= n <= 100000, 0 <= k <= 100000000.
 // Output: the n values, each followed by a blank, no newline; or "-1" (k < n/2, or n = 1 with k > 0).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Gem square sums: fills a 2x2 square with four different gems 1..9 so that the row, column and
 // diagonal sums equal six given targets, or prints -1.
-// Keywords: magic square, 2x2 grid, row and column sums, diagonal sums, gems, lock puzzle.
+// Keywords: magic square, 2x2 grid, row and column sums, diagonal sums, gems, lock puzzle, 2x2
+// square, lock, row column and diagonal sums.
 // Input: six integers "r1 r2 c1 c2 d1 d2"; targets in 1..20 are searched for, and any other
 // integer values (however long) answer -1.
 // Output: the square on two lines, each ending with a newline, or "-1" with no newline.

@@ -1,6 +1,7 @@
 // Hungry sequence: n strictly increasing positive integers in which no later element is divisible
 // by an earlier one.
-// Keywords: no divisible pairs, increasing sequence, divisibility-free, consecutive integers.
+// Keywords: no divisible pairs, increasing sequence, divisibility-free, consecutive integers, no
+// element divides another, divisibility free sequence.
 // Input: one integer n, 1 <= n <= 100000.
 // Output: the values, each followed by a blank, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

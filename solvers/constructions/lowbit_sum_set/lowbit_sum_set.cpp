@@ -1,6 +1,7 @@
 // Lowbit sum set: distinct integers from 1..limit whose lowbits (the largest power of two dividing
 // each) add up to sum, or -1 when no such set exists.
-// Keywords: lowest set bit, lowbit, powers of two, subset sum, binary, construct a set.
+// Keywords: lowest set bit, lowbit, powers of two, subset sum, binary, construct a set, sum of
+// lowbits, set of numbers, x & -x.
 // Input: two integers sum limit, each 1..100000.
 // Output: the count and a newline, then the numbers each followed by a blank, no final newline;
 // or "-1" with no newline.

@@ -1,6 +1,7 @@
 // Mirror permutation: a permutation p of 1..n with p[p[i]] = n - i + 1 for every i, or -1 when none
 // exists (n mod 4 is 2 or 3).
-// Keywords: permutation, lucky permutation, square root of a permutation, reversal, 4-cycles.
+// Keywords: permutation, lucky permutation, square root of a permutation, reversal, 4-cycles,
+// p[p[i]] = n - i + 1, permutation construction.
 // Input: one integer n, 1 <= n <= 100000.
 // Output: the values separated by blanks with a newline after the last, or "-1" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

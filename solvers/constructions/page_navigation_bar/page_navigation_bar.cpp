@@ -1,7 +1,8 @@
 // Page navigation bar: the navigation line of a site with n pages when page p is open: pages
 // p - k .. p + k that exist, the current one in parentheses, "<< " in front when page 1 is not
 // shown and ">>" at the end when page n is not shown.
-// Keywords: pagination, page numbers, navigation links, previous and next buttons, paging bar.
+// Keywords: pagination, page numbers, navigation links, previous and next buttons, paging bar,
+// navigation bar, << and >>, page buttons, current page in brackets.
 // Input: n p k, 3 <= n <= 100, 1 <= p <= n, 1 <= k <= n.
 // Output: one line, no newline: "<< " (optional), each shown page with "%d " ("(%d) " for page
 // p), then ">>" (optional).

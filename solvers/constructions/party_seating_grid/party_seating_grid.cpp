@@ -1,7 +1,8 @@
 // Party seating grid: seats n members of parliament (odd and even numbers are two parties) in a
 // hall of a rows by b seats so that no two members of one party sit side by side or one behind the
 // other; empty seats are allowed.
-// Keywords: seating plan, parliament, checkerboard, no two neighbours alike, grid arrangement.
+// Keywords: seating plan, parliament, checkerboard, no two neighbours alike, grid arrangement,
+// seating, two parties, no neighbours from the same party, hall.
 // Input: n a b, 1 <= n <= 10000, 1 <= a <= 100, 1 <= b <= 100.
 // Output: "-1" with no newline when a * b < n; otherwise a lines of b seats (0 for an empty seat),
 // every value followed by a blank, each line ending with a newline.

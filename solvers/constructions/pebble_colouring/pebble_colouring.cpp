@@ -1,7 +1,8 @@
 // Pebble colouring: paints the pebbles of n piles with colours 1..k so that, for every colour, the
 // counts in any two piles differ by at most one; possible exactly when the largest pile exceeds
 // the smallest by at most k. Answers every test case until the end of input.
-// Keywords: colouring piles, balanced colours, pebbles, fair distribution, multiple test cases.
+// Keywords: colouring piles, balanced colours, pebbles, fair distribution, multiple test cases,
+// piles, colours, balanced colouring, differ by at most one.
 // Input: one or more test cases until the end of input, each n k (1 <= n <= 100, 1 <= k <= 100)
 // then n pile sizes, each 1..100.
 // Output per test case: "NO" and a newline, or "YES" and a newline, then one line per pile with

@@ -1,7 +1,8 @@
 // Poster painting moves: the plan of a painter on a ladder in front of square k who paints a
 // slogan of n characters on squares 1..n, one action an hour (move the ladder one square, or paint
 // the square in front of it): go to the nearer end first, then walk to the other end painting.
-// Keywords: ladder, painting a slogan, shortest plan, left and right moves, banner.
+// Keywords: ladder, painting a slogan, shortest plan, left and right moves, banner, painting a
+// poster, slogan, move left and right, paint letters.
 // Input: n k, 1 <= k <= n <= 100, then the slogan: exactly n characters, each a printable
 // character other than a blank (letters, digits, punctuation).
 // Output: one action a line: "PRINT c", "LEFT" or "RIGHT", each ending with a newline.

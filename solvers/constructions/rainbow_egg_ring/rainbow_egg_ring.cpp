@@ -1,6 +1,7 @@
 // Rainbow egg ring: colours n eggs in a circle with R, O, Y, G, B, I, V so that every colour is
 // used and any four neighbouring eggs differ.
-// Keywords: rainbow, seven colours, circle colouring, eggs, ROYGBIV, cyclic pattern.
+// Keywords: rainbow, seven colours, circle colouring, eggs, ROYGBIV, cyclic pattern, rainbow
+// colours, circle of eggs, four neighbours differ.
 // Input: one integer n, 7 <= n <= 100.
 // Output: n letters, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,7 +1,8 @@
 // Shift hiring days: staff work m days then rest n days, repeating; prints how many people to hire
 // and on which days so that from day 1 on at least k people work every day and someone works on
 // both day d and day d + 1 for every d.
-// Keywords: shift schedule, hiring plan, work and rest cycle, staffing, hand-over, rota.
+// Keywords: shift schedule, hiring plan, work and rest cycle, staffing, hand-over, rota, hiring
+// employees, shifts, work days and rest days, key hand-over, staff schedule.
 // Input: one or more triples "m n k" until the end of the input, each with 2 <= m <= 1000,
 // 1 <= n <= m and 1 <= k <= 1000.
 // Output: for each triple, the count and a newline, then the hiring days separated by blanks on

@@ -1,6 +1,7 @@
 // Snake tube cover: splits an n x m grid into k tubes (paths of side-neighbouring cells, at least
 // two cells each) that cover every cell once.
-// Keywords: grid partition, snake walk, boustrophedon, paths covering a grid, tubes.
+// Keywords: grid partition, snake walk, boustrophedon, paths covering a grid, tubes, grid cells,
+// cover the grid, snake paths, k tubes.
 // Input: n m k, 2 <= n <= 300, 2 <= m <= 300, 1 <= k and 2k <= n * m.
 // Output: k lines, each the tube's cell count and its cells "row col", every number followed by a
 // blank, each line ending with a newline.

@@ -1,6 +1,7 @@
 // Sorting swap pairs: index pairs that sort any n arrays of length m at once, whatever they
 // hold (each pair exchanges positions i and j where they are out of order).
-// Keywords: sorting network, compare-exchange, selection sort, swap sequence, sort many arrays.
+// Keywords: sorting network, compare-exchange, selection sort, swap sequence, sort many arrays,
+// swaps, index pairs, ascending or descending, bubble sort, sort all arrays with the same swaps.
 // Input: n m k, 1 <= n <= 1000, 1 <= m <= 100, k 0 (ascending) or 1 (descending), then n * m
 // integers, each within 32 bits (-2^31 .. 2^31 - 1).
 // Output: the number of pairs m(m - 1)/2 and a newline, then each pair "i j" and a newline.

@@ -1,6 +1,7 @@
 // Study hours schedule: plans d days of study, day i between min_i and max_i hours, summing to
 // exactly sumTime, or says "NO".
-// Keywords: study plan, schedule, hours per day, bounded sum, exam preparation, timetable.
+// Keywords: study plan, schedule, hours per day, bounded sum, exam preparation, timetable, study
+// hours, sumTime, min and max hours per day.
 // Input: "d sumTime", 1 <= d <= 30, 0 <= sumTime <= 240, then d pairs "min max" with
 // 0 <= min <= max <= 8.
 // Output: "NO" and a newline, or "YES" and a newline, then the hours, each followed by a blank,

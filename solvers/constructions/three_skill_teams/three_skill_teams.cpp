@@ -1,7 +1,8 @@
 // Three skill teams: as many teams as possible of one child per subject (1, 2 and 3) from n
 // children, each good at exactly one subject; team t takes the t-th child of each subject in input
 // order, so the number of teams is the smallest subject count.
-// Keywords: team formation, three subjects, grouping, matching children, olympiad teams.
+// Keywords: team formation, three subjects, grouping, matching children, olympiad teams, teams of
+// three, one of each subject, olympiad team.
 // Input: n, 1 <= n <= 5000, then the n subjects, each 1, 2 or 3.
 // Output: the number of teams w and a newline, then w lines "i j k" (the input positions of the
 // team's subject-1, subject-2 and subject-3 children), each ending with a newline.

@@ -1,7 +1,8 @@
 // Unimodal permutation rank: the m-th permutation, in lexicographic order, among the permutations
 // of 1..n that rise to n and then fall (built by placing 1, 2, ..., n each at the left or the right
 // end of the free block; 2^(n-1) in all; they maximise the sum of the minima of all subarrays).
-// Keywords: unimodal permutation, k-th permutation, lexicographic rank, mountain sequence, bitonic.
+// Keywords: unimodal permutation, k-th permutation, lexicographic rank, mountain sequence, bitonic,
+// increase then decrease, mountain permutation.
 // Input: n m, 1 <= n <= 50, m a 64-bit integer, 1 <= m.
 // Output: the values separated by single blanks, nothing after the last. When m exceeds 2^(n-1)
 // there is no such permutation: nothing is printed, one line on standard error says so, and the

@@ -1,6 +1,7 @@
 // Unsorting swap: finds two positions holding different values whose exchange leaves an array of
 // n integers neither non-decreasing nor non-increasing, or prints -1.
-// Keywords: swap, unsorted array, exchange two elements, break sorting, permutation.
+// Keywords: swap, unsorted array, exchange two elements, break sorting, permutation, unsort an
+// array, swap two elements, not sorted, neither increasing nor decreasing.
 // Input: n, 1 <= n <= 100000, then the n values, each within 32 bits (-2^31..2^31-1).
 // Output: the two 1-based positions "r q", or "-1"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

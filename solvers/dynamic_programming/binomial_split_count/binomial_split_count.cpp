@@ -1,6 +1,7 @@
 // Subsets with at least four of one kind and one of the other: how many t-element subsets of n
 //   things of one kind and m of another hold at least 4 of the first and 1 of the second.
-// Keywords: binomial coefficients, combinations, subsets, choosing a group, two kinds.
+// Keywords: binomial coefficients, combinations, subsets, choosing a group, two kinds, choose a
+// group, boys and girls, at least 4 boys and 1 girl, Pascal's triangle, n choose k.
 // Input: three integers n m t with 4 <= n <= 32767, 1 <= m <= 32767 and 5 <= t <= n + m,
 //   t <= 32767, such that every product B(n, i) * B(m, t - i) fits in 64 bits (n, m <= 30 is
 //   ample).

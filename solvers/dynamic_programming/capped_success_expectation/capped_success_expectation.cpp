@@ -1,6 +1,7 @@
 // Expected capped number of successes: the expectation of min(n, X), X the successes in t trials
 //   of probability p.
-// Keywords: expected value, probability, Bernoulli trials, capped successes, dynamic programming.
+// Keywords: expected value, probability, Bernoulli trials, capped successes, dynamic programming,
+// probability p, t seconds, min of n and successes, binomial distribution.
 // Input: n p t: integers 1 <= n <= 2000 and 1 <= t <= 2000, and a real 0 <= p <= 1.
 // Output: the expectation with "%lf" (six decimals), no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

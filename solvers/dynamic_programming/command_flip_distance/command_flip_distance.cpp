@@ -1,6 +1,7 @@
 // Command flip distance: the farthest from 0 a walker on a line can finish after exactly n changes
 //   to its program, each change turning one command into the other kind.
-// Keywords: turtle commands, forward and turn, program changes, dynamic programming, line walker.
+// Keywords: turtle commands, forward and turn, program changes, dynamic programming, line walker,
+// change commands, F and T, farthest distance, exactly n changes.
 // Input: a word of 1 to 100 command letters, "F" (a step forward) or any other letter (a turn
 //   around; inputs use "T"), then n, 1 <= n <= 53, the exact number of single-command changes.
 // Output: the largest distance from 0 at which the walker can finish, with "%d\n".

@@ -1,7 +1,8 @@
 // Winner of the shared-decrement number game: who wins when a move lowers one number, or all of
 //   them by the same amount, and whoever cannot move loses; "Zentrak" moves first, "Vollimar"
 //   second.
-// Keywords: combinatorial game, Nim, Wythoff's game, winning positions, decrement game.
+// Keywords: combinatorial game, Nim, Wythoff's game, winning positions, decrement game, number
+// game, decrease one number or all, who wins, game theory, winning strategy, Sprague-Grundy.
 // Input: the count n, 1 <= n <= 3, then n values, each 0..299.
 // Output: the winner's name, "Zentrak" or "Vollimar", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

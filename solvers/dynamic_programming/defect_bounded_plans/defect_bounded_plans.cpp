@@ -1,6 +1,7 @@
 // Defect-bounded plans: counts the ways n programmers, making a_i defects per line, can write
 // exactly m lines together with at most b defects in all, modulo a given number.
-// Keywords: work plans, bug budget, knapsack counting, bounded defects, ways modulo m.
+// Keywords: work plans, bug budget, knapsack counting, bounded defects, ways modulo m, bugs,
+// programmers, lines of code, plans, at most b bugs, ways modulo.
 // Input: four integers n m b modulus, 1 <= n <= 501, 1 <= m <= 500, 0 <= b <= 500,
 // 1 <= modulus <= 10^9 + 7, then n defect rates, each 0..500.
 // Output: the number of good plans modulo the modulus with "%d" and a newline.

@@ -1,6 +1,7 @@
 // Divisor chain count: the number of sequences b_1 <= ... <= b_k <= n, each dividing the next,
 // modulo 1000000007.
-// Keywords: divisor chains, divisibility sequences, multiplicative function, counting modulo a prime.
+// Keywords: divisor chains, divisibility sequences, multiplicative function, counting modulo a
+// prime, good sequences, each divides the next, divisibility chains, length k, modulo 1e9+7.
 // Input: two integers n k, 1 <= n <= 2049 and 1 <= k <= 2049.
 // Output: the count with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

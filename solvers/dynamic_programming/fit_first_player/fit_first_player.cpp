@@ -1,6 +1,7 @@
 // First player wins when one disc fits: who wins a game of placing discs of radius r in turn in an
 //   a x b rectangle, the player who cannot move losing.
-// Keywords: disc placing game, coins on a table, symmetry strategy, mirroring, two-player game.
+// Keywords: disc placing game, coins on a table, symmetry strategy, mirroring, two-player game,
+// first player wins, game on a rectangle, symmetric strategy.
 // Input: three integers a b r, 1 <= a, b <= 2147483647 and 1 <= r <= 1073741823 (so that 2r stays
 //   within 32 bits).
 // Output: "First" when one disc fits (2r at most the shorter side: the first player takes the

@@ -1,6 +1,7 @@
 // Paths of a given weight with a heavy edge: how many ordered sequences of numbers 1..k with sum n
 //   contain some number >= d, modulo 1000000007.
-// Keywords: k-tree, paths of weight n, compositions, heavy edge, dynamic programming.
+// Keywords: k-tree, paths of weight n, compositions, heavy edge, dynamic programming, edge at least
+// d, ways modulo 1e9+7.
 // Input: three integers n k d, 1 <= n <= 100, 1 <= k <= 100 and 1 <= d <= k.
 // Output: the count modulo 1000000007 and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Winner by the larger count: who wins when each player removes 1..k1 (first) or 1..k2 (second)
 //   objects from their own pile of a or b, and whoever cannot move loses.
-// Keywords: piles, balls, two-player game, taking objects, game winner.
+// Keywords: piles, balls, two-player game, taking objects, game winner, two piles, take 1 to k, who
+// wins, game with piles.
 // Input: four integers a b k1 k2, each 1..2147483647.
 // Output: "First" when a > b (taking one at a time is best), "Second" otherwise, and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

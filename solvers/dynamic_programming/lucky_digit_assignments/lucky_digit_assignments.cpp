@@ -1,7 +1,8 @@
 // Assignments ranked by lucky-digit counts: the ways to give seven participants, one of them
 //   distinguished, distinct numbers from 1..m so that the distinguished number has more lucky
 //   digits (4 and 7) than the six others' numbers together, modulo 1000000007.
-// Keywords: lucky digits, lucky numbers, elections, digit DP, counting assignments, parties.
+// Keywords: lucky digits, lucky numbers, elections, digit DP, counting assignments, parties,
+// assignments modulo.
 // Input: one integer m, 1 <= m <= 2147483647.
 // Output: the count modulo 1000000007 with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Scores from two counts: the scores under best play when two players lay n and m objects of two
 //   colours in a row in turn, the first scoring equal neighbours and the second different ones.
-// Keywords: cubes in a row, colours, neighbouring pairs, game scores, best play.
+// Keywords: cubes in a row, colours, neighbouring pairs, game scores, best play, cubes in a line,
+// two players, same colour pairs, different colour pairs.
 // Input: two integers n m, each 1..2147483647.
 // Output: the first score max(n, m) - 1 and the second min(n, m), as "first second" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Winner by parity of the smaller count: who wins when each move removes one line of each of two
 //   directions and the player who cannot move loses; Tovrel moves first, Quenisa second.
-// Keywords: game on a grid, sticks, intersection points, parity, two-player game.
+// Keywords: game on a grid, sticks, intersection points, parity, two-player game, grid of sticks,
+// game, who wins, remove sticks.
 // Input: two integers n m, each 1..2147483647.
 // Output: "Tovrel" when min(n, m) is odd, "Quenisa" otherwise, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,7 +1,8 @@
 // Fewest removals in a right-to-left chain: the fewest points removed in total when points are
 //   processed right to left, each removing the points to its left within its reach, after any
 //   number of the rightmost points are removed first.
-// Keywords: beacons, destruction chain, points on a line, reach, dynamic programming.
+// Keywords: beacons, destruction chain, points on a line, reach, dynamic programming, destroy
+// beacons, add a beacon, chain destruction.
 // Input: the count n, 0 <= n <= 1000001, then n pairs position reach: distinct positions
 //   0..1000000 and reaches 0..2147483647.
 // Output: the minimum with "%d\n".

@@ -1,5 +1,6 @@
 // Safe code candidates: counts the n-digit 0/1 codes that agree with m scored attempts.
-// Keywords: code breaking, guess log, matching positions, binary strings, combinations.
+// Keywords: code breaking, guess log, matching positions, binary strings, combinations, guess
+// attempts, number of matches, possible codes, binary code, Hamming distance, Mastermind.
 // Input: "n m" with 0 <= n <= 40 and 1 <= m <= 10, then m attempts, each on its own line: white
 // space before it (the line break), exactly n characters each '0' or '1', then white space and
 // its score, the number of positions it matches, 0 <= score <= 32767, the first score at most 5

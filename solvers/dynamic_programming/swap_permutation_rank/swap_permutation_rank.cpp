@@ -1,6 +1,7 @@
 // Permutations made of neighbour swaps: for each pair n k, the k-th permutation in lexicographic
 //   order of 1..n among those made only of fixed points and swaps of neighbours.
-// Keywords: permutations, adjacent swaps, Fibonacci numbers, lexicographic rank, kth permutation.
+// Keywords: permutations, adjacent swaps, Fibonacci numbers, lexicographic rank, kth permutation,
+// k-th permutation, lexicographic, fixed points and swaps, Fibonacci, involutions.
 // Input: pairs n k until the end of input, 1 <= n <= 52 and 1 <= k <= T(n), the number of such
 //   permutations of length n: T(0) = T(1) = 1, T(L) = T(L-1) + T(L-2).
 // Output: for each pair the permutation, every value followed by a blank, then a newline.

@@ -1,6 +1,7 @@
 // Closed walks on a tetrahedron: how many walks of exactly n steps along the edges of a
 //   tetrahedron start and end at one fixed vertex, modulo 1000000007.
-// Keywords: tetrahedron, closed walks, complete graph K4, matrix power, ant on a tetrahedron.
+// Keywords: tetrahedron, closed walks, complete graph K4, matrix power, ant on a tetrahedron, ant,
+// return to the starting vertex, closed paths, triangular pyramid.
 // Input: one integer n, 0 <= n <= 2147483647.
 // Output: the count modulo 1000000007, then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Alternating ring area: n concentric circles with distinct radii colour the plane in rings, blue
 // outside the largest circle, then red, blue, ... inwards; prints the total red area.
-// Keywords: concentric circles, rings, alternating colours, area, annulus, target.
+// Keywords: concentric circles, rings, alternating colours, area, annulus, target, red and blue
+// rings, area of red, target board, annuli.
 // Input: n, 0 <= n <= 2000, then n radii, finite positive reals, all distinct.
 // Output: the area with fifteen decimals and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

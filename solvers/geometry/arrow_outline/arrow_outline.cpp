@@ -1,7 +1,8 @@
 // Arrow outline: the seven corners of an arrow, an isosceles triangle (base a, height b) pointing
 // along (vx, vy) from its base middle (px, py), with a c-by-d rectangle attached to the base middle
 // on the other side.
-// Keywords: arrow, polygon corners, rotation, vector direction, drawing, outline.
+// Keywords: arrow, polygon corners, rotation, vector direction, drawing, outline, triangle and
+// rectangle, arrow points, coordinates of an arrow.
 // Input: eight integers "px py vx vy a b c d", each within 32 bits (-2^31..2^31-1), with
 // a > c > 0, b > 0 and d > 0.
 // Output: the seven corners counter-clockwise from the tip, one "%.9f %.9f" line each, every line

@@ -1,6 +1,7 @@
 // Axis polyline segments: the least number of axis-parallel segments of a polyline through three
 // distinct points that does not cross or touch itself (1, 2 or 3).
-// Keywords: polyline, axis-parallel segments, three points, rectilinear path, fewest segments.
+// Keywords: polyline, axis-parallel segments, three points, rectilinear path, fewest segments,
+// horizontal and vertical segments, minimum segments.
 // Input: six integers "x1 y1 x2 y2 x3 y3", each within 32 bits (-2^31..2^31-1); the three points
 // are distinct.
 // Output: one character '1', '2' or '3', no newline.

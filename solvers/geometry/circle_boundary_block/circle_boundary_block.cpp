@@ -1,6 +1,7 @@
 // Circle boundary block: the least number of grid points to block so that no integer point within
 // distance n of the origin is 4-connected to one outside.
-// Keywords: lattice disc, grid points, blocking, boundary, circle, connectivity.
+// Keywords: lattice disc, grid points, blocking, boundary, circle, connectivity, block points,
+// special points, disc of radius n, integer points, 4-connected.
 // Input: one integer n, 0 <= n <= 2^31-1.
 // Output: the count and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Circle centre moves: a circle of radius r is turned about a pin on its border, moving its centre
 // by up to 2r a move; counts the moves that bring the centre from (x, y) to (x', y').
-// Keywords: circle, rotation about a pin, moving a centre, minimum moves, distance.
+// Keywords: circle, rotation about a pin, moving a centre, minimum moves, distance, move a circle,
+// rotate around a pin, centre to a new point, minimum steps.
 // Input: five integers "r x y x' y'", 1 <= r <= 2^31-1, the coordinates within 32 bits
 // (-2^31..2^31-1).
 // Output: the count, no newline.

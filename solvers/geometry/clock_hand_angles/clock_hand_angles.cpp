@@ -1,6 +1,7 @@
 // Clock hand angles: for a time on a 24-hour clock, the angles by which the hour and the minute
 // hand of a 12-hour clock turn forward from 12:00, both in [0, 360).
-// Keywords: analogue clock, clock hands, hour hand, minute hand, angle, time of day.
+// Keywords: analogue clock, clock hands, hour hand, minute hand, angle, time of day, analog clock,
+// hour and minute angles, degrees, time to angle, clock angle problem.
 // Input: the time "hh:mm", hours and minutes read as reals around a colon (a digital clock shows
 // whole numbers, fractions are taken as they come), 0 <= hh <= 23, 0 <= mm <= 59.
 // Output: "hour minute" with one decimal each (hour hand first), no newline.

@@ -1,7 +1,8 @@
 // Shortest path on a cone's surface: the length of the shortest path between two points of a
 // closed right circular cone, base disc of radius r in the plane z = 0 centred on the origin, apex
 // at (0, 0, h).
-// Keywords: cone, geodesic, shortest path on a surface, unrolled sector, ant on a cone.
+// Keywords: cone, geodesic, shortest path on a surface, unrolled sector, ant on a cone, shortest
+// distance on a surface, surface path.
 // Input: "r h" (integers, 1 <= r, h <= 2^31-1), then the points A and B as "x y z" each (finite
 // reals), each on the cone's surface: within tol = 0.1 + 10^-3 max(r, h) of the base disc or of
 // the lateral surface (so that points given to one decimal always pass).

@@ -1,6 +1,7 @@
 // Cube vertices on a common face: whether two different vertices of the unit cube lie on a common
 // face, which they do when they differ in at most two coordinates.
-// Keywords: unit cube, vertices, common face, fly on a cube, opposite corners.
+// Keywords: unit cube, vertices, common face, fly on a cube, opposite corners, cube corners, same
+// face, two vertices.
 // Input: six integers, x y z of the first vertex, then of the second, each 0 or 1; the two
 // vertices differ.
 // Output: "YES" or "NO", no newline.

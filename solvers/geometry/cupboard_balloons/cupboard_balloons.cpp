@@ -1,6 +1,7 @@
 // Cupboard balloons: counts balloons (spheres of radius r/2) that fit in a cupboard whose front is
 // a 2r-by-h rectangle topped by a semicircle of radius r, r deep.
-// Keywords: balloons, spheres in a cupboard, packing, semicircle, stacking.
+// Keywords: balloons, spheres in a cupboard, packing, semicircle, stacking, balloons in a cupboard,
+// spheres, semicircle top, how many balloons fit.
 // Input: two integers "r h", 1 <= r <= 2^31-1, -2^31 <= h <= 2^31-1.
 // Output: the count, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

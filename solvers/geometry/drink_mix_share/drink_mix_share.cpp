@@ -1,6 +1,7 @@
 // Drink mix share: the share of an ingredient, in percent, when equal volumes of n drinks are
 // mixed: the mean of their percentages.
-// Keywords: mixture, percentage, average, drinks, orange juice, concentration.
+// Keywords: mixture, percentage, average, drinks, orange juice, concentration, cocktail, mixing
+// drinks, average concentration.
 // Input: n, 1 <= n <= 2^31-1, then n percentages, reals in 0..100.
 // Output: the mean with six decimals, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Equal angle viewpoint: finds a point from which three circles are seen under the same angle,
 // where the three ratios distance/radius are equal.
-// Keywords: observation point, three circles, equal viewing angle, compass search, stadiums.
+// Keywords: observation point, three circles, equal viewing angle, compass search, stadiums, equal
+// angles, viewing point, Apollonius circles.
 // Input: three lines "x y r", an integer centre and radius, circle 0 first; -2^31 <= x, y <= 2^31-1
 // and 1 <= r <= 2^31-1.
 // Output: the point as "%.5lf %.5lf" with no newline, or nothing when the final variance is not

@@ -1,6 +1,7 @@
 // Hexagon triangle count: counts the unit equilateral triangles in a hexagon with all angles 120
 // degrees and whole sides a1..a6 (clockwise, a1 on top).
-// Keywords: hexagon, equilateral triangles, triangular grid, 120-degree angles, counting.
+// Keywords: hexagon, equilateral triangles, triangular grid, 120-degree angles, counting,
+// triangles, equiangular hexagon, unit triangles, 120 degrees, triangular lattice.
 // Input: six integers a1 .. a6, each in 0..2^31-1, forming a hexagon: a1 + a2 = a4 + a5 and
 // a2 + a3 = a5 + a6.
 // Output: the count and a newline.

@@ -1,5 +1,5 @@
 // Hopscotch square: the number of the court square strictly containing a stone (x, y).
-// Keywords: hopscotch, court, stone, squares in rows, point in square.
+// Keywords: hopscotch, court, stone, squares in rows, point in square, which square, classics game.
 // Input: three integers "a x y"; 1 <= a <= 100, -1000000 <= x <= 1000000 and 0 <= y <= 1000000
 // place a stone, and any other integer values (however long) answer -1.
 // Output: the square's number, or -1 on a border, outside the court or out of range; no newline.

@@ -1,6 +1,7 @@
 // Lattice right triangle: places a right triangle with legs a and b on integer points so that no
 // side is parallel to an axis, or says "NO".
-// Keywords: right triangle, lattice points, integer coordinates, Pythagorean triple, legs.
+// Keywords: right triangle, lattice points, integer coordinates, Pythagorean triple, legs, legs a
+// and b, no side parallel to axes.
 // Input: two whole numbers "a b" (read as reals), 1 <= a, b < 2^63.
 // Output: "NO" and a newline, or "YES" and the vertices (x, 0), (0, y), (h, g), one per line,
 // each line ending with a newline.

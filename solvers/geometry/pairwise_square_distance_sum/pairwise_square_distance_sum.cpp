@@ -1,5 +1,6 @@
 // Pairwise squared distance sum: the sum of squared distances over all pairs of n integer points.
-// Keywords: squared distances, all pairs, point set, sum of squares, moment of inertia.
+// Keywords: squared distances, all pairs, point set, sum of squares, moment of inertia, all pairs
+// of points, sum of squares of distances.
 // Input: n, 0 <= n <= 2^31-1, then n points "x y", each coordinate within 32 bits
 // (-2^31..2^31-1).
 // Output: the sum, no newline.

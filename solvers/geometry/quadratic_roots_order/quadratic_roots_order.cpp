@@ -1,6 +1,7 @@
 // Quadratic roots in order: solves a*x^2 + b*x + c = 0 with two distinct real roots and prints
 // the larger root, then the smaller.
-// Keywords: quadratic equation, roots, discriminant, solve equation, parabola.
+// Keywords: quadratic equation, roots, discriminant, solve equation, parabola, ax^2 + bx + c,
+// larger root first, quadratic formula.
 // Input: three real numbers a, b, c, each a token of at most ten characters, with a != 0, the
 // discriminant b^2 - 4ac finite and positive, and both roots finite.
 // Output: two lines, each root right-aligned in ten characters with six decimals and a newline.

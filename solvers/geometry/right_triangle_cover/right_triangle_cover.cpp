@@ -1,7 +1,8 @@
 // Right triangle cover: for a point (x, y), the far corner of an axis-parallel rectangle at the
 // origin, prints the other vertices A = (x1, y1) and C = (x2, y2), x1 < x2, of the smallest right
 // isosceles triangle with the right angle at the origin that contains the rectangle.
-// Keywords: right isosceles triangle, rectangle, bounding triangle, covering, coordinates.
+// Keywords: right isosceles triangle, rectangle, bounding triangle, covering, coordinates,
+// isosceles right triangle, contains a rectangle, smallest triangle, vertices.
 // Input: two integers "x y", each within 64 bits (-2^63..2^63-1), x != 0 and y != 0.
 // Output: "x1 y1 x2 y2" on one line, ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

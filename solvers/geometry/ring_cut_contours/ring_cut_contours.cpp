@@ -1,6 +1,7 @@
 // Ring cut contours: two black rings on a white plane; counts the boundary circles along which the
 // colour changes over their whole length, the contours of the union, where the picture can be cut.
-// Keywords: rings, annulus, circles, contours, cutting out, union of rings.
+// Keywords: rings, annulus, circles, contours, cutting out, union of rings, two rings, cutting out
+// rings, where to cut.
 // Input: "x1 y1 r1 R1", then "x2 y2 r2 R2": each ring's centre and inner and outer radius, finite
 // reals with 0 < r < R.
 // Output: the count (0..4) and a newline.

@@ -1,6 +1,6 @@
 // Signature time: the seconds needed to sign k papers when a signature is a polyline of n points
 // drawn at 50 mm per second.
-// Keywords: polyline length, signature, writing speed, papers, total time.
+// Keywords: polyline length, signature, writing speed, papers, total time, signing papers.
 // Input: "n k", 0 <= n <= 2^31-1, 0 <= k <= 2^31-1, then n points "x y", each coordinate within
 // 32 bits (-2^31..2^31-1).
 // Output: the time with nine decimals and a newline.

@@ -1,6 +1,7 @@
 // Soup by proportions: the largest volume of soup with ingredients in proportions a_1 : ... : a_n
 // when b_i units of ingredient i are available and the pan holds V.
-// Keywords: recipe, proportions, ingredients, pan volume, borscht, limiting ingredient.
+// Keywords: recipe, proportions, ingredients, pan volume, borscht, limiting ingredient, soup,
+// recipe proportions.
 // Input: "n V", then the n proportions a_i, then the n amounts b_i; every value an unsigned 32-bit
 // integer (0..4294967295), with n >= 1 and the proportions not all 0.
 // Output: the volume with "%f", no newline.

@@ -1,6 +1,7 @@
 // Square track positions: where a runner going counter-clockwise round the square
 // (0,0)-(a,0)-(a,a)-(0,a) from (0, 0) is at each of n hand-overs, one every d metres.
-// Keywords: marathon, running track, square perimeter, lap position, drink stations.
+// Keywords: marathon, running track, square perimeter, lap position, drink stations, square track,
+// position every d metres, runner, square course, refreshment points.
 // Input: "a d n": reals a and d as "%lf" reads them, each a whole number of 1/10000 metre (at most
 // four decimals; trailing zeros and an exponent are fine), 0.0001 <= a <= 100000 and
 // 0 <= d <= 100000; an integer n, 1 <= n <= 10^5.

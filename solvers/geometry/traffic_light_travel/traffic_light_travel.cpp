@@ -1,7 +1,8 @@
 // Traffic light travel time: how long a car takes to drive distance l at speed v past a light at
 // distance d that is green for g seconds, then red for r, cycling from green at time 0; the car
 // waits at a red light.
-// Keywords: traffic light, travel time, red and green phases, waiting at a light, car, signal.
+// Keywords: traffic light, travel time, red and green phases, waiting at a light, car, signal, red
+// and green, drive time, car travel.
 // Input: five real numbers "l d v g r", each finite and positive, with d < l.
 // Output: the travel time with eight decimals, then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Turn direction: walking from A to B, says whether C lies to the left, to the right or straight
 // ahead.
-// Keywords: left or right turn, cross product, orientation, three points, road junction.
+// Keywords: left or right turn, cross product, orientation, three points, road junction, left or
+// right, turn direction, straight ahead, counter-clockwise test, CCW, orientation of three points.
 // Input: six integers "xA yA xB yB xC yC", each a 64-bit signed integer (-2^63..2^63-1).
 // Output: "TOWARDS", "LEFT" or "RIGHT" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

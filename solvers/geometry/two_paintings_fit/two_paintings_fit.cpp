@@ -1,6 +1,7 @@
 // Two paintings fit: decides whether paintings a2 x b2 and a3 x b3, each possibly turned a right
 // angle, fit side by side on an A x B board without overlapping or sticking out.
-// Keywords: rectangles, packing, board, paintings, fitting, rotation.
+// Keywords: rectangles, packing, board, paintings, fitting, rotation, two paintings, fit
+// rectangles, rotate paintings, placement.
 // Input: "A B", "a2 b2", "a3 b3", six integers, each in 1..2^31-1.
 // Output: "YES" or "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

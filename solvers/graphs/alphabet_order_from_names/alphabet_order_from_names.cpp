@@ -1,5 +1,6 @@
 // Alphabet order from sorted names: an order of the 26 letters that makes a list of names sorted, if one exists.
-// Keywords: alien dictionary, letter order, topological sort, lexicographic order, precedence graph.
+// Keywords: alien dictionary, letter order, topological sort, lexicographic order, precedence
+// graph, alphabet order, sorted names, letter precedence.
 // Input: an integer n, 1 <= n <= 100, then n names, each one token of 1 to 99 lowercase letters.
 // Output: such an order as 26 letters and "\n", or "Impossible\n"; a proper prefix sorts before its extensions.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

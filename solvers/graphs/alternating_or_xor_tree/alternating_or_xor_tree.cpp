@@ -1,5 +1,6 @@
 // Alternating OR/XOR tree: a sequence reduced by pairing with OR, then XOR, alternately, after each point assignment.
-// Keywords: segment tree, bitwise OR, bitwise XOR, point update, reduction tree, Xenia and bit operations.
+// Keywords: segment tree, bitwise OR, bitwise XOR, point update, reduction tree, Xenia and bit
+// operations, OR then XOR, bitwise or and xor, point updates, query after each update.
 // Input: two integers n m with 0 <= n <= 17 and 0 <= m <= 2147483647, the 2^n values, then m queries "p b" (assign b to element p), with 1 <= p <= 2^n and every value and b in 0..2147483647.
 // Output: the reduced value after each query, one per line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

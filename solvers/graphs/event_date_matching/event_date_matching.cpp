@@ -1,5 +1,6 @@
 // Event date matching: a date for each event from its own interval so that no two events share a date.
-// Keywords: bipartite matching, Kuhn's algorithm, augmenting paths, scheduling, distinct dates, intervals.
+// Keywords: bipartite matching, Kuhn's algorithm, augmenting paths, scheduling, distinct dates,
+// intervals, events and dates, assign dates, Hall's theorem, assignment problem.
 // Input: an integer n, 0 <= n <= 100, then n intervals "l r" of 64-bit integers with l <= r <= 10^7, such that every event can be given its own date.
 // Output: the date of each event, one per line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Falling statues escape: whether a walker crosses an 8x8 board corner to corner while statues fall.
-// Keywords: falling statues, board game, escape, depth-first search, chess board, Anna and Maria.
+// Keywords: falling statues, board game, escape, depth-first search, chess board, Anna and Maria,
+// statues, 8x8 board, reach the corner, chess board game.
 // Input: eight rows, top row first, each one token of exactly 8 characters '.' (empty) or 'S' (statue).
 // Output: "WIN" when the walker can go from the bottom-left to the top-right corner, moving (or staying) before every statue falls one row, otherwise "LOSE", as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Five people triangle: whether five people include three mutual acquaintances or three mutual strangers.
-// Keywords: Ramsey number, acquaintances, strangers, triangle, five-cycle, graph.
+// Keywords: Ramsey number, acquaintances, strangers, triangle, five-cycle, graph, three mutual
+// friends, three mutual strangers, Ramsey, five people.
 // Input: an integer m, 0 <= m <= 10, then m distinct pairs "a b" of different people, 1 <= a, b <= 5.
 // Output: "WIN" when three people all know each other or none of three knows another, "FAIL" otherwise (only a five-cycle), as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Network shape: whether a connected network is a bus, a ring, a star or none of these, by node degrees.
-// Keywords: network topology, bus, ring, star, path graph, cycle graph, node degree.
+// Keywords: network topology, bus, ring, star, path graph, cycle graph, node degree, bus ring star,
+// graph shape, degrees of nodes, path cycle or star, degree sequence.
 // Input: two integers n m with 1 <= n <= 100000 and 0 <= m <= 2147483647, then m edges "x y" with
 // 1 <= x, y <= n that connect all n nodes.
 // Output: "bus topology", "ring topology", "star topology" or "unknown topology", with no newline.

@@ -1,5 +1,6 @@
 // Portal reachability: whether cell t of a line of n cells is reached from cell 1 by one-way portals.
-// Keywords: portals, teleport, reachability, directed graph, depth-first search, line of cells.
+// Keywords: portals, teleport, reachability, directed graph, depth-first search, line of cells,
+// teleports, reach cell t, one way portals, graph reachability, jump game.
 // Input: a first line holding only "n t", with 1 <= n <= 2147483647 and 1 <= t <= n; then the
 // n - 1 portal lengths a_1 .. a_(n-1), each 1 <= a_i <= n - i (cell i leads to cell i + a_i).
 // Output: "YES" or "NO" on one line.

@@ -1,5 +1,6 @@
 // Road rebuild plan: fewest road changes that turn n cities and n - 1 roads into a tree.
-// Keywords: road network, spanning tree, connected components, cycles, union-find, disjoint sets.
+// Keywords: road network, spanning tree, connected components, cycles, union-find, disjoint sets,
+// close and build roads, connect all cities, tree of roads, components, DSU, make the graph a tree.
 // Input: an integer n, 1 <= n <= 1200, then n - 1 roads, each two city numbers a b with 1 <= a, b <= n.
 // Output: the number t of changes with "%d\n", then t lines "%d %d %d %d\n": the closed road's two cities in their input order, then the built road's two cities, numbered from 1.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Sparse graph builder: for each test, a simple graph on n vertices with exactly 2n + p edges in
 // which every k vertices span at most 2k + p edges.
-// Keywords: graph construction, sparse graph, edge list, p-interesting graph, simple undirected graph.
+// Keywords: graph construction, sparse graph, edge list, p-interesting graph, simple undirected
+// graph, 2n + p edges, graph with few edges per subset, build a graph.
 // Input: t, 0 <= t <= 2147483647, then t tests, each two integers n p with 5 <= n <= 2147483647, p >= 0 and 2n + p <= n(n - 1)/2 (p at most 2147483647).
 // Output: for each test in order, its 2n + p edges, each "k j\n" with k < j.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

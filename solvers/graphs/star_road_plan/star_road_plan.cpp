@@ -1,5 +1,6 @@
 // Star road plan: fewest roads joining n cities within two roads of each other, avoiding forbidden pairs.
-// Keywords: road construction, star graph, forbidden edges, diameter two, graph construction, city network.
+// Keywords: road construction, star graph, forbidden edges, diameter two, graph construction, city
+// network, build roads, forbidden pairs, at most two roads between cities, diameter 2.
 // Input: two integers n m with 1 <= n <= 2999 and 0 <= m, 2m < n (fewer than n/2 forbidden pairs), then m pairs "x y" with 1 <= x, y <= n.
 // Output: the number of roads n - 1 with "%d\n", then the roads "c q", centre first, one per line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

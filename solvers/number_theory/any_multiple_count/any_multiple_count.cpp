@@ -1,6 +1,8 @@
 // Multiples of any of four numbers: how many of the integers 1..d are divisible by at least one
 // of k, l, m and n.
-// Keywords: multiples, divisibility, inclusion-exclusion, least common multiple, counting.
+// Keywords: multiples, divisibility, inclusion-exclusion, least common multiple, counting,
+// divisible by at least one, inclusion exclusion principle, union of multiples, lcm, count
+// divisible numbers.
 // Input: five integers k l m n d, each 1 .. 2^31 - 1.
 // Output: the count with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Arithmetic sequence membership: answers whether b is a term of the sequence a, a + c, a + 2c, ...
-// Keywords: arithmetic progression, common difference, term of a sequence, divisibility.
+// Keywords: arithmetic progression, common difference, term of a sequence, divisibility, arithmetic
+// sequence, is b in the sequence, first term and step, progression membership.
 // Input: three integers a b c, each with |a|, |b|, |c| <= 10^9.
 // Output: "YES" when b = a + k*c for some integer k >= 0, else "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,8 @@
 // Base-w digits -1, 0 and 1: whether m is a sum of distinct powers of w, each taken with sign
 // + or -, as with weights of 1, w, w^2, ... grams on both pans of a balance.
-// Keywords: balance scale, weights, powers of w, balanced base, signed digits.
+// Keywords: balance scale, weights, powers of w, balanced base, signed digits, balanced ternary,
+// weighing with a balance, weights on both pans, signed base w digits, weigh an object, Bachet's
+// weights problem.
 // Input: two integers w m, signed 64-bit, w >= 2, m >= 1.
 // Output: "YES" or "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Average digit sum over all bases: the average, over the bases b = 2 .. A-1, of the sum of the
 // digits of A written in base b, as an irreducible fraction.
-// Keywords: digit sum, number bases, radix, average, mean, irreducible fraction.
+// Keywords: digit sum, number bases, radix, average, mean, irreducible fraction, sum of digits in
+// every base, base 2 to A-1, reduced fraction, mean digit sum.
 // Input: one integer A >= 3 whose digit-sum total over the bases 2 .. A-1 is at most 2^31 - 1:
 // every A from 3 to 109966, and A = 109968 (A = 109967 and every A from 109969 on pass it).
 // Output: the reduced numerator and denominator as "%d/%d", no newline.

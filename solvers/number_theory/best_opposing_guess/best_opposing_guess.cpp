@@ -1,7 +1,8 @@
 // Best opposing guess: c is drawn uniformly from 1..n and the second player wins when its choice
 // a is strictly closer to c than the first player's m; the a winning for the most c, the smallest
 // on a tie.
-// Keywords: guessing game, closest choice, winning probability, opponent, uniform draw.
+// Keywords: guessing game, closest choice, winning probability, opponent, uniform draw, best guess
+// against an opponent, closer to a random number, game of guessing, pick a number.
 // Input: two integers n m, signed 64-bit, 1 <= m <= n.
 // Output: a with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Boxes with dividers: the fewest boxes holding a nuts when a box has at most k sections, each
 // section holds at most v nuts, and b dividers are shared out, each box taking as many as it can.
-// Keywords: boxes, dividers, sections, nuts, packing, capacity.
+// Keywords: boxes, dividers, sections, nuts, packing, capacity, partitions, compartments, minimum
+// boxes, divider sections, packing nuts into boxes.
 // Input: four integers k a b v (most sections per box, nuts, dividers, nuts per section), each
 // 1..2^31-1.
 // Output: the number of boxes with "%d", no newline.

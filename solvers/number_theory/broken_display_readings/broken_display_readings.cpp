@@ -1,6 +1,7 @@
 // Broken display readings: how many numbers 00..99 a two-digit seven-segment display may really
 // be showing when it shows n and its segments may fail to light but never light wrongly.
-// Keywords: seven-segment display, broken segments, possible readings, two-digit number.
+// Keywords: seven-segment display, broken segments, possible readings, two-digit number, faulty
+// digital display, seven segment, dead segments, which numbers could it be.
 // Input: one integer n, 0 <= n <= 99 (a leading zero such as "08" reads as 8).
 // Output: the count with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

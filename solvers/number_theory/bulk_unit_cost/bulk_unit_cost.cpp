@@ -1,6 +1,7 @@
 // Cheapest mix of single and bulk units: the least cost of at least n units when one unit costs
 // a and a bulk of m units costs b.
-// Keywords: bulk discount, unit price, cheapest purchase, single and bulk units.
+// Keywords: bulk discount, unit price, cheapest purchase, single and bulk units, multi-ride ticket,
+// bundle price, single or pack, minimum cost, buy in bulk.
 // Input: four integers n m a b, each 1..2^31-1, with n*a <= 2^31-1 and n*b <= 2^31-1.
 // Output: the least cost with "%d", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

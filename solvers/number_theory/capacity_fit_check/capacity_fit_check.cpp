@@ -1,7 +1,8 @@
 // Two kinds into bins of five and ten: whether n bins hold three counts a1 a2 a3 of a first kind
 // and three counts b1 b2 b3 of a second kind, when a bin holds at most 5 objects of the first kind
 // or at most 10 of the second, never both.
-// Keywords: bins, capacity, two kinds of objects, bins of five and ten, packing check.
+// Keywords: bins, capacity, two kinds of objects, bins of five and ten, packing check, shelves, fit
+// on shelves, capacity five and ten, do they fit.
 // Input: seven integers a1 a2 a3 b1 b2 b3 n, each read on its own; the counts in 0..2^31-1,
 // n in 1..2^31-1.
 // Output: "YES" when ceil(A / 5) + ceil(B / 10) <= n (A, B the totals of the two kinds), "NO"

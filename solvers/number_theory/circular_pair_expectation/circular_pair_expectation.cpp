@@ -1,7 +1,9 @@
 // Expected pair value around a circle: n ranges [li, ri] stand around a circle and a value is
 // drawn uniformly from each; every neighbouring pair whose product is divisible by the prime p is
 // worth 2000. Prints the expected total.
-// Keywords: expected value, probability, circle of neighbours, divisible product, prime.
+// Keywords: expected value, probability, circle of neighbours, divisible product, prime, expected
+// reward, round table, random values, product divisible by p, expectation around a circle,
+// linearity of expectation.
 // Input: "n p", then n pairs "li ri"; 2 <= n <= 2^31-1, p a prime below 2^31,
 // 1 <= li <= ri <= 2^31-1.
 // Output: the expected total with "%lf" (six decimals), then a newline.

@@ -1,6 +1,8 @@
 // Common multiple count: how many of 1..n are divisible by every number from 2 to 10, that is,
 // by their least common multiple 2520.
-// Keywords: least common multiple, divisibility, 2520, multiples.
+// Keywords: least common multiple, divisibility, 2520, multiples, divisible by 2 through 10,
+// divisible by all numbers 1 to 10, multiples of 2520, lcm of 1..10, least common multiple of 1 to
+// 10.
 // Input: one integer n, 1 <= n <= 2^63-1.
 // Output: the count with "%lld", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

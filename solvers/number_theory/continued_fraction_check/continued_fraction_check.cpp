@@ -1,6 +1,7 @@
 // Continued fraction check: whether the fraction p/q equals the finite continued fraction
 // a1 + 1/(a2 + 1/(... + 1/an)).
-// Keywords: continued fraction, rational number, fraction expansion, Euclid's algorithm, equality.
+// Keywords: continued fraction, rational number, fraction expansion, Euclid's algorithm, equality,
+// nested fraction, compare fractions, is p/q equal, continued fraction expansion.
 // Input: p and q, then n, then the n terms a1 .. an; 1 <= q <= p <= 2^63 - 1, 0 <= n <= 2^63 - 1
 // and every term 1 .. 2^63 - 1.
 // Output: "YES" or "NO", no newline (n = 0 terms leave the fraction whole: "NO").

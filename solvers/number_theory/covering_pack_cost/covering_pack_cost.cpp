@@ -1,6 +1,7 @@
 // Cheapest cover with packs and singles: the least cost of covering b = n*m - k units when a pack
 // of n units costs c and a single unit costs d (covering more than b is allowed).
-// Keywords: packs and singles, cheapest purchase, bulk price, covering units.
+// Keywords: packs and singles, cheapest purchase, bulk price, covering units, minimum cost, buy
+// packs or singles, at least b units, bulk packs, cheapest cover.
 // Input: c and d, then n and m, then k: c, d, n, m in 1..2^31-1, k in 0..2^31-1, with n*m and
 // the least cost both at most 2^31-1.
 // Output: the least cost with "%lld", then a newline; "0" when nothing is to be covered.

@@ -1,6 +1,7 @@
 // Cube pyramid height: level i of the pyramid (from the top, starting at 1) needs 1 + 2 + ... + i
 // cubes; the greatest number of complete levels that n cubes allow.
-// Keywords: pyramid, cubes, triangular numbers, levels, tetrahedral numbers.
+// Keywords: pyramid, cubes, triangular numbers, levels, tetrahedral numbers, pyramid of cubes,
+// layers, how tall a pyramid, levels of cubes, triangular layers, stacking blocks, stack of cubes.
 // Input: one integer n, 1 <= n <= 2^31-1.
 // Output: the height with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

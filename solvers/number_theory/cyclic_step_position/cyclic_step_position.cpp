@@ -1,7 +1,8 @@
 // Position on a cycle after b steps: positions 1..n stand around a cycle; from position a, walks
 // b steps (b > 0 towards higher numbers, n followed by 1; b < 0 towards lower numbers, 1 followed
 // by n) and prints the position reached.
-// Keywords: circular walk, wrap around, modular position, cycle.
+// Keywords: circular walk, wrap around, modular position, cycle, modular arithmetic, walk around a
+// circle, entrances in a circle, move forward or back, wrap.
 // Input: three integers n a b, 1 <= n <= 2^31-1, 1 <= a <= n, -2^31 <= b <= 2^31-1.
 // Output: the position with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Exact value from two decreasing sequences: whether x is 0, one term, or the sum of one term of
 // each of A_i = a - da*i and B_j = b - db*j with indices 0 <= i, j <= t - 1.
-// Keywords: decreasing sequences, arithmetic progressions, sum of two terms, exact value.
+// Keywords: decreasing sequences, arithmetic progressions, sum of two terms, exact value, points
+// dropping every minute, two problems, exact score, decreasing points, contest score.
 // Input: instances until the input ends, each six integers x t a b da db, every one at most
 // 2^31 - 1, with x >= 0, t >= 1, a, b, da, db >= 1, and terms that stay non-negative below t:
 // a - da*(t - 1) >= 0 and b - db*(t - 1) >= 0.

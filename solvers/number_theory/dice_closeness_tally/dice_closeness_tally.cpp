@@ -1,6 +1,7 @@
 // Dice closeness tally: for two guesses a and b of a die roll, how many of the six faces are
 // strictly closer to a, equally close to both, and strictly closer to b.
-// Keywords: die roll, dice guessing game, closest guess, six faces, win draw lose count.
+// Keywords: die roll, dice guessing game, closest guess, six faces, win draw lose count, closer
+// guess, die faces, win draw lose, two guesses, dice game.
 // Input: two integers a b, 1 <= a <= 6 and 1 <= b <= 6.
 // Output: the three counts as "%d %d %d" (a closer, tie, b closer), no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

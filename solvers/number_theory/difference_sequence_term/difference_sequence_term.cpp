@@ -1,6 +1,7 @@
 // Periodic difference sequence: the n-th term, modulo 1000000007 as a non-negative residue, of
 // f1 = x, f2 = y, f(i+1) = f(i) - f(i-1).
-// Keywords: recurrence, period 6, sequence term, modulo 10^9+7, difference sequence.
+// Keywords: recurrence, period 6, sequence term, modulo 10^9+7, difference sequence, f(i+1) = f(i)
+// - f(i-1), nth term, periodic sequence, repeating every six, modulo 1e9+7.
 // Input: x and y, then n: -10^9 <= x, y <= 10^9, 1 <= n <= 2^31-1.
 // Output: the residue with "%d", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

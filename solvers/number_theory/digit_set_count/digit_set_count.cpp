@@ -1,6 +1,7 @@
 // Numbers by their digits up to k: how many of n positive integers contain every decimal digit
 // 0 .. k.
-// Keywords: digits present, contains every digit, all digits 0 to k, digit set, counting numbers.
+// Keywords: digits present, contains every digit, all digits 0 to k, digit set, counting numbers,
+// contains all digits, every digit 0..k, digit coverage, count numbers.
 // Input: n and k, then n integers; 1 <= n <= 2^31 - 1, 0 <= k <= 9 and every integer
 // 1 .. 2^31 - 1.
 // Output: the count with "%d\n".

@@ -1,6 +1,7 @@
 // Common divisor element: an element of the array that divides every element, or -1 when there is
 // none.
-// Keywords: common divisor, divides all, greatest common divisor, array minimum, divisibility.
+// Keywords: common divisor, divides all, greatest common divisor, array minimum, divisibility,
+// divides every element, divisor of all, gcd of the array, common divisor in array.
 // Input: n, then n integers; 1 <= n <= 100002 and every value 1 .. 2^31 - 1.
 // Output: the element with "%d", or "-1"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Longest division chain sum: the largest sum of a chain n = c1 > c2 > ... > ck = 1 in which each
 // number is the previous one divided by one of its divisors above 1.
-// Keywords: smallest divisor, prime factors, division chain, divisor chain, maximum sum.
+// Keywords: smallest divisor, prime factors, division chain, divisor chain, maximum sum, divide by
+// a divisor repeatedly, chain down to 1, maximum total, largest proper divisor, game of dividing.
 // Input: one integer n, 2 <= n <= 10^9.
 // Output: the sum with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Domino parity flip: the fewest dominoes to turn over (swapping upper and lower number) so that
 // the sum of the upper numbers and the sum of the lower numbers are both even, or -1.
-// Keywords: dominoes, parity, even sums, turn over, rotate halves, odd and even.
+// Keywords: dominoes, parity, even sums, turn over, rotate halves, odd and even, flip dominoes,
+// rotate dominoes, upper and lower halves, parity of sums.
 // Input: n, then n pairs x y (upper and lower number); 0 <= n <= 2^31 - 1 and every number
 // -2^31 .. 2^31 - 1.
 // Output: one line written with puts: "0", "1" or "-1".

@@ -1,6 +1,7 @@
 // Doubling queue: the n-th name taken from a queue that starts Ambrelt, Bostrey, Cavila, Dravonek,
 // Elvaquo, where every name taken from the front goes back to the end twice.
-// Keywords: doubling queue, cloning queue, who is n-th, name at position, queue simulation.
+// Keywords: doubling queue, cloning queue, who is n-th, name at position, queue simulation, queue
+// where each person doubles, queue of names, cloning, each goes back twice.
 // Input: one integer n, 1 <= n <= 2^63 - 1.
 // Output: the name followed by a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Drop a digit: the largest value a balance s can take by deleting its last digit, deleting the
 // digit before the last, or staying unchanged.
-// Keywords: bank balance, delete a digit, negative balance, remove last digit, largest value.
+// Keywords: bank balance, delete a digit, negative balance, remove last digit, largest value,
+// remove a digit, delete last digit, maximize balance, negative number.
 // Input: one integer s, -2^63 <= s <= 2^63 - 1.
 // Output: the largest value with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,7 +1,8 @@
 // Equal initial bet: five players all started with the same positive number of coins and only
 // passed coins among themselves; from their final counts, that starting number, or -1 when no
 // positive one fits.
-// Keywords: coins, initial bet, equal start, five players, passing coins.
+// Keywords: coins, initial bet, equal start, five players, passing coins, same starting coins, sum
+// divisible by five, starting stake.
 // Input: five integers, each read on its own, each -2^31..2^31-1.
 // Output: the starting number with "%d" and a newline, or "-1" written with puts.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

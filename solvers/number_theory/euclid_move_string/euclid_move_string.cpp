@@ -1,7 +1,8 @@
 // Compressed steps of a subtractive Euclid chain: the moves reducing (x, y) towards (1, 0) or
 // (0, 1), as "<count>A" (y taken from x, count times) and "<count>B" (x taken from y) pieces, or
 // "Impossible" when x and y share a divisor above 1.
-// Keywords: Euclid's algorithm, subtractive Euclid, continued fraction, gcd, move string.
+// Keywords: Euclid's algorithm, subtractive Euclid, continued fraction, gcd, move string,
+// subtractive euclidean algorithm, subtract the smaller, gcd steps, reduce to 1, steps as A and B.
 // Input: two integers x y, each 1..2^63-1.
 // Output: the pieces or "Impossible", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Even split check: whether a positive integer w is the sum of two positive even integers, which
 // holds exactly when w is even and greater than 2.
-// Keywords: even parts, split into two even numbers, parity, divide in two, sum of evens.
+// Keywords: even parts, split into two even numbers, parity, divide in two, sum of evens, split
+// into two even parts, sum of two even numbers, divide equally, even weight.
 // Input: one integer w, 1 <= w <= 100 for the task; every other w from -2^31 to 2^31 - 1 gets "NO"
 // as well (w <= 2 and w > 100 are answered "NO" by the rule itself).
 // Output: "YES" or "NO", no newline.

@@ -1,5 +1,6 @@
 // Exact step walk: whether exactly s unit steps along grid lines can lead from (0, 0) to (a, b).
-// Keywords: grid walk, Manhattan distance, parity, exact number of steps.
+// Keywords: grid walk, Manhattan distance, parity, exact number of steps, exactly s steps, reach a
+// point, grid moves, parity of steps, taxicab distance.
 // Input: three integers a b s, a and b in -2^31..2^31-1, s in 1..2^31-1.
 // Output: "Yes" or "No", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,8 @@
 // Factorials with m trailing zeros: every positive n whose factorial ends in exactly m zeros;
 // there are either five consecutive such n, starting at a multiple of 5, or none.
-// Keywords: factorial, trailing zeros, powers of five, Legendre's formula, zeroes.
+// Keywords: factorial, trailing zeros, powers of five, Legendre's formula, zeroes, trailing zeroes
+// of factorial, n factorial ends in m zeros, zeros at the end, factorial zeros, zeros at the end of
+// n!.
 // Input: one integer m, 1 <= m <= 2^31-1.
 // Output: the count with "%d" and a newline, then each n with "%lld " (a blank after each, no
 // newline at the end).

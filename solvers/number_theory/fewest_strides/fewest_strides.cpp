@@ -1,5 +1,6 @@
 // Fewest strides: the fewest moves of length 1 to 5 that cover exactly x units, ceil(x / 5).
-// Keywords: steps, stride length, ceiling division, moves to reach a point.
+// Keywords: steps, stride length, ceiling division, moves to reach a point, steps of 1 to 5,
+// minimum steps, reach position x, ceiling of x over 5, walking.
 // Input: one integer x, 1 <= x <= 2^31 - 1.
 // Output: the number of moves with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

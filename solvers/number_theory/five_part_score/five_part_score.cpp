@@ -1,7 +1,8 @@
 // Score from five timed parts and two adjustments: part i (worth 500i) scores
 // max(150i, (500 - 2mi)i - 50wi) for completion time mi and wi failed attempts, never below three
 // tenths of its worth; each bonus adds 100 and each penalty takes 50.
-// Keywords: contest score, points, time penalty, failed attempts, bonus and penalty.
+// Keywords: contest score, points, time penalty, failed attempts, bonus and penalty, programming
+// contest score, problem points, submission time, wrong attempts.
 // Input: m1..m5, then w1..w5, then "hs hu", each 0..2^31-1, with every step of the score (each
 // product, difference and running sum) within -2^31..2^31-1.
 // Output: the total with "%d", no newline.

@@ -1,5 +1,7 @@
 // Four-divisor count: how many integers from 1 to n have exactly four positive divisors.
-// Keywords: four divisors, products of two distinct primes, semiprimes, prime cubes, prime counting function.
+// Keywords: four divisors, products of two distinct primes, semiprimes, prime cubes, prime counting
+// function, exactly four divisors, four factors, numbers with 4 divisors, divisor count four,
+// Meissel-Lehmer, Legendre prime counting.
 // Input: one integer n, 1 <= n <= 10^11.
 // Output: the count with "%lld", followed by a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

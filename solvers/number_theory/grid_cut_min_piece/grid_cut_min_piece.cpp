@@ -1,7 +1,8 @@
 // Largest smallest piece after k cuts: the largest possible area of the smallest piece after
 // exactly k distinct straight full-length cuts along the grid lines of an n x m rectangle, or -1
 // when k cuts do not fit.
-// Keywords: grid cuts, maximin area, rectangle pieces, cutting, smallest piece.
+// Keywords: grid cuts, maximin area, rectangle pieces, cutting, smallest piece, cut a chocolate
+// bar, k cuts, biggest smallest piece, cutting a rectangle, maximize minimum piece.
 // Input: three integers n m k, signed 64-bit, n >= 1, m >= 1, k >= 1, n*m <= 2^63-1.
 // Output: the area, or -1, with "%lld", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,7 +1,9 @@
 // Growth catch-up: the rule z -> k*z + b runs once a second; a first run starts from 1 and
 // lasts n seconds. The fewest seconds after which a second run, starting from t, has at least the
 // first run's final value.
-// Keywords: bacteria growth, exponential growth, linear recurrence, catch up, seconds needed.
+// Keywords: bacteria growth, exponential growth, linear recurrence, catch up, seconds needed,
+// bacteria, microorganisms, kz + b, seconds, colony of microbes, microorganism population,
+// population growth.
 // Input: four integers k b n t, each 1 .. 2^63 - 1.
 // Output: the number of seconds with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Half product: how many 2x1 tiles fit without overlap on an M x N board, floor(M*N/2).
-// Keywords: domino tiling, dominoes on a board, 2x1 tiles, chessboard, board cover.
+// Keywords: domino tiling, dominoes on a board, 2x1 tiles, chessboard, board cover, how many
+// dominoes fit, maximum dominoes, floor of m*n/2.
 // Input: two integers M N, 1 <= M <= N <= 16.
 // Output: the number of tiles with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

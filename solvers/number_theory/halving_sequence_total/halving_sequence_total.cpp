@@ -1,7 +1,8 @@
 // Total over a halving sequence: n words give the bits of x, lowest bit first ("half" for a 0,
 // any other word for a 1); the sum of p * (y / 2), with y / 2 the exact half, over
 // y = x, x / 2, x / 4, ... down to the last positive term.
-// Keywords: halving sequence, binary digits, half, price total, bits from words.
+// Keywords: halving sequence, binary digits, half, price total, bits from words, halving, half of
+// what is left, total money, half and halfplus.
 // Input: "n p", then n words (runs of 1..23 non-blank characters); 1 <= n <= 48, p an even
 // integer in -2^31..2^31-1 with |p| * 2^n < 2^53.
 // Output: the total with "%lld", no newline.

@@ -1,6 +1,8 @@
 // Kth in product table: the k-th smallest value of the n x m table whose cell (i, j) holds i*j,
 // all n*m cells listed in non-decreasing order.
-// Keywords: multiplication table, k-th smallest, order statistic, products, binary search.
+// Keywords: multiplication table, k-th smallest, order statistic, products, binary search, times
+// table, kth smallest, k-th number, n by m table, binary search on answer, multiplication table
+// order statistic.
 // Input: three integers n m k, 1 <= n <= 2^31-1, 1 <= m <= 2^31-1, 1 <= k <= n*m.
 // Output: the value with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

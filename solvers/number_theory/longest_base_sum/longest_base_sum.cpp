@@ -1,7 +1,8 @@
 // Longest sum over a valid base: the number of digits of a + b in the smallest base p in which
 // the decimal digits of both a and b are valid digits (one more than their largest digit); that
 // base gives the longest sum.
-// Keywords: number bases, unknown radix, digit length, addition in base p, longest sum.
+// Keywords: number bases, unknown radix, digit length, addition in base p, longest sum, numeral
+// system, base of notation, sum of two numbers, number of digits, smallest valid base, most digits.
 // Input: two integers a b, each 1 .. 2^31 - 1, whose sum in base p, written with one decimal digit
 // per base-p digit, is at most 2^31 - 1.
 // Output: the length with "%d\n".

@@ -1,6 +1,7 @@
 // Divisible by a lucky number: whether some lucky number, a positive integer made only of the
 // digits 4 and 7, divides n (n itself included).
-// Keywords: lucky numbers, digits 4 and 7, almost lucky, divisors, divisibility.
+// Keywords: lucky numbers, digits 4 and 7, almost lucky, divisors, divisibility, 4 and 7, divisible
+// by a lucky number.
 // Input: one integer n, 1 <= n <= 2^31 - 1.
 // Output: "YES" or "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Next number with a given 4-7 mask: the smallest c > a whose mask is b, where the mask of a
 // number is formed by its digits 4 and 7 in order (the mask of 72174 is 774).
-// Keywords: lucky digits, lucky mask, digits 4 and 7, next number, digit pattern.
+// Keywords: lucky digits, lucky mask, digits 4 and 7, next number, digit pattern, next larger
+// number, smallest number greater than a.
 // Input: two integers a b, 1 <= a <= 2^31 - 1, b >= 1 made of the digits 4 and 7 only and at most
 // 2^31 - 1, and an answer c that is at most 2^31 - 1.
 // Output: c with "%d", no newline.

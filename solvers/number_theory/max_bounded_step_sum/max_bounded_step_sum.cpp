@@ -1,6 +1,7 @@
 // Largest bounded-step sequence sum: the largest sum of a sequence p[1..t] with p[1] = a,
 // p[t] = b and |p[i+1] - p[i]| <= d.
-// Keywords: sequence with bounded steps, maximum sum, step bound, first and last value.
+// Keywords: sequence with bounded steps, maximum sum, step bound, first and last value, speed
+// changes, maximum distance, velocity change limit, start and end speed, total path length.
 // Input: four integers a b t d, a and b in 1..2^31-1, t in 2..2^31-1, d in 0..2^31-1, with
 // |a - b| <= (t-1)d (a valid sequence exists).
 // Output: the sum, no newline.

@@ -1,6 +1,7 @@
 // Pairs reaching the largest integer ratio: over all pairs (a_i, b_j) whose ratio b_j / a_i is an
 // integer, how many reach the largest such ratio.
-// Keywords: gear ratio, integer ratio, bicycle gears, divisibility, pairs, largest ratio.
+// Keywords: gear ratio, integer ratio, bicycle gears, divisibility, pairs, largest ratio, integer
+// gear ratio, count pairs.
 // Input: n, then the n integers a_1..a_n, then m, then the m integers b_1..b_m; 1 <= n, m <= 52,
 // every value 1 .. 2^31 - 1, and at least one pair with an integer ratio.
 // Output: the count with "%d", no newline.

@@ -1,6 +1,7 @@
 // Share of values at least the maximum: the share of the six die values 1..6 that are at least
 // max(Y, W), as an irreducible fraction.
-// Keywords: die roll, dice probability, chance to win, irreducible fraction, six-sided die.
+// Keywords: die roll, dice probability, chance to win, irreducible fraction, six-sided die, chance
+// of winning, roll at least the maximum.
 // Input: two integers Y W, 1 <= Y <= 6 and 1 <= W <= 6.
 // Output: the fraction as "%d/%d" (numerator, denominator), no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Best bracketing of three numbers: the largest value made by putting + and * between x, y and
 // z in this order, with any brackets.
-// Keywords: expression, brackets, plus and times, maximum value, operator placement.
+// Keywords: expression, brackets, plus and times, maximum value, operator placement, plus and
+// multiply, parentheses, largest expression value, three numbers.
 // Input: three integers x y z, each read on its own, each >= 1, with every candidate x + y*z,
 // x*(y + z), x*y*z, (x + y)*z and x + y + z at most 2^31-1.
 // Output: the maximum with "%d", no newline.

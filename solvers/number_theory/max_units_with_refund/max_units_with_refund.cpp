@@ -1,6 +1,7 @@
 // Most units with a refundable option: with budget n, plain units at price a and refundable
 // units at price b that give c back (c < b), the largest number of units one can buy.
-// Keywords: budget, refund, deposit, greedy purchase, refundable units.
+// Keywords: budget, refund, deposit, greedy purchase, refundable units, returnable bottles, glass
+// and plastic bottles, buy the most.
 // Input: four integers n a b c, each read on its own, signed 64-bit, n >= 1, a >= 1, 1 <= c < b.
 // Output: the count with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

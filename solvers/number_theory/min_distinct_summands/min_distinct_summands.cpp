@@ -1,6 +1,7 @@
 // Fewest distinct summands up to a bound: the smallest m such that n = 1 + (a sum of m distinct
 // integers from 1 .. k-1), or -1 when no m works.
-// Keywords: distinct summands, splitters, pipeline, fewest parts, binary search, sum of integers.
+// Keywords: distinct summands, splitters, pipeline, fewest parts, binary search, sum of integers,
+// pipes, water pipes, minimum splitters.
 // Input: two integers n k, 1 <= n <= 2^63 - 1 and 2 <= k <= 1073741823 (2k within 32 bits).
 // Output: m, or -1, with "%lld" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Smallest enlarged rectangle: the smallest area a1*b1 >= 6n of a rectangle with sides a1 >= a
 // and b1 >= b, grown from an a x b rectangle; among equal areas the smaller new short side wins.
-// Keywords: enlarge a rectangle, minimum area, area at least 6n, sides at least a and b.
+// Keywords: enlarge a rectangle, minimum area, area at least 6n, sides at least a and b, enlarge a
+// room, at least 6 square meters per student, minimal area, rectangle sides.
 // Input: three integers n a b, 1 <= n <= 166666666666666666 (6n below 10^18), a >= 1 and b >= 1;
 // a*b <= 2^63-1 when it already reaches 6n, and otherwise the enlarged area below 10^18.
 // Output: "%lld\n%lld %lld\n": the area, then a1 and b1 in the order of the input sides.

@@ -1,6 +1,7 @@
 // Smallest start of a falling geometric sum: the smallest v for which
 // S(v) = v + v/k + v/k^2 + ... (integer divisions, terms taken while positive) is at least n.
-// Keywords: binary search, geometric series, integer division, falling sum, smallest start.
+// Keywords: binary search, geometric series, integer division, falling sum, smallest start, divided
+// by k each time, smallest starting value.
 // Input: two integers n k, 1 <= n <= 2^63 - 1 and 2 <= k <= 2^31 - 1.
 // Output: v with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

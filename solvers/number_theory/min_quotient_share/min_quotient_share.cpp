@@ -1,7 +1,8 @@
 // Smallest supply quotient per share: min(k*l / nl, c*d, p / np) / n with integer division: the
 // uses that the scarcest of three supplies allows (k*l units at nl a use, c*d single uses, p
 // units at np a use), shared among n.
-// Keywords: scarcest supply, shares, portions, bottleneck, integer division, minimum of three.
+// Keywords: scarcest supply, shares, portions, bottleneck, integer division, minimum of three,
+// servings per friend, bottleneck resource.
 // Input: eight integers n k l c d p nl np, each 1 .. 2^31 - 1, with k*l <= 2^31 - 1 and
 // c*d <= 2^31 - 1.
 // Output: the result with "%d", no newline.

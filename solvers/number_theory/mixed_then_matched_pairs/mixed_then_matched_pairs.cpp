@@ -1,6 +1,7 @@
 // Mixed then matched pairs: with a red and b blue socks, one pair worn and thrown away each day,
 // first of different colours as long as possible, then of one colour; both numbers of days.
-// Keywords: socks, pairs of colours, days, mixed and matched, red and blue.
+// Keywords: socks, pairs of colours, days, mixed and matched, red and blue, different colours, same
+// colours, red and blue socks.
 // Input: two integers a b, each 1..2^31-1.
 // Output: the mixed days with "%d ", then the matched days with "%d"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

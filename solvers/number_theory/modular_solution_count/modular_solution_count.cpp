@@ -1,6 +1,7 @@
 // Solutions of a mod x = b: the number of positive x with a mod x = b, or "infinity" when a = b
 // (every x > a works).
-// Keywords: modular equation, remainder, divisors, count solutions, mod.
+// Keywords: modular equation, remainder, divisors, count solutions, mod, a mod x = b, number of
+// solutions, remainder equation, divisors of a - b, infinity.
 // Input: two integers a b, each 0..2^31-1.
 // Output: "infinity", or the count with "%d"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Numbers fixed by every modulus order: how many x in [a, b] satisfy
 // x mod p(1) mod p(2) mod p(3) mod p(4) = x for at least 8 of the 24 orders of four moduli.
-// Keywords: remainders, modulo chain, permutations of moduli, fixed points, counting in a range.
+// Keywords: remainders, modulo chain, permutations of moduli, fixed points, counting in a range,
+// chain of mods, remainder, permutations of four moduli, x mod p1 mod p2, count in range.
 // Input: six integers p1 p2 p3 p4 a b: four distinct moduli, each 1 .. 2^31 - 1, and
 // 0 <= a <= b <= 2^31 - 1.
 // Output: the count with "%d\n".

@@ -1,6 +1,8 @@
 // Nearest bounded fraction: the fraction a/b with 1 <= b <= n and a >= 0 closest to x/y; ties
 // go to the smallest denominator, then the smallest numerator.
-// Keywords: nearest fraction, rational approximation, bounded denominator, closest fraction.
+// Keywords: nearest fraction, rational approximation, bounded denominator, closest fraction, best
+// rational approximation, limited denominator, x/y approximation, Farey sequence, Stern-Brocot
+// tree, mediant.
 // Input: three integers x y n, each 1 .. 100000.
 // Output: "a/b" with "%d/%d" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Neighbour-prime sums: whether at least k primes in [2, n] equal the sum of two consecutive
 // primes plus 1 (13 = 5 + 7 + 1, 19 = 7 + 11 + 1).
-// Keywords: consecutive primes, neighbouring primes, prime sums, prime counting, sieve.
+// Keywords: consecutive primes, neighbouring primes, prime sums, prime counting, sieve, sum of two
+// neighbouring primes plus 1, k primes.
 // Input: two integers n k, 2 <= n <= 1000 and 0 <= k <= 2^31 - 1.
 // Output: "YES" or "NO", followed by a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Next prime check: whether m is the prime that immediately follows the prime n.
-// Keywords: next prime, consecutive primes, prime numbers below 50, successor prime.
+// Keywords: next prime, consecutive primes, prime numbers below 50, successor prime, the following
+// prime, is m the next prime after n.
 // Input: two integers n m: n one of the primes 2, 3, 5, ..., 47 and n < m <= 52.
 // Output: "YES" or "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

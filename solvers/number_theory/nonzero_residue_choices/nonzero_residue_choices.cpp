@@ -1,7 +1,8 @@
 // Nonzero residue choices: how many x = 1..5 leave s + x - 1 not divisible by n + 1, where s is
 // the sum of n values (counting s + x places round a circle of n + 1 from place 0 does not end on
 // place 0).
-// Keywords: counting rhyme, circle of players, divisibility, remainder, choosing fingers.
+// Keywords: counting rhyme, circle of players, divisibility, remainder, choosing fingers, counting
+// out game, fingers, circle of friends, eeny meeny, counting-out rhyme.
 // Input: an integer n, 1 <= n <= 2^31 - 1, then n integers, each 1..5.
 // Output: the number of choices with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

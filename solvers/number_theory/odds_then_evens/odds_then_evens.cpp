@@ -1,6 +1,7 @@
 // Odds then evens: the k-th number of 1..n listed with all odd numbers first and then all even
 // numbers, each in increasing order.
-// Keywords: odd numbers first, even numbers, reordering, position in a sequence, k-th element.
+// Keywords: odd numbers first, even numbers, reordering, position in a sequence, k-th element, odd
+// numbers then even numbers, k-th number, rearranged sequence, odd first.
 // Input: two integers n k, 1 <= k <= n <= 2^63 - 1.
 // Output: the number with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

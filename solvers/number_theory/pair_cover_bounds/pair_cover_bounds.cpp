@@ -1,7 +1,8 @@
 // Bounds of a paired count: the smallest and largest total when each of n counts 1, each of m
 // must be grouped with one of the n, one of the m per each of the n is free and every further
 // one counts 1.
-// Keywords: minimum and maximum fare, adults and children, grown-ups with kids, bus fare, bounds.
+// Keywords: minimum and maximum fare, adults and children, grown-ups with kids, bus fare, bounds,
+// grown-ups, kids ride free.
 // Input: two integers n m, n >= 0, m >= 0 and n + m <= 2^31 - 1.
 // Output: the smallest and the largest total as "%d %d", or "Impossible" when some of the m have
 // none of the n to join; no newline.

@@ -1,7 +1,8 @@
 // Digit strings matching a letter pattern: how many digit strings without a leading 0 match a
 // pattern where '0'-'9' fix a digit, '?' allows any digit, and 'A'-'J' stand for digits, equal
 // letters for equal digits and different letters for different digits.
-// Keywords: safe code, digit pattern, letters as digits, wildcard, combinations, counting codes.
+// Keywords: safe code, digit pattern, letters as digits, wildcard, combinations, counting codes,
+// hint, letters stand for digits, question marks, number of codes.
 // Input: one token of 1 to 7 characters from 0-9, '?' and A-J, not starting with '0'.
 // Output: the count with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Percentage shortfall: how many more participants are needed so that they make up at least
 // y percent of a population n, when x take part already.
-// Keywords: percentage, participants needed, quota, demonstration, shortfall, percent of total.
+// Keywords: percentage, participants needed, quota, demonstration, shortfall, percent of total, how
+// many more people, percent of population.
 // Input: three integers n x y, each 0 .. 2^31 - 1, with n*y <= 2^31 - 1 (y may exceed 100).
 // Output: need - x with "%d" when it is positive, else "0", where need = ceil(n*y / 100); no
 // newline.

@@ -1,7 +1,8 @@
 // Marked positions in a window of a period-7 pattern: the pattern repeats five unmarked positions
 // then two marked ones; a window of n consecutive positions may start anywhere. The fewest and
 // the most marked positions the window can hold.
-// Keywords: days off, weekends, period 7, minimum and maximum, marked positions.
+// Keywords: days off, weekends, period 7, minimum and maximum, marked positions, minimum and
+// maximum days off, period of 7 days, rest days, five work days and two days off.
 // Input: one integer n, 1 <= n <= 2^31-1.
 // Output: "%d %d" with the minimum and the maximum, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Primes against palindromes: the largest n <= 10^7 with pi(n) <= (p / q) * rub(n), where pi
 // counts the primes and rub the decimal palindromes among 1..n (n = 1 always qualifies).
-// Keywords: prime counting, palindromic numbers, sieve of Eratosthenes, ratio bound.
+// Keywords: prime counting, palindromic numbers, sieve of Eratosthenes, ratio bound, palindromes,
+// ratio of primes to palindromes.
 // Input: two integers p q, 1 <= p <= 2^31 - 1 and 1 <= q <= 2^31 - 1.
 // Output: n with "%d" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Primitive root count: how many x in 1..p-1 are primitive roots modulo a prime p, that is, none
 // of x^1 .. x^(p-2) is 1 modulo p and x^(p-1) is.
-// Keywords: primitive roots, generators modulo p, multiplicative order, prime modulus.
+// Keywords: primitive roots, generators modulo p, multiplicative order, prime modulus, generators,
+// multiplicative group, Euler phi, number of primitive roots, Euler's totient, phi function.
 // Input: one integer p read with "%lli" (so "0x" and a leading 0 give hexadecimal and octal), a
 // prime with 2 <= p <= 2000000.
 // Output: the count with "%lli" and a newline.

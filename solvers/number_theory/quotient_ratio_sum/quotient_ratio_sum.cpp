@@ -1,6 +1,7 @@
 // Sum of integers with a bounded quotient-to-remainder ratio: modulo 1000000007, the sum of all
 // x > 0 with x mod b != 0 and (x div b) / (x mod b) an integer k in 1..a.
-// Keywords: quotient and remainder, integer division, modular sum, closed formula.
+// Keywords: quotient and remainder, integer division, modular sum, closed formula, x div b, x mod
+// b, sum modulo 1e9+7.
 // Input: two integers a b, 1 <= a <= 10^9, 1 <= b <= 10^9.
 // Output: the sum modulo 1000000007 with "%lld", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

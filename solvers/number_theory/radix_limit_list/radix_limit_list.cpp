@@ -1,7 +1,8 @@
 // Radixes keeping two numbers within 23 and 59: every radix in which a <= 23 and b <= 59, for a
 // token a:b whose two parts are numbers written with digits 0-9 and A-Z (values 0-35) in a radix
 // not given.
-// Keywords: time in an unknown base, radix, numeral system, hours and minutes, clock, base.
+// Keywords: time in an unknown base, radix, numeral system, hours and minutes, clock, base, unknown
+// base, valid time, numeral systems.
 // Input: one token a:b: two parts of 1 to 5 characters each from 0-9 and A-Z, joined by one colon
 // (11 characters at most).
 // Output: "-1" and a newline when every radix above the largest digit works; otherwise each

@@ -1,5 +1,6 @@
 // Largest XOR in a range: the largest p XOR q over l <= p <= q <= r.
-// Keywords: maximum xor, bitwise exclusive or, pair in a range, highest differing bit, bits.
+// Keywords: maximum xor, bitwise exclusive or, pair in a range, highest differing bit, bits, max
+// xor, maximum xor of two numbers, xor in a range, bitwise, l and r.
 // Input: two integers l r, 0 <= l <= r <= 2^62 - 1 (so that the answer fits in 63 bits).
 // Output: the answer with "%lld\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Fewest ones in a repunit expression: the smallest total number of digits 1 in a sum and
 // difference of repunits (1, 11, 111, ...) equal to n; 121 = 111 + 11 - 1 uses 6.
-// Keywords: repunits, digit one, ones, plus and minus, fewest digits, expression.
+// Keywords: repunits, digit one, ones, plus and minus, fewest digits, expression, numbers made of
+// ones, 1 11 111, fewest ones.
 // Input: one integer n, 0 <= n < 10^18.
 // Output: the count with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Right-triangle triples up to n: how many triples 1 <= a <= b <= c <= n satisfy a^2 + b^2 = c^2.
-// Keywords: Pythagorean triples, right triangles, integer sides, hypotenuse, a^2 + b^2 = c^2.
+// Keywords: Pythagorean triples, right triangles, integer sides, hypotenuse, a^2 + b^2 = c^2,
+// pythagorean triplets, a2 + b2 = c2, Euclid's formula.
 // Input: one integer n, 1 <= n <= 32767 (so that 2n^2 fits in 32 bits).
 // Output: the count with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

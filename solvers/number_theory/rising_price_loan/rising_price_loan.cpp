@@ -1,5 +1,6 @@
 // Rising price loan: w pieces cost k, 2k, ..., wk; with n at hand, how much must be borrowed.
-// Keywords: loan, borrow, arithmetic series, rising prices, money needed.
+// Keywords: loan, borrow, arithmetic series, rising prices, money needed, borrow money, price
+// rises, k 2k 3k, total cost.
 // Input: three integers k n w, each -2^31..2^31-1 (w <= 0 buys nothing).
 // Output: the amount to borrow in decimal, or "0" when n covers the total; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

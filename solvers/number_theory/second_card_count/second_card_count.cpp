@@ -1,7 +1,7 @@
 // Second card count: how many cards of the remaining pack bring a two-card hand whose first card
 // is worth 10 to exactly n points; the pack holds four cards of each value 2..9, four aces (1 or
 // 11) and fifteen cards worth 10.
-// Keywords: blackjack, twenty-one, card points, second card, playing cards, ace.
+// Keywords: blackjack, twenty-one, card points, second card, playing cards, ace, 21 points.
 // Input: one integer n, -2^31 <= n <= 2^31 - 1 (any 32-bit total).
 // Output: the count with no newline: "0", "4" or "15".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Segments for a range of numbers: the total number of seven-segment display segments lit when
 // every number from the first bound to the second is shown once.
-// Keywords: seven-segment display, calculator, segments lit, digit count, range sum.
+// Keywords: seven-segment display, calculator, segments lit, digit count, range sum, seven segment
+// display, digital display, total segments.
 // Input: two integers "first second", 1 <= first <= second <= 2^31-1, with the total at most
 // 2^31-1.
 // Output: the total with "%lld", then a newline.

@@ -1,7 +1,8 @@
 // Set bit count: the number of ones in the binary notation of x, which is the fewest single
 // units added on separate days to a quantity that doubles every night so that it reaches exactly
 // x.
-// Keywords: popcount, binary ones, doubling quantity, bits, set bits.
+// Keywords: popcount, binary ones, doubling quantity, bits, set bits, number of ones in binary,
+// bits set, bacteria doubling, Hamming weight, bit count.
 // Input: one integer x, 1 <= x <= 2^63-1.
 // Output: the count with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Signed power-of-two split: writes a positive binary number as a sum of terms +2^k and -2^k
 // with the fewest terms.
-// Keywords: non-adjacent form, signed binary, powers of two, binary representation, fewest terms.
+// Keywords: non-adjacent form, signed binary, powers of two, binary representation, fewest terms,
+// powers of two with signs, plus and minus powers of two, NAF, binary number.
 // Input: one token of 1 to 1099999 characters '0' and '1', the first one '1' (the number in
 // base 2, most significant digit first).
 // Output: the term count with "%d\n", then one line per term, largest exponent first: the sign

@@ -1,6 +1,7 @@
 // Numbers with exactly one zero bit: the count of integers in [a, b] whose binary form (no
 // leading zeros) holds exactly one 0 digit.
-// Keywords: binary, zero bit, counting in a range, bit patterns.
+// Keywords: binary, zero bit, counting in a range, bit patterns, exactly one zero in binary, years,
+// binary representation, count in range.
 // Input: two integers a b, 1 <= a <= b <= 1152921504606846973 (below 2^60 - 2, the last number
 // of at most 60 bits with one zero bit).
 // Output: the count with "%d", no newline.

@@ -1,7 +1,8 @@
 // Smallest unpayable sum: with banknotes of n distinct values, each without limit, the smallest
 // positive sum that cannot be paid exactly, or -1 when every sum can: every sum can be paid when
 // a note of value 1 exists, and otherwise 1 cannot.
-// Keywords: banknotes, coins, unpayable sum, change, coin problem.
+// Keywords: banknotes, coins, unpayable sum, change, coin problem, cannot be paid, money, Frobenius
+// coin problem, change-making.
 // Input: n, then n values; n in 0..2^31-1, the values distinct, each -2^31..2^31-1.
 // Output: "-1" when a value 1 is present, otherwise "1"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

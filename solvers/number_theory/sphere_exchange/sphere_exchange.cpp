@@ -1,6 +1,6 @@
 // Sphere exchange: holding a, b, c spheres of three colours and needing at least x, y, z of them,
 // where two spheres of one colour trade for one of any other colour, whether the need can be met.
-// Keywords: spheres, colour exchange, trade two for one, three colours.
+// Keywords: spheres, colour exchange, trade two for one, three colours, colours, exchange spheres.
 // Input: six integers a b c x y z, each -2^31..2^31-1.
 // Output: "Yes" or "No" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Square-free divisor: the largest divisor of n divisible by no square greater than 1 (the
 // product of the distinct primes of n).
-// Keywords: square-free, radical, divisors, largest square-free divisor, prime factors.
+// Keywords: square-free, radical, divisors, largest square-free divisor, prime factors, square free
+// divisor, radical of n, largest divisor without square factors.
 // Input: one integer n, 1 <= n <= 10^12.
 // Output: the divisor with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Square pair count: how many pairs of non-negative integers (a, b) satisfy a*a + b = n and
 // a + b*b = m.
-// Keywords: system of equations, squares, integer solutions, pairs, brute force.
+// Keywords: system of equations, squares, integer solutions, pairs, brute force, a squared plus b,
+// two equations, count solutions.
 // Input: two integers n m, 1 <= n <= 46340 (so that n*n fits in 32 bits) and 1 <= m <= 2^31 - 1.
 // Output: the count with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Stairs move multiple: the smallest number of moves of one or two stairs that climbs exactly n
 // stairs and is a multiple of m, or -1 when none is.
-// Keywords: staircase, one or two steps, multiple of m, fewest moves, climbing.
+// Keywords: staircase, one or two steps, multiple of m, fewest moves, climbing, 1 or 2 steps,
+// climbing stairs, minimum moves.
 // Input: two integers n m, each 1..2^31-1.
 // Output: the count, or -1, with "%d", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Sum and xor pair: the two non-negative integers X <= Y with X + Y = A and X xor Y = B that
 // have the smallest X, or -1 when there are none.
-// Keywords: sum and xor, bitwise exclusive or, two numbers from sum and xor, bit manipulation.
+// Keywords: sum and xor, bitwise exclusive or, two numbers from sum and xor, bit manipulation, find
+// two numbers, bitwise xor, a + b and a xor b.
 // Input: two integers A B, each 0 .. 2^63 - 1.
 // Output: X and Y with "%lld %lld\n", or the line "-1".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Table value occurrences: the number of cells (i, j) of the n x n table with cell value i * j
 // equal to x.
-// Keywords: multiplication table, divisors, count occurrences, cells equal to x.
+// Keywords: multiplication table, divisors, count occurrences, cells equal to x, times table, how
+// many times x appears, divisors of x.
 // Input: two integers n x, each a signed 64-bit value (-2^63..2^63-1); n <= 0 leaves the table
 // empty and x <= 0 is in no cell.
 // Output: the count with "%lld", then a newline.

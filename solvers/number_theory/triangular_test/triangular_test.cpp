@@ -1,5 +1,6 @@
 // Triangular number test: whether n = j(j + 1)/2 for some positive integer j.
-// Keywords: triangular numbers, figurate numbers, sum 1 + 2 + ... + j, triangle of dots.
+// Keywords: triangular numbers, figurate numbers, sum 1 + 2 + ... + j, triangle of dots, triangular
+// number, sum of first j numbers, triangle numbers, j(j+1)/2.
 // Input: one integer n, 1 <= n <= 126253 (the last table entry).
 // Output: "YES" or "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

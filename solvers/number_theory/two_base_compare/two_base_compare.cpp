@@ -1,6 +1,7 @@
 // Compare numbers in two bases: X is given by its n digits in base bx, Y by its m digits in
 // base by, most significant first; which of the two is larger.
-// Keywords: number bases, radix, compare numbers, digits, base conversion.
+// Keywords: number bases, radix, compare numbers, digits, base conversion, compare numbers in
+// different bases, larger number.
 // Input: "n bx", the n digits of X, "m by", the m digits of Y, all signed 64-bit: n, m >= 0
 // (no digits stand for 0), bases >= 2, each digit in 0..base-1 (leading zeros allowed), and X, Y
 // below 2^63.

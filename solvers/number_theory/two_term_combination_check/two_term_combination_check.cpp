@@ -1,5 +1,7 @@
 // Non-negative combination of two values: whether c = a*x + b*y for some integers x, y >= 0.
-// Keywords: linear combination, coins, Diophantine equation, non-negative solution.
+// Keywords: linear combination, coins, Diophantine equation, non-negative solution, ax + by = c,
+// Frobenius coin problem, chicken McNugget problem, postage stamps, sum of copies of a and b,
+// unlimited uses of two values, represent c.
 // Input: three integers a b c, each 1..2^31-1.
 // Output: "Yes" or "No", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

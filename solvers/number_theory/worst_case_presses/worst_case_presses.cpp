@@ -1,7 +1,8 @@
 // Worst-case presses: the presses needed in the worst case to find a secret order of n buttons
 // when a wrong press at position i undoes the i - 1 correct ones before it: the sum over
 // i = 1..n of (n - i)*i + 1.
-// Keywords: lock buttons, combination lock, secret order, worst case, button presses.
+// Keywords: lock buttons, combination lock, secret order, worst case, button presses, lock,
+// buttons, presses.
 // Input: one integer n, 1 <= n <= 2^31 - 1.
 // Output: the sum with "%lld" (from n = 3810779 on, where it passes 64 bits, its exact decimal
 // value), no newline.

@@ -1,6 +1,7 @@
 // Sum without zeros: whether a + b = c still holds after every digit 0 is deleted from the
 // decimal forms of a, b and c.
-// Keywords: remove zeros, delete digit zero, digit deletion, addition check, decimal digits.
+// Keywords: remove zeros, delete digit zero, digit deletion, addition check, decimal digits, delete
+// zeros, equation without zeros, a + b = c, digits.
 // Input: two integers a b, a >= 1, b >= 1 and a + b < 10^18.
 // Output: "YES" when the shortened a plus the shortened b equals the shortened c, else "NO"; no
 // newline.

@@ -1,6 +1,7 @@
 // Alternating rows check: whether cyclic shifts of single rows can turn an 8x8 board into a
 //   chessboard with a white top-left cell.
-// Keywords: chessboard, cyclic shift, rows, alternating colours, 8x8 board.
+// Keywords: chessboard, cyclic shift, rows, alternating colours, 8x8 board, chessboard from rows,
+// shift rows cyclically, alternating black and white, proper chessboard, 8 by 8.
 // Input: 64 cells, 'W' (white) or 'B' (black), row by row; blanks and line breaks between them are
 //   skipped.
 // Output: "YES" or "NO" and a newline.

@@ -1,6 +1,7 @@
 // Ball circle throws: which child receives each throw when throw k carries the ball k places
 //   round a circle.
-// Keywords: ball game, circle of children, throws, clockwise, counting round a circle.
+// Keywords: ball game, circle of children, throws, clockwise, counting round a circle, children in
+// a circle, passing a ball, who gets the ball, throw k skips k places.
 // Input: one integer n, the number of children, 2 <= n <= 100; child 1 holds the ball first.
 // Output: the child receiving each of the n - 1 throws, each number followed by one blank, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Boring minutes cutoff: how many minutes of a 90-minute game a viewer watches who switches off at
 //   the end of the fifteenth boring minute in a row.
-// Keywords: football match, boring minutes, interesting minutes, switching off, TV viewer.
+// Keywords: football match, boring minutes, interesting minutes, switching off, TV viewer, 15
+// boring minutes, switch off the TV, 90 minutes.
 // Input: the count 1 <= n <= 90, then the interesting minutes t_1 < ... < t_n, each 1..90, in
 //   increasing order.
 // Output: the minutes watched with "%d\n".

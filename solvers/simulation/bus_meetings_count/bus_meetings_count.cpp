@@ -1,6 +1,7 @@
 // Bus meetings count: how many buses coming the other way a traveller meets on the road from A to
 //   B, not counting meetings in the cities.
-// Keywords: buses, timetable, oncoming buses, meetings on the road, departures every b minutes.
+// Keywords: buses, timetable, oncoming buses, meetings on the road, departures every b minutes,
+// buses from the opposite direction, how many buses meet, driver.
 // Input: a ta, then b tb, then the departure time hh:mm. Buses from B leave every b minutes from
 //   05:00 up to the last departure before midnight and take tb minutes; the traveller's bus takes
 //   ta minutes (a, the frequency from A, plays no part). a, ta, b, tb are each 1..120; hh is

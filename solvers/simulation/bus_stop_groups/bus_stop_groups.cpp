@@ -1,6 +1,7 @@
 // Bus stop groups: how many buses of m places carry a queue of groups that board in order, a group
 //   that does not fit waiting with everyone behind it for the next bus.
-// Keywords: bus stop, queue, groups of people, bus capacity, boarding.
+// Keywords: bus stop, queue, groups of people, bus capacity, boarding, groups at a bus stop, bus
+// seats, number of buses, groups board in order.
 // Input: two integers n m, 1 <= n <= 100 groups and 1 <= m <= 100 places a bus, then the n group
 //   sizes, each 1..m.
 // Output: the number of buses with "%d", no newline.

@@ -1,6 +1,7 @@
 // Cable car ascent: the minute the last student reaches the top when cars come red, green, blue
 //   in turn.
-// Keywords: cable car, ropeway, students, coloured cars, queue simulation.
+// Keywords: cable car, ropeway, students, coloured cars, queue simulation, cable cars, gondola, red
+// green blue cars, students going up a mountain.
 // Input: three integers r g b, the students who ride only red, green and blue cars, each 0..100,
 //   not all zero. A car leaves every minute from minute 0, coloured red, green, blue, red, ...;
 //   each takes up to two students of its colour and reaches the top 30 minutes later.

@@ -1,6 +1,7 @@
 // Candy queue last: which child goes home last from a queue where the child at the head gets m
 //   candies and leaves once it has its wish, else rejoins the end.
-// Keywords: candies, queue of children, round robin, last to leave, simulation.
+// Keywords: candies, queue of children, round robin, last to leave, simulation, giving out candies,
+// children in a line, last child to go home, round robin queue.
 // Input: two integers n m, 1 <= n <= 100 children and 1 <= m <= 100 candies a turn, then the n
 //   wishes, each 1..100.
 // Output: the 1-based number of the child who goes home last, with "%d", no newline.

@@ -1,6 +1,7 @@
 // Caterpillar climb days: after how many whole days an observer looking at 2 pm sees a caterpillar
 //   at the apple, climbing a cm an hour from 10 am to 10 pm and slipping b cm an hour at night.
-// Keywords: caterpillar, snail climbing, tree, apple, day and night, climb and slip.
+// Keywords: caterpillar, snail climbing, tree, apple, day and night, climb and slip, caterpillar on
+// a tree, snail climbing a wall, climb by day slip at night, days to reach.
 // Input: h1 h2, the start height at 2 pm of day 0 and the apple's height, then a b, the climbing
 //   and slipping speeds; each 1..100000, and h1 < h2.
 // Output: the number of days with "%d", or "-1" if the caterpillar never gets there; no newline.

@@ -1,6 +1,7 @@
 // Centre one moves: the fewest swaps of neighbouring rows or columns that bring the single 1 of a
 //   5x5 matrix to its centre.
-// Keywords: matrix, beautiful matrix, swapping rows and columns, Manhattan distance, 5x5 grid.
+// Keywords: matrix, beautiful matrix, swapping rows and columns, Manhattan distance, 5x5 grid, 5x5
+// matrix, move the one to the centre, swap neighbouring rows and columns.
 // Input: 25 integers row by row, each 0 or 1, exactly one of them 1.
 // Output: the number of moves, the Manhattan distance from the 1 to the centre, with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Chip circle remainder: the chips left when m chips go round a circle of n people, person i taking
 //   i chips each lap, until the next person is due more than remain.
-// Keywords: chips, circle of people, laps, handing out, remainder.
+// Keywords: chips, circle of people, laps, handing out, remainder, chips around a circle, hand out
+// chips.
 // Input: two integers n m, 1 <= n <= 50 people and 1 <= m <= 10000 chips.
 // Output: the chips left over with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

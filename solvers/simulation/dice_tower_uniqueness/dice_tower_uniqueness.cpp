@@ -1,6 +1,7 @@
 // Dice tower uniqueness: whether every hidden face of a tower of standard dice is determined by the
 //   top number and two adjacent side faces of each die.
-// Keywords: dice, tower of dice, hidden faces, opposite faces sum to 7, cube.
+// Keywords: dice, tower of dice, hidden faces, opposite faces sum to 7, cube, opposite faces add to
+// seven, stack of dice, dice tower.
 // Input: two integers n x, 1 <= n <= 100 dice and the top number 1 <= x <= 6, then n pairs a b,
 //   the two visible side faces of each die, each 1..6 and adjacent on a die (a != b, a + b != 7).
 // Output: "YES" when every hidden face is determined (no side face shows x or 7 - x), "NO"

@@ -1,6 +1,7 @@
 // Gear press check: whether some number of button presses makes a row of gears show 0, 1, ...,
 //   n - 1, when a press turns odd-numbered gears forward and even-numbered gears back.
-// Keywords: gears, puzzle, button presses, rotation modulo n, active tooth.
+// Keywords: gears, puzzle, button presses, rotation modulo n, active tooth, gears puzzle, press a
+// button, rotating gears, active teeth, 0 1 2 ... n-1.
 // Input: the number of gears 1 <= n <= 1000, then the n gear numbers, each 0..n-1.
 // Output: "Yes" or "No" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Glass pyramid fill: how many glasses of a pyramid are full after t seconds of pouring one
 //   glassful a second into the top glass.
-// Keywords: champagne tower, glass pyramid, pouring, overflow, glasses.
+// Keywords: champagne tower, glass pyramid, pouring, overflow, glasses, champagne glasses, pyramid
+// of glasses, full glasses, overflowing glasses.
 // Input: two integers n t, 1 <= n <= 10 levels (level i holds i + 1 glasses) and 0 <= t <= 10000
 //   seconds. A full glass overflows in equal halves into the two glasses below it.
 // Output: the number of completely full glasses with "%d\n".

@@ -1,6 +1,7 @@
 // Good matrix sum: the sum of the elements on either diagonal, the middle row or the middle column
 //   of an odd square matrix, each counted once.
-// Keywords: matrix, diagonals, middle row, middle column, good elements.
+// Keywords: matrix, diagonals, middle row, middle column, good elements, matrix diagonals, main and
+// secondary diagonal, middle row and column, odd square matrix.
 // Input: an odd integer n, 1 <= n <= 101, then the n * n elements row by row, each 0..100.
 // Output: the sum with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Idle power total: the energy a laptop uses from the start of its first working period to the end
 //   of its last, with a saver mode and a sleep mode while it is idle.
-// Keywords: laptop power, energy consumption, idle time, saver mode, sleep mode, working periods.
+// Keywords: laptop power, energy consumption, idle time, saver mode, sleep mode, working periods,
+// laptop, power consumption, screensaver, idle, energy used.
 // Input: n P1 P2 P3 T1 T2, then n periods l r. Working, the laptop draws P1 per minute; after T1
 //   idle minutes P2 per minute; after T2 more idle minutes P3 per minute. 0 <= n <= 1000000 (the
 //   capacity of the period tables); P1, P2, P3, T1, T2 are 64-bit signed integers; l and r are

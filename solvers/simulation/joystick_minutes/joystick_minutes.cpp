@@ -1,6 +1,7 @@
 // Joystick minutes: the longest game with two joysticks sharing one charger, where the charged one
 //   gains 1 percent a minute and the other loses 2.
-// Keywords: joysticks, charger, battery charge, percent, greedy game length.
+// Keywords: joysticks, charger, battery charge, percent, greedy game length, two joysticks, one
+// charger, battery percent, game length, charging.
 // Input: two integers a1 a2, the charges in percent, each 1..100.
 // Output: the number of minutes with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Keypad symmetry: whether the pressed keys of a 3x3 keypad are symmetric about the central key.
-// Keywords: keypad, point symmetry, central symmetry, pressed keys, 3x3 grid, password pattern.
+// Keywords: keypad, point symmetry, central symmetry, pressed keys, 3x3 grid, password pattern, 3x3
+// keypad, password keys, symmetric about the centre.
 // Input: nine characters, 'X' (pressed) or '.' (not pressed), row by row; white space between
 //   them (the line breaks) is skipped.
 // Output: "YES" when the pressed keys are symmetric about the centre, "NO" otherwise, no newline.

@@ -1,5 +1,6 @@
 // King shortest path: the fewest moves of a chess king between two squares, and the moves.
-// Keywords: chess king, chessboard, shortest path, king moves, diagonal moves.
+// Keywords: chess king, chessboard, shortest path, king moves, diagonal moves, king on a
+// chessboard, shortest way for a king, chess king moves, Chebyshev distance.
 // Input: the start square and then the target square, each a column letter a..h followed by a row
 //   number 1..8 (for example "e2"); the start square is normally followed by a line break, but any
 //   white space, or none, may separate the two squares.

@@ -1,6 +1,7 @@
 // Light switch-off order: which button turned off each light, when pressing button b turns off
 //   every light with number >= b that is still on.
-// Keywords: lights, switches, buttons, presses, turning off.
+// Keywords: lights, switches, buttons, presses, turning off, lights and buttons, which button
+// turned off the light, lamps.
 // Input: two integers n m, 1 <= n <= 100 lights and 1 <= m <= 100 presses, then the m button
 //   numbers, each 1..n, one of them 1 (so that every light is off after the last press).
 // Output: for each light 1..n the button that turned it off, each followed by a blank, no newline.

@@ -1,5 +1,6 @@
 // Material balance: which side of a chess position has more material by piece weight.
-// Keywords: chess, material count, piece values, white and black, position evaluation.
+// Keywords: chess, material count, piece values, white and black, position evaluation, chess pieces
+// value, who is ahead, material advantage, queen rook bishop knight pawn.
 // Input: 8 words of 8 characters, one per row: upper case letters are white pieces, lower case
 //   black pieces, '.' an empty square; queen 9, rook 5, bishop 3, knight 3, pawn 1, king 0, and
 //   any other character weighs nothing.

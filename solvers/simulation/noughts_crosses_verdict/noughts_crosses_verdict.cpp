@@ -1,6 +1,7 @@
 // Noughts and crosses verdict: whether a 3x3 board could arise in a legal game, and if so who won
 //   or whose move it is.
-// Keywords: tic-tac-toe, noughts and crosses, board position, legal position, game verdict.
+// Keywords: tic-tac-toe, noughts and crosses, board position, legal position, game verdict,
+// tictactoe, tic tac toe, x and o, X's and O's, who won, legal board, OXO.
 // Input: three rows of three characters each, from '.' (empty), 'X' (a cross) and '0' (a nought,
 //   the digit); the letter 'O' is taken as an empty cell. Each row is followed by any run of
 //   white space. Crosses move first.

@@ -1,6 +1,7 @@
 // One cell square test: whether repainting at most one cell of a 4x4 grid gives a single-coloured
 //   2x2 square.
-// Keywords: 4x4 grid, 2x2 square, repaint one cell, black and white cells, IQ test.
+// Keywords: 4x4 grid, 2x2 square, repaint one cell, black and white cells, IQ test, 2x2 square of
+// one colour.
 // Input: four lines of four characters, '.' (white) or '#' (black), each row followed by a line
 //   break (what follows the last row is not read).
 // Output: "YES" when some 2x2 square already has three or four cells of one colour, "NO"

@@ -1,6 +1,7 @@
 // Pawn race winner: which player wins a race of pawns to the far row of a chessboard, player A
 //   moving white pawns up and moving first, player B moving black pawns down.
-// Keywords: chess, pawns, race to promotion, 8x8 board, game winner.
+// Keywords: chess, pawns, race to promotion, 8x8 board, game winner, race to the last row, chess
+// pawn game, who wins, white and black pawns.
 // Input: 8 words of 8 characters 'W' (white pawn), 'B' (black pawn) or '.' (empty), one per row,
 //   row 0 at the top; no 'W' in the top row and no 'B' in the bottom row.
 // Output: "A" or "B" and a newline.

@@ -1,7 +1,8 @@
 // Repaint ring count: how many squares of a chessboard are painted exactly x times when black
 //   squares are repainted each minute while their four diagonal neighbours were painted the minute
 //   before.
-// Keywords: chessboard, repainting, rings, diagonal neighbours, black squares, layers.
+// Keywords: chessboard, repainting, rings, diagonal neighbours, black squares, layers, repainting a
+// chessboard, painted x times, squares repainted, layers of the board.
 // Input: n m, the board's sides, then x; each an integer 0..4294967295. The top-left square is
 //   black, and a square k rings deep is painted k + 1 times (an empty board or x = 0 gives 0).
 // Output: the number of squares painted exactly x times, the black squares on the border of the

@@ -1,6 +1,7 @@
 // Robot path check: whether obstacles could be placed so that a robot's path on a grid is a
 //   shortest path from its start to its end.
-// Keywords: robot, grid path, shortest path, obstacles, moves L R U D.
+// Keywords: robot, grid path, shortest path, obstacles, moves L R U D, robot path, shortest path on
+// a map, could it be shortest, robot moves.
 // Input: one word of 1 to 100 move letters, L (left), R (right), U (up) and D (down); any other
 //   letter makes the robot stay put, which counts as revisiting a cell.
 // Output: "OK" when the path never revisits a cell and each new cell touches no earlier cell other

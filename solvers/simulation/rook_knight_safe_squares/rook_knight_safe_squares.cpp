@@ -1,6 +1,7 @@
 // Rook and knight safe squares: on how many empty squares of a chessboard a second knight can stand
 //   so that no piece attacks another, given a rook and a knight.
-// Keywords: chess, rook, knight, safe squares, attacks, chessboard.
+// Keywords: chess, rook, knight, safe squares, attacks, chessboard, place a knight, no piece
+// attacks another, rook and knight.
 // Input: the rook's square, then the knight's square, each a word of a letter a..h and a digit
 //   1..8 (for example "a1"); the two pieces do not attack each other (different squares, rows and
 //   columns, and not a knight's move apart).

@@ -1,6 +1,7 @@
 // Shirt size queue: the T-shirt size each participant in a queue receives, the optimal one if any
 //   is left, else the closest size left, the larger of two equally close ones.
-// Keywords: T-shirts, sizes S M L XL XXL, queue, stock, closest size.
+// Keywords: T-shirts, sizes S M L XL XXL, queue, stock, closest size, shirt sizes, S M L XL XXL,
+// queue of contestants.
 // Input: the five stock counts for S, M, L, XL and XXL, each a 32-bit signed integer (a count of 0
 //   or less has no shirt to give), then the number of participants K >= 0, then K size names,
 //   each S, M, L, XL or XXL.

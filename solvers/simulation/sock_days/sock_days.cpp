@@ -1,6 +1,7 @@
 // Sock days: how many consecutive days have clean socks when one pair is worn and thrown away each
 //   day and a new pair is bought every m-th evening.
-// Keywords: socks, pairs, days, shopping every m days, simulation.
+// Keywords: socks, pairs, days, shopping every m days, simulation, buy new socks every m days, days
+// until out of socks, pairs of socks.
 // Input: two integers n m, 1 <= n <= 100 pairs in hand and 2 <= m <= 100 days between purchases.
 // Output: the number of days with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,6 +1,7 @@
 // Square cut check: whether a square board with one marked cell can be cut along grid lines into
 //   two congruent halves by a broken line that avoids the marked cell.
-// Keywords: square board, cutting into two equal parts, congruent halves, marked cell, grid lines.
+// Keywords: square board, cutting into two equal parts, congruent halves, marked cell, grid lines,
+// cut a square, two equal parts, 2n x 2n board, congruent pieces.
 // Input: three integers s x y: the even side 2 <= s <= 2147483646, and the row 1 <= x <= s and
 //   column 1 <= y <= s of the marked cell.
 // Output: "YES" when the marked cell is not one of the four central cells, "NO" otherwise, no

@@ -1,6 +1,7 @@
 // Stripe paint count: the fewest strokes, each painting a whole row or column black, that produce a
 //   given 8x8 board from a white one.
-// Keywords: painting rows and columns, strokes, 8x8 board, black and white squares, chessboard.
+// Keywords: painting rows and columns, strokes, 8x8 board, black and white squares, chessboard,
+// paint rows and columns, minimum strokes, black stripes.
 // Input: 8 words of 8 characters 'W' (white) or 'B' (black), one per row, such that every black
 //   square lies in an all-black row or an all-black column (the board is made of strokes).
 // Output: the number of strokes with "%d", no newline.

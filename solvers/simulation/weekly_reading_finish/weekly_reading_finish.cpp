@@ -1,6 +1,7 @@
 // Weekly reading finish: the day of the week on which a book is finished, read from a Monday on
 //   with a fixed number of pages each weekday.
-// Keywords: reading schedule, book pages, days of the week, weekly plan, Monday to Sunday.
+// Keywords: reading schedule, book pages, days of the week, weekly plan, Monday to Sunday, reading
+// a book, pages per day, day of the week, finish the book, weekly schedule.
 // Input: the number of pages 1 <= n <= 1000, then seven page counts Monday to Sunday, each
 //   0..1000, at least one of them positive.
 // Output: the day, 1 (Monday) to 7 (Sunday), on which the last page is read, with "%d", no

@@ -1,5 +1,6 @@
 // Account identifier validator: whether a token is a well-formed user@host/resource identifier.
-// Keywords: account id, identifier validation, user at host, resource, address check, login name.
+// Keywords: account id, identifier validation, user at host, resource, address check, login name,
+// validate an identifier, username@hostname/resource, chat id, well-formed address, syntax check.
 // Input: one token of 1 to 100 non-blank characters.
 // Output: "YES" when the token is user@host or user@host/resource, otherwise "NO", as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

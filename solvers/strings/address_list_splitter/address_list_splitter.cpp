@@ -1,5 +1,6 @@
 // Address list splitter: puts the commas back into a list of name@domain addresses written together.
-// Keywords: email addresses, split a string, commas, address list, name at domain.
+// Keywords: email addresses, split a string, commas, address list, name at domain, glued email
+// addresses, insert commas, restore the list, separate addresses.
 // Input: one token of 1 to 207 characters, each a lowercase letter or '@'.
 // Output: the addresses separated by ',' with no newline, each cut right after the first letter behind its '@' and the leftover letters given to the last one; the line "No solution" when no split into valid addresses exists.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,7 @@
 // Adjacent stone removal: fewest stones to take from a row so that no two neighbours share a colour.
-// Keywords: stones on a table, neighbouring colours, adjacent duplicates, red green blue, remove stones.
+// Keywords: stones on a table, neighbouring colours, adjacent duplicates, red green blue, remove
+// stones, no two adjacent equal, remove duplicates next to each other, RGB string, minimum
+// removals.
 // Input: an integer n, 1 <= n <= 999, then one white-space character (the line break) and the n stones, each 'R', 'G' or 'B'.
 // Output: the number of neighbour pairs of equal colour with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Caps lock fix: a word typed with caps lock on by mistake, with the case of its letters inverted.
-// Keywords: caps lock, letter case, upper case, lower case, invert case, typing mistake.
+// Keywords: caps lock, letter case, upper case, lower case, invert case, typing mistake, capslock,
+// accidental caps lock, swap case, toggle case, fix capitalisation.
 // Input: one word of 1 to 100 letters 'a' .. 'z' and 'A' .. 'Z'.
 // Output: the word with the case of every letter inverted when it has no small letter or only its first letter is small, otherwise unchanged; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

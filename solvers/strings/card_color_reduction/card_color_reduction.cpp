@@ -1,5 +1,6 @@
 // Card colour reduction: which colours the last card can have when pairs of cards are merged.
-// Keywords: card colours, red green blue, merging cards, last remaining card, reduction game.
+// Keywords: card colours, red green blue, merging cards, last remaining card, reduction game, final
+// card colour, combine two cards, red green blue cards, possible last colours.
 // Input: an integer n, 1 <= n <= 2147483647, then the n cards as one token of exactly n letters, each 'R', 'G' or 'B'.
 // Output: the possible colours of the last card in the order B, G, R ("BGR", "GR", "BR", "BG" or one letter), no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,7 @@
 // Carry trips count: trips of at most five objects of one kind needed to carry a row away in order.
-// Keywords: carrying objects, trips, runs of equal characters, postcards and photos, grouping.
+// Keywords: carrying objects, trips, runs of equal characters, postcards and photos, grouping,
+// trips to the closet, carry at most five, same kind, minimum trips, consecutive groups, run-length
+// encoding, RLE.
 // Input: the row as one token of 1 to 199 characters, each 'C' or 'P'.
 // Output: the number of trips with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Club visitor minimum: the fewest people that explain a log of entries and exits of a room.
-// Keywords: entries and exits, visitor log, running balance, prefix sums, plus and minus.
+// Keywords: entries and exits, visitor log, running balance, prefix sums, plus and minus, minimum
+// number of people, entries and leaves, plus minus log, club visitors.
 // Input: the log as one token of 1 to 49999 characters, each '+' or '-'.
 // Output: the least number of people, the highest minus the lowest running balance with the empty prefix 0 included, with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

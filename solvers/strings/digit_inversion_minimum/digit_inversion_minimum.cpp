@@ -1,5 +1,6 @@
 // Digit inversion minimum: the smallest number obtained by inverting some digits d into 9 - d.
-// Keywords: invert digits, nine minus digit, minimum number, digit replacement, leading zero.
+// Keywords: invert digits, nine minus digit, minimum number, digit replacement, leading zero,
+// replace digit with 9 minus digit, smallest number, flip digits, no leading zero.
 // Input: one line holding a positive integer of 1 to 19 digits with no leading zero, and nothing else.
 // Output: the number with every digit d > 4 replaced by 9 - d, except a leading 9, as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

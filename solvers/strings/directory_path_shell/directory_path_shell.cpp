@@ -1,5 +1,7 @@
 // Directory path shell: replays cd and pwd commands over a directory tree and prints each pwd.
-// Keywords: shell, cd, pwd, current directory, absolute path, relative path, parent directory.
+// Keywords: shell, cd, pwd, current directory, absolute path, relative path, parent directory,
+// change directory, working directory, unix shell, cd .., simulate shell commands, print working
+// directory, realpath, navigate directories.
 // Input: the number of commands n, 0 <= n <= 2147483647, alone on the first line, then n command lines of at most 311 characters each, none of them a NUL byte; a line starting with 'p' is pwd, any other is cd with its path from the fourth character on; a directory name holds at most 203 characters and the current path at most 10004 names.
 // Output: one line per pwd, the absolute path as "/name/name/\n" ("/\n" at the root).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

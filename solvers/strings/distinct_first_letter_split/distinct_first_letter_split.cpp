@@ -1,5 +1,6 @@
 // Distinct first letter split: a string cut into k pieces whose first letters are all different.
-// Keywords: split a string, beautiful sequence, distinct first letters, pieces, partition.
+// Keywords: split a string, beautiful sequence, distinct first letters, pieces, partition,
+// different first letters, k pieces, unique starting characters, split into k parts.
 // Input: an integer k, 1 <= k <= 2147483647, then q, one token of 1 to 100 lowercase letters.
 // Output: "NO" as a line, or "YES" and the k pieces one per line, the last one without a newline, cutting at the first occurrence of each new letter from the left.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

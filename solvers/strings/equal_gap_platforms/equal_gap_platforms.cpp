@@ -1,5 +1,6 @@
 // Equal gap platforms: whether five platforms of a level stand at equal distances from one another.
-// Keywords: platforms and pits, arithmetic progression, equal gaps, level design, five jumps.
+// Keywords: platforms and pits, arithmetic progression, equal gaps, level design, five jumps,
+// evenly spaced platforms, jumps of equal length, pits, level of a game, five in a row.
 // Input: an integer n, 1 <= n <= 1015, then the level as one token of exactly n characters, each '*' (platform) or '.' (pit).
 // Output: "yes" when five platforms sit at positions s, s + d, ..., s + 4d for some d >= 1, otherwise "no", as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

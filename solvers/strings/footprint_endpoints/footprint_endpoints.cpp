@@ -1,5 +1,6 @@
 // Footprint endpoints: a start and stop block of a walk that left a given stretch of footprints on a road.
-// Keywords: footprints, snow road, walk reconstruction, left and right steps, start and end.
+// Keywords: footprints, snow road, walk reconstruction, left and right steps, start and end,
+// footprints in snow, where the walk started and ended, track of steps, L and R marks.
 // Input: an integer n, 1 <= n <= 1016, one white-space character (the line break), then the road as one line of exactly n characters '.', 'L' and 'R', whose footprints 'L' and 'R' form at most one contiguous stretch of some 'R' followed by some 'L'.
 // Output: "s t" and a newline, the blocks numbered from 1; "0 0" when the road shows no footprint.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

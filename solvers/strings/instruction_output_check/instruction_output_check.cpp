@@ -1,5 +1,6 @@
 // Instruction output check: whether a program of one-character instructions prints anything.
-// Keywords: HQ9+, esoteric language, printing instructions, program output, interpreter.
+// Keywords: HQ9+, esoteric language, printing instructions, program output, interpreter, esoteric
+// programming language, H Q 9 +, does the program print, one-letter instructions.
 // Input: the program text, one token of 1 to 99 non-blank characters.
 // Output: "YES" as a line when the text holds a printing instruction 'H', 'Q' or '9' (case-sensitive), otherwise "NO".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

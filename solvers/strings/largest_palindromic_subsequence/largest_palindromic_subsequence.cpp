@@ -1,5 +1,6 @@
 // Largest palindromic subsequence: the lexicographically largest palindrome among a word's subsequences.
-// Keywords: palindrome, subsequence, lexicographic order, largest letter, word.
+// Keywords: palindrome, subsequence, lexicographic order, largest letter, word, lexicographically
+// largest palindrome, largest subsequence palindrome, max letter repeated.
 // Input: one word of 1 to 10 lowercase letters.
 // Output: every copy of the word's largest letter, which is that subsequence; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

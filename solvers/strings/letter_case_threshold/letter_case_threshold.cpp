@@ -1,5 +1,6 @@
 // Letter case threshold: a word with the first k letters of the alphabet as capitals and all others small.
-// Keywords: letter case, capitalise, upper case, lower case, alphabet threshold, word.
+// Keywords: letter case, capitalise, upper case, lower case, alphabet threshold, word, capitalise
+// letters, first k letters of the alphabet, case conversion, uppercase lowercase.
 // Input: a word, one token of 1 to 63 characters, then an integer k, -2147483648 <= k <= 2147483647.
 // Output: the word's letters, those among the first k letters of the alphabet as capitals and all others small, whatever their case was; characters that are not letters are dropped; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,7 @@
 // Letter distance target: a word at letter distance exactly k from a given word, built greedily.
-// Keywords: letter distance, alphabet distance, word transformation, greedy, bear and string distance.
+// Keywords: letter distance, alphabet distance, word transformation, greedy, bear and string
+// distance, distance between letters, sum of letter distances, string at distance k, alphabet
+// positions.
 // Input: two integers n k with 1 <= n <= 2147483647 and -2147483648 <= k <= 2147483647, then the word s as one token of exactly n lowercase letters.
 // Output: a word of the same length at distance exactly k from s (sum over positions of the alphabet distance), or "-1" when none exists (as for any negative k), as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

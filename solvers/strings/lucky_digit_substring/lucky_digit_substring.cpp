@@ -1,5 +1,6 @@
 // Most frequent lucky substring: for each digit string, the most frequent substring made of 4s and 7s.
-// Keywords: lucky numbers, lucky digits, 4 and 7, substring frequency, digit string.
+// Keywords: lucky numbers, lucky digits, 4 and 7, substring frequency, digit string, substring of
+// 4s and 7s, most frequent lucky substring.
 // Input: digit strings until the end of input, each one token of 1 to 71 decimal digits.
 // Output: for each string, as a line, the most frequent non-empty substring of 4s and 7s (the smallest on a tie): "4", "7", or "-1" when it has neither digit.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Number in English words: an integer from 0 to 99 written in lowercase English words.
-// Keywords: number to words, spell out a number, English numerals, twenty-one, hyphenated numbers.
+// Keywords: number to words, spell out a number, English numerals, twenty-one, hyphenated numbers,
+// spell a number, number in words, English names of numbers, 0 to 99, forty-two, write out numbers.
 // Input: one integer s, 0 <= s <= 99.
 // Output: the words of s with no blanks, a compound joined by a hyphen ("twenty-one"), no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

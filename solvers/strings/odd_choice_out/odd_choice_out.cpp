@@ -1,5 +1,6 @@
 // Odd choice out: the answer to a four-choice question picked by the lengths of the choices alone.
-// Keywords: multiple choice, test question, guess the answer, description lengths, four options.
+// Keywords: multiple choice, test question, guess the answer, description lengths, four options,
+// shortest or longest option, choices A B C D.
 // Input: four lines "A.<description>", "B.<description>", "C.<description>", "D.<description>" in that order, a description being any characters up to the line end (the last line may end at the end of input).
 // Output: the letter of the only choice whose description is at most half as long as every other or at least twice as long as every other, or C when there is no such single choice, and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,7 @@
 // Palindrome title fill: the smallest palindrome that fills a template's '?' using each of the first k letters.
-// Keywords: palindrome, template, question marks, fill in the blanks, lexicographically smallest word.
+// Keywords: palindrome, template, question marks, fill in the blanks, lexicographically smallest
+// word, fill question marks, palindrome template, first k letters, lexicographically smallest
+// palindrome.
 // Input: an integer k, 1 <= k <= 26, then the template as one token of 1 to 100 characters, each one of the first k lowercase letters or '?'.
 // Output: the completed word, or "IMPOSSIBLE" when no filling is a palindrome holding each of the first k letters; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

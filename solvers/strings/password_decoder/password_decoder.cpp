@@ -1,5 +1,6 @@
 // Password decoder: the eight digits of a password written as 80 binary characters, given the ten digit codes.
-// Keywords: binary code, decode a password, digit codes, groups of ten bits, zeros and ones.
+// Keywords: binary code, decode a password, digit codes, groups of ten bits, zeros and ones, binary
+// password, decode digits, ten-bit codes, 80 characters of 0 and 1, restore password.
 // Input: the encoded text, one token of exactly 80 characters '0' and '1', then ten tokens, the codes of the digits 0 .. 9 in order, each exactly 10 characters '0' and '1'.
 // Output: the eight digits, no newline; a group that equals no code of 1 .. 9 is decoded as 0.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

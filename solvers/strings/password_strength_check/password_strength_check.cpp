@@ -1,5 +1,6 @@
 // Password strength check: whether a password is long enough and mixes capitals, small letters and digits.
-// Keywords: password strength, password policy, strong password, complexity check, validation.
+// Keywords: password strength, password policy, strong password, complexity check, validation,
+// password complexity, upper and lower case and digits, minimum length.
 // Input: the password as one token of 1 to 104 non-blank characters.
 // Output: "Correct" when it has at least five characters, a capital letter, a small letter and a digit, otherwise "Too weak"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

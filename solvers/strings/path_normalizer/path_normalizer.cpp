@@ -1,5 +1,7 @@
 // Path normalizer: a file-system path with runs of slashes squeezed and the trailing slash removed.
-// Keywords: path normalization, slashes, file path, directory path, trailing slash, canonical path.
+// Keywords: path normalization, slashes, file path, directory path, trailing slash, canonical path,
+// simplify a path, unix path, clean up a path, collapse slashes, remove duplicate slashes,
+// normalise, realpath, path cleaning.
 // Input: one line holding the path: 1 to 1000 characters, lowercase letters and '/', the first one '/'.
 // Output: the path with every run of '/' squeezed to one and a trailing '/' removed, the root staying "/"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Queue swap passes: a queue of boys and girls after t steps in which each boy lets the girl behind him pass.
-// Keywords: queue simulation, boys and girls, swapping neighbours, time steps, BG string.
+// Keywords: queue simulation, boys and girls, swapping neighbours, time steps, BG string, boys and
+// girls queue, girls move forward, swap each second, BG string after t seconds.
 // Input: two integers n t with 1 <= n <= 55 and 0 <= t <= 2147483647, then the queue as one token of exactly n characters, each 'B' or 'G'.
 // Output: the queue after t steps, no newline; in one step every 'B' directly in front of a 'G' swaps with it, all at once.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Remix word restore: the words of a song line recovered from a remix that glued WUB fillers around them.
-// Keywords: WUB, dubstep remix, remove fillers, restore words, split a string.
+// Keywords: WUB, dubstep remix, remove fillers, restore words, split a string, dubstep, remix,
+// original song, remove filler, lyrics.
 // Input: the remix as one token of 1 to 200 capital letters.
 // Output: the words as one line, every run of WUB fillers turned into one blank (none before the first word).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Returning command substrings: how many pieces of a robot's command list bring it back to where the piece started.
-// Keywords: robot commands, return to start, substrings, grid moves, U D L R, closed walk.
+// Keywords: robot commands, return to start, substrings, grid moves, U D L R, closed walk, robot
+// returns to start, commands U D L R, substrings returning home, closed path.
 // Input: an integer n, 1 <= n <= 200, then the commands as one token of exactly n characters, each 'U', 'D', 'R' or 'L'.
 // Output: a newline and then the number of contiguous pieces of at least two commands with as many 'U' as 'D' and as many 'R' as 'L', with no newline after it.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Shifted keyboard: a message typed with both hands moved one key to the side, restored.
-// Keywords: keyboard, typing error, shifted hands, qwerty, keyboard layout, decode message.
+// Keywords: keyboard, typing error, shifted hands, qwerty, keyboard layout, decode message, hands
+// shifted, wrong keys, qwerty shift, restore typed message, keyboard shift left or right.
 // Input: the direction the hands moved, 'R' or 'L' (after any blanks), then the typed message as one token of 1 to 100 characters, each a key of the rows qwertyuiop, asdfghjkl; and zxcvbnm,./ (with 'R', no 'q', which has no key to its left).
 // Output: the wanted message, no newline: each key's left neighbour for 'R', its right neighbour for 'L', the rows taken as one sequence; the right neighbour of '/' is the keyboard table's zero byte, printed as it is.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Showdown eligible players: how many players at a card table may show their hands.
-// Keywords: poker, showdown, all in, folded, card game, player statuses.
+// Keywords: poker, showdown, all in, folded, card game, player statuses, poker showdown, all-in,
+// show cards, card table.
 // Input: an integer n, 0 <= n <= 2147483647, then one white-space character (the line break) and n characters, the statuses 'A' (all in), 'I' (in) or 'F' (folded); any other character among them is skipped, not counted.
 // Output: the number of players who may show their hands, no newline: 0 with two or more 'I', 1 with exactly one, otherwise the number of 'A'.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

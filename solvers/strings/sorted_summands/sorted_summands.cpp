@@ -1,5 +1,6 @@
 // Sorted summands: a sum of ones, twos and threes rewritten with its summands in non-decreasing order.
-// Keywords: sum, summands, sort digits, helpful maths, plus signs, 1 2 3.
+// Keywords: sum, summands, sort digits, helpful maths, plus signs, 1 2 3, rearrange the sum, sort 1
+// 2 3, addition expression, summands in order.
 // Input: the sum as one token of 1 to 999 characters: digits '1', '2' and '3' joined by single '+'.
 // Output: the same summands in non-decreasing order joined by '+', no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Standing balance: fewest changes that make exactly half of a row stand, and one resulting row.
-// Keywords: sitting and standing, hamsters, balance a row, half and half, minimum changes.
+// Keywords: sitting and standing, hamsters, balance a row, half and half, minimum changes, half
+// standing half sitting, stand up, sit down, balance the row.
 // Input: an even integer n, 2 <= n <= 214, then the arrangement as one token of exactly n characters, each 'x' (seated) or 'X' (standing).
 // Output: the number of changes on a line, then the arrangement with the leftmost positions of the surplus kind changed, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

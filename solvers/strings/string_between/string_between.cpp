@@ -1,5 +1,7 @@
 // String between two strings: a string of the same length lying strictly between s and t.
-// Keywords: lexicographic order, string successor, base 26, between two strings, increment a string.
+// Keywords: lexicographic order, string successor, base 26, between two strings, increment a
+// string, lexicographically between, string strictly between s and t, next string, base 26
+// increment.
 // Input: two strings s and t, each one token of 1 to 100 lowercase letters, of the same length, with s lexicographically smaller than t.
 // Output: as a line, the successor of s among strings of that length (s read as a base-26 number plus one) when it is still smaller than t, otherwise "No such string".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Tandem repeat after extension: the longest tandem repeat a string can hold once k free characters are appended.
-// Keywords: tandem repeat, square string, repeated substring, string extension, wildcard characters.
+// Keywords: tandem repeat, square string, repeated substring, string extension, wildcard
+// characters, repeated twice, add k characters, longest repeat.
 // Input: a string s, one token of 1 to 215 non-blank characters, then an integer k, 0 <= k <= 2147483647.
 // Output: the length 2n of the longest tandem repeat (a piece whose first half equals its second half) the extended string can hold, 0 when none fits, with "%lld\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -1,5 +1,6 @@
 // Transform kind: whether deletions, swaps, both or neither turn one word into another.
-// Keywords: suffix automaton, suffix array, word transformation, anagram, subsequence, delete and swap.
+// Keywords: suffix automaton, suffix array, word transformation, anagram, subsequence, delete and
+// swap, transform a word, delete letters, swap letters, need both, edit operations.
 // Input: two different words s and t, each one token of 1 to 100 lowercase letters.
 // Output: "automaton" (deletions alone), "array" (swaps alone), "both", or "need tree" (impossible), as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.

@@ -8,32 +8,8 @@ let worker = null;
 
 // ------------------------------------------------------------------ search
 
-const stem = (w) => (w.length > 4 && w.endsWith("ies") ? w.slice(0, -3) + "y"
-  : w.length > 3 && w.endsWith("s") && !w.endsWith("ss") ? w.slice(0, -1) : w);
-const words = (text) => (text.toLowerCase().match(/[a-z0-9]+/g) || []).map(stem);
-
-// How well the query words match a solver: the best field each word appears in, weighted
-// (keywords, name and title above the rest), plus a bonus for the whole query as a phrase.
-function score(entry, query) {
-  const fields = [[4, words(entry.keywords.join(" "))], [3, words(entry.name.replace(/_/g, " "))],
-    [3, words(entry.title)], [1.5, words(entry.summary)],
-    [0.5, words(entry.input + " " + entry.output + " " + entry.method)]];
-  let total = 0, matched = 0;
-  for (const q of query) {
-    let best = 0;
-    for (const [weight, field] of fields) if (field.includes(q)) best = Math.max(best, weight);
-    if (!best && q.length >= 4)
-      for (const [weight, field] of fields)
-        if (field.some((w) => w.startsWith(q))) best = Math.max(best, weight / 2);
-    total += best;
-    if (best) matched++;
-  }
-  if (!matched) return 0;
-  const phrase = query.join(" ");
-  if (entry.keywords.some((k) => words(k).join(" ").includes(phrase))) total += 8;
-  if ([entry.title, entry.name.replace(/_/g, " ")].some((t) => words(t).join(" ").includes(phrase))) total += 6;
-  return total + (matched === query.length ? 2 : 0);
-}
+// Ranking is search.js (SolverSearch), the same method as `solve find`.
+let searchIndex = null;
 
 function link(entry) {
   const li = document.createElement("li");
@@ -49,13 +25,11 @@ function showList() {
   const list = $("list");
   list.hidden = false;
   list.replaceChildren();
-  const query = words($("search").value);
-  if (query.length) {
-    const ranked = solvers.map((e) => [score(e, query), e]).filter(([s]) => s > 0)
-      .sort((a, b) => b[0] - a[0] || a[1].name.localeCompare(b[1].name)).slice(0, 25);
+  const ranked = SolverSearch.find(searchIndex, solvers, $("search").value);
+  if (ranked) {
     const ul = document.createElement("ul");
     ul.id = "results";
-    ranked.forEach(([, e]) => ul.append(link(e)));
+    ranked.forEach((e) => ul.append(link(e)));
     list.append(ranked.length ? ul : Object.assign(document.createElement("p"),
       { textContent: "No solver matches; try other words." }));
     return;
@@ -205,7 +179,7 @@ function route() {
 
 async function main() {
   try {
-    solvers = (await (await fetch("solvers.json")).json()).solvers;
+    ({ solvers, search: searchIndex } = await (await fetch("solvers.json")).json());
   } catch (e) {
     $("list").textContent = "Cannot load solvers.json: serve this folder over HTTP " +
       "(python3 -m http.server) rather than opening the file directly.";

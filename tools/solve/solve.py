@@ -1,0 +1,447 @@
+"""solve: find, read about and run the solvers of the suite.
+
+Usage:
+  solve list [SUBSYSTEM]     every solver with its one-line title (through a pager at a terminal)
+  solve find WORDS...        the solvers that match the words best, best first
+  solve info NAME            what it answers, its input and limits, its output, an example
+  solve NAME [FILE]          run it on FILE or standard input (also: solve run NAME [FILE])
+  solve test NAME            run its case table
+  solve gen NAME [--size small|max] [--seed S]
+                             print one valid instance, generated from the solver's model
+  solve stress NAME [--n N] [--seed S] -- COMMAND...
+                             run COMMAND against the solver on generated instances and report
+                             the first difference, shrunk
+  solve help                 this text (also: solve --help); solve --version
+
+A solver's answer is passed through byte for byte with its exit status. Only when standard
+output is a terminal and the answer does not end with a newline is one added, for display. At a
+terminal, solve NAME reads what you type until Ctrl-D at the start of a line and only then runs
+the solver. SUBSYSTEM may be written as in the catalogue, with a space or an underscore, in any
+case. Installed (cmake --install), solve runs the solvers under PREFIX/libexec/solver-suite; in
+a source tree, those of build/release/bin (or of the directory SOLVE_BIN_DIR names).
+
+Exit statuses:
+  0    answered (the solver's status passes through: a few solvers have others, see solve info)
+  1    find matched nothing; test or stress found a difference
+  2    the solver refused its input (the reason is on standard error)
+  64   solve was used wrongly: an unknown subcommand or solver name, wrong arguments
+  66   the input FILE cannot be read
+  69   something solve needs is missing: the solver is not built, or the index or a tool
+  130  interrupted (Ctrl-C)
+  128+N  the solver was killed by signal N
+"""
+import os
+import signal
+import subprocess
+import sys
+
+VERSION = "1.0"
+HERE = os.path.dirname(os.path.realpath(__file__))
+COMMANDS = ("list", "find", "info", "run", "test", "gen", "stress", "help")
+
+# Statuses of solve's own errors (sysexits.h), apart from a solver's 0 and 2.
+EX_USAGE, EX_NOINPUT, EX_UNAVAILABLE, INTERRUPTED = 64, 66, 69, 130
+
+
+class Stop(Exception):
+    """Ends solve with a message on standard error and an exit status."""
+
+    def __init__(self, message, status):
+        super().__init__(message)
+        self.status = status
+
+
+def layout():
+    """Where the solvers, their index, case tables and tools are."""
+    if os.path.isfile(os.path.join(HERE, "solvers.json")):  # installed: PREFIX/share/solver-suite
+        prefix = os.path.dirname(os.path.dirname(HERE))
+        return {"bin": os.path.join(prefix, "libexec", "solver-suite"),
+                "index": os.path.join(HERE, "solvers.json"),
+                "cases": lambda entry: os.path.join(HERE, "cases", entry["name"] + ".toml"),
+                "runner": os.path.join(HERE, "run_cases.py"),
+                "stress": os.path.join(HERE, "stress.py"),
+                "build_hint": None}
+    root = os.path.dirname(os.path.dirname(HERE))  # tools/solve/solve.py in a source tree
+    return {"bin": os.environ.get("SOLVE_BIN_DIR") or os.path.join(root, "build", "release", "bin"),
+            "index": os.path.join(root, "docs", "solvers.json"),
+            "cases": lambda entry: os.path.join(root, "solvers", entry["subsystem"], entry["name"],
+                                                "cases.toml"),
+            "runner": os.path.join(root, "tools", "run_cases.py"),
+            "stress": os.path.join(root, "tools", "stress.py"),
+            "build_hint": f"cd {root} && cmake --preset release && "
+                          "cmake --build --preset release --target {name}"}
+
+
+def load(where):
+    """The index: {"solvers": [...], "search": {...}}."""
+    import json
+    try:
+        with open(where["index"], encoding="utf-8") as f:
+            data = json.load(f)
+        data["solvers"]
+        return data
+    except (OSError, ValueError, KeyError, TypeError) as err:
+        raise Stop(f"cannot read the solver index {where['index']}: {err}", EX_UNAVAILABLE)
+
+
+def lookup(solvers, name):
+    """The entry of a solver, or a usage error naming the closest names."""
+    for entry in solvers:
+        if entry["name"] == name:
+            return entry
+    import difflib
+    names = [entry["name"] for entry in solvers]
+    close = difflib.get_close_matches(name, names, n=3, cutoff=0.5)
+    close += [n for n in names if name and name.lower() in n and n not in close][:3]
+    hint = f"; did you mean {', '.join(close[:4])}?" if close else "; try: solve find WORDS, or solve help"
+    raise Stop(f"no solver named '{name}'{hint}", EX_USAGE)
+
+
+def usage(text):
+    raise Stop(f"usage: {text}", EX_USAGE)
+
+
+# ---------------------------------------------------------------- find
+
+def cmd_find(data, args):
+    import search
+    text = " ".join(args)
+    if not search.tokens(text):
+        usage("solve find WORDS...")
+    solvers = data["solvers"]
+    ranked = search.rank(data["search"], [e["name"] for e in solvers], text)
+    if not ranked:
+        common = not search.query_words(text, set(data["search"]["stop"]))
+        print(f"no solver matches '{text}'" + ("; its words are too common to search by" if common
+                                               else "; see solve list"), file=sys.stderr)
+        return 1
+    hits = [solvers[number] for number, _, _ in ranked]
+    width = max(len(e["name"]) for e in hits)
+    for entry in hits:
+        print(f"{entry['name']:<{width}}  {entry['title']}")
+    return 0
+
+
+# ---------------------------------------------------------------- list and info
+
+def subsystem_of(solvers, words):
+    """The subsystem a user wrote ("dynamic programming", "Number_Theory", "graph"): its name in
+    any case, with spaces, underscores or hyphens, or the start of exactly one name."""
+    import re
+    subsystems = list(dict.fromkeys(e["subsystem"] for e in solvers))
+    wanted = re.sub(r"[\s_-]+", "_", " ".join(words).strip().lower())
+    if wanted in subsystems:
+        return wanted
+    starting = [s for s in subsystems if wanted and s.startswith(wanted)]
+    if len(starting) == 1:
+        return starting[0]
+    shown = ", ".join(s.replace("_", " ") for s in subsystems)
+    raise Stop(f"no subsystem '{' '.join(words)}'; the subsystems are {shown}", EX_USAGE)
+
+
+def page(text):
+    """Writes text to standard output, through a pager when that is a terminal, as git does:
+    $SOLVE_PAGER, else $PAGER, else less (with LESS=FRX unless LESS is set: it quits when the
+    text fits on one screen); an empty pager or cat writes the text directly."""
+    import shlex
+    import shutil
+    command = os.environ.get("SOLVE_PAGER", os.environ.get("PAGER", "less"))
+    try:
+        program = shlex.split(command)[0] if command.strip() else None
+    except ValueError:
+        program = None
+    if not os.isatty(1) or program in (None, "cat") or not shutil.which(program):
+        sys.stdout.write(text)
+        return
+    env = dict(os.environ)
+    env.setdefault("LESS", "FRX")
+    env.setdefault("LV", "-c")
+    sys.stdout.flush()
+    pager = subprocess.Popen(command, shell=True, stdin=subprocess.PIPE, env=env)
+    previous = signal.signal(signal.SIGINT, lambda *_: None)  # Ctrl-C belongs to the pager
+    try:
+        pager.stdin.write(text.encode())
+        pager.stdin.close()
+    except BrokenPipeError:  # the user left the pager early
+        pass
+    pager.wait()
+    signal.signal(signal.SIGINT, previous)
+
+
+def cmd_list(solvers, args):
+    if args[:1] == ["--names"]:
+        print("\n".join(entry["name"] for entry in solvers))
+        return 0
+    subsystem = subsystem_of(solvers, args) if args else None
+    chosen = [e for e in solvers if subsystem is None or e["subsystem"] == subsystem]
+    width = max(len(e["name"]) for e in chosen)
+    lines, current = [], None
+    for entry in chosen:
+        if entry["subsystem"] != current:
+            if current is not None:
+                lines.append("")
+            current = entry["subsystem"]
+            lines.append(f"{current}:")
+        lines.append(f"  {entry['name']:<{width}}  {entry['title']}")
+    page("\n".join(lines) + "\n")
+    return 0
+
+
+def shell_quote_printf(data):
+    escapes = {"\n": "\\n", "\t": "\\t", "\\": "\\\\", "%": "%%", "'": "'\\''"}
+    body = "".join(escapes.get(ch, ch if 32 <= ord(ch) != 127 else "\\%03o" % ord(ch)) for ch in data)
+    return ("printf -- '" if data.startswith("-") else "printf '") + body + "'"
+
+
+def cmd_info(solvers, args):
+    import shutil
+    import textwrap
+    if len(args) != 1:
+        usage("solve info NAME")
+    entry = lookup(solvers, args[0])
+    width = min(shutil.get_terminal_size((100, 24)).columns, 100)
+
+    def para(label, text):
+        if text:
+            print(textwrap.fill(text, width, initial_indent=f"{label:<9}", subsequent_indent=" " * 9))
+
+    print(f"{entry['name']} ({entry['subsystem']}): {entry['title']}")
+    print(textwrap.fill(entry["summary"][:1].upper() + entry["summary"][1:], width))
+    print()
+    para("Input:", entry["input"])
+    para("Output:", entry["output"])
+    para("Refused:", "anything else: one line on standard error, exit status 2, nothing on"
+         " standard output." + (" " + entry["refusal"] if entry["refusal"] else ""))
+    example = entry.get("example")
+    if example:
+        print()
+        print(f"Example ({example['name']}):")
+        print(f"  {shell_quote_printf(example['input'])} | solve {entry['name']}")
+        shown = example["output"]
+        ending = "" if shown.endswith("\n") else "   (no newline at the end)"
+        lines = shown[:-1].split("\n") if shown.endswith("\n") else shown.split("\n")
+        print("  prints:" + ending)
+        for line in lines:
+            print("    " + line)
+        if example["exit"]:
+            print(f"  and exits with status {example['exit']}")
+    print()
+    para("Method:", entry["method"])
+    para("Cost:", entry["cost"])
+    if entry["keywords"]:
+        para("Words:", ", ".join(entry["keywords"]))
+    return 0
+
+
+# ---------------------------------------------------------------- run, test, gen, stress
+
+def binary_of(where, name):
+    path = os.path.join(where["bin"], name)
+    if not (os.path.isfile(path) and os.access(path, os.X_OK)):
+        hint = where["build_hint"]
+        raise Stop(f"{name} is not built at {path}" +
+                   (f"; build it with: {hint.format(name=name)}" if hint else ""), EX_UNAVAILABLE)
+    return os.path.abspath(path)
+
+
+def run_child(argv, **options):
+    """Runs a child to its end in a process group of its own, so that Ctrl-C at the terminal
+    reaches only solve, which then ends the child's group and exits with status 130; returns the
+    child's exit status (negative: killed by that signal)."""
+    child = subprocess.Popen(argv, process_group=0, **options)
+    try:
+        return child.wait()
+    except KeyboardInterrupt:
+        os.killpg(child.pid, signal.SIGKILL)
+        child.wait()
+        raise
+
+
+def exit_status(status):
+    """Ends this process the way a child ended: its status, or its signal."""
+    sys.stdout.flush()
+    if status < 0:
+        signal.signal(-status, signal.SIG_DFL)
+        os.kill(os.getpid(), -status)
+    return status
+
+
+def typed_input(entry):
+    """What the user types at the terminal, up to Ctrl-D, in an unnamed file to run on."""
+    import tempfile
+    print(f"{entry['name']} reads: {entry['input'] or 'see solve info ' + entry['name']}",
+          file=sys.stderr)
+    print("Type the input, then press Ctrl-D at the start of a line to end it; the answer"
+          " follows.", file=sys.stderr)
+    data = bytearray()
+    while chunk := os.read(0, 65536):
+        data += chunk
+    stored = tempfile.TemporaryFile()
+    stored.write(data)
+    stored.seek(0)
+    return stored
+
+
+def cmd_run(where, data, args):
+    if not 1 <= len(args) <= 2:
+        usage("solve NAME [FILE]")
+    entry = lookup(data["solvers"], args[0])
+    binary = binary_of(where, entry["name"])
+    if len(args) == 2:
+        try:
+            fd = os.open(args[1], os.O_RDONLY)
+            if os.path.isdir(args[1]):
+                raise IsADirectoryError(21, "Is a directory")
+        except OSError as err:
+            raise Stop(f"cannot read {args[1]}: {err.strerror}", EX_NOINPUT)
+        os.dup2(fd, 0)
+        os.close(fd)
+    elif os.isatty(0):
+        stored = typed_input(entry)
+        os.dup2(stored.fileno(), 0)
+        stored.close()
+    if not os.isatty(1):
+        sys.stdout.flush()
+        signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # Python ignores it; the solver must not
+        os.execv(binary, [binary])  # the answer's bytes and exit status, untouched
+    # A terminal: pass the answer through, ending it with a newline for display only.
+    child = subprocess.Popen([binary], stdout=subprocess.PIPE, process_group=0)
+    last = b""
+    try:
+        while chunk := child.stdout.read1(65536):
+            os.write(1, chunk)
+            last = chunk[-1:]
+        status = child.wait()
+    except KeyboardInterrupt:
+        os.killpg(child.pid, signal.SIGKILL)
+        child.wait()
+        if last and last != b"\n":
+            os.write(1, b"\n")
+        raise
+    if last and last != b"\n":
+        os.write(1, b"\n")
+    return exit_status(status)
+
+
+def cmd_test(where, data, args):
+    if len(args) != 1:
+        usage("solve test NAME")
+    entry = lookup(data["solvers"], args[0])
+    binary = binary_of(where, entry["name"])
+    return exit_status(run_child([sys.executable, where["runner"], binary, where["cases"](entry)]))
+
+
+# The options gen and stress pass on to the stress tool, and what each takes.
+GEN_OPTIONS = {"--size": ("small", "max"), "--seed": int}
+STRESS_OPTIONS = {"--n": int, "--seed": int}
+
+
+def tool_options(args, allowed, form):
+    """Checks options of the form --opt VALUE or --opt=VALUE; returns them as --opt VALUE."""
+    out, k = [], 0
+    while k < len(args):
+        option, _, value = args[k].partition("=")
+        if option not in allowed:
+            usage(form)
+        if not _:
+            k += 1
+            if k >= len(args):
+                usage(form)
+            value = args[k]
+        kind = allowed[option]
+        if kind is int:
+            try:
+                int(value)
+            except ValueError:
+                raise Stop(f"{option} takes an integer, not '{value}'", EX_USAGE)
+        elif value not in kind:
+            raise Stop(f"{option} takes {' or '.join(kind)}, not '{value}'", EX_USAGE)
+        out += [option, value]
+        k += 1
+    return out
+
+
+def stress_tool(where):
+    """The stress tool (tools/stress.py; SOLVE_STRESS_TOOL names another, for tests)."""
+    path = os.environ.get("SOLVE_STRESS_TOOL") or where["stress"]
+    if not os.path.isfile(path):
+        raise Stop(f"the instance generator is missing: no {path}", EX_UNAVAILABLE)
+    return path
+
+
+def cmd_gen(where, data, args):
+    form = "solve gen NAME [--size small|max] [--seed S]"
+    if not args or args[0].startswith("-"):
+        usage(form)
+    entry = lookup(data["solvers"], args[0])
+    options = tool_options(args[1:], GEN_OPTIONS, form)
+    binary = binary_of(where, entry["name"])
+    command = [sys.executable, stress_tool(where), "--gen", entry["name"], *options,
+               "--solver", binary]
+    return exit_status(run_child(command))
+
+
+def cmd_stress(where, data, args):
+    form = "solve stress NAME [--n N] [--seed S] -- COMMAND..."
+    if "--" not in args:
+        usage(form)
+    split = args.index("--")
+    head, program = args[:split], args[split + 1:]
+    if not head or head[0].startswith("-") or not program:
+        usage(form)
+    entry = lookup(data["solvers"], head[0])
+    options = tool_options(head[1:], STRESS_OPTIONS, form)
+    binary = binary_of(where, entry["name"])
+    command = [sys.executable, stress_tool(where), "--against", entry["name"], *options,
+               "--solver", binary, "--", *program]
+    return exit_status(run_child(command))
+
+
+# ---------------------------------------------------------------- main
+
+def main(argv):
+    if not argv:
+        print(__doc__.split("\n\n", 1)[1].rstrip(), file=sys.stderr)
+        return EX_USAGE
+    command, args = argv[0], argv[1:]
+    if command in ("help", "-h", "--help"):
+        print(__doc__.split("\n\n", 1)[1].rstrip())
+        return 0
+    if command in ("--version", "-V"):
+        print(f"solve {VERSION} (solver suite)")
+        return 0
+    if command.startswith("-"):
+        raise Stop(f"unknown option '{command}'; see solve help", EX_USAGE)
+    where = layout()
+    data = load(where)
+    if command == "list":
+        return cmd_list(data["solvers"], args)
+    if command == "find":
+        return cmd_find(data, args)
+    if command == "info":
+        return cmd_info(data["solvers"], args)
+    if command == "test":
+        return cmd_test(where, data, args)
+    if command == "gen":
+        return cmd_gen(where, data, args)
+    if command == "stress":
+        return cmd_stress(where, data, args)
+    if command == "run":
+        return cmd_run(where, data, args)
+    return cmd_run(where, data, argv)
+
+
+if __name__ == "__main__":
+    sys.path.insert(0, HERE)  # search.py lies beside this file
+    try:
+        sys.exit(main(sys.argv[1:]))
+    except Stop as stop:
+        print(f"solve: {stop}", file=sys.stderr)
+        sys.exit(stop.status)
+    except KeyboardInterrupt:  # Ctrl-C: no traceback, the prompt on a line of its own
+        if os.isatty(2):
+            print(file=sys.stderr)
+        os._exit(INTERRUPTED)
+    except BrokenPipeError:  # e.g. solve list | head
+        os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
+        sys.exit(1)
