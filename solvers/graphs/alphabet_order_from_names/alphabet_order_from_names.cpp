@@ -37,7 +37,14 @@ int main() {
     }
     n = (int)wideN;
     for (int i = 0; i < n; i++) {
-        if (scanf("%99s", names[i]) != 1) refuse("fewer than n names");
+        // The bytes read are counted, so that a NUL byte inside a name is refused rather than
+        // taken for its end.
+        int from = 0, to = 0;
+        if (scanf(" %n%99s%n", &from, names[i], &to) != 1) refuse("fewer than n names");
+        if ((int)strlen(names[i]) != to - from) {
+            fprintf(stderr, "alphabet_order_from_names: name %d holds a NUL byte\n", i + 1);
+            exit(2);
+        }
         int next = getchar();
         if (next != EOF && !isspace(next)) {
             fprintf(stderr, "alphabet_order_from_names: name %d is longer than 99 letters\n", i + 1);

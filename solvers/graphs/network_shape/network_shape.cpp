@@ -5,8 +5,8 @@
 // 1 <= x, y <= n that connect all n nodes.
 // Output: "bus topology", "ring topology", "star topology" or "unknown topology", with no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
-// Method: a bus has two nodes of degree 1 and the rest of degree 2, a ring m = n and every degree 2,
-// a star one node of degree above 2 and every other of degree 1.
+// Method: a bus has two nodes of degree 1 and the rest of degree 2, a ring m = n >= 3 and every
+// degree 2, a star one node of degree n - 1 above 2 and every other of degree 1.
 // Cost: O(n + m).
 #include <cstdio>
 #include <cstdlib>
@@ -62,11 +62,15 @@ int main() {
     if (parts > 1) refuse("the edges do not connect all n nodes");
     const char *shape;
     if (high) {
-        shape = "star topology";
+        // The centre's cables go one to each other node: a cable from the centre to itself also
+        // leaves every other node with one cable, but makes no star.
+        shape = t[high] == n - 1 ? "star topology" : "unknown topology";
         for (int v = 1; v <= n; v++)
             if (v != high && t[v] != 1) shape = "unknown topology";
     } else if (m == n) {
-        shape = "ring topology";
+        // Every degree 2 on fewer than three nodes is a node's cable to itself or two parallel
+        // cables, neither of them a ring.
+        shape = n >= 3 ? "ring topology" : "unknown topology";
         for (int v = 1; v <= n; v++)
             if (t[v] != 2) shape = "unknown topology";
     } else {

@@ -31,10 +31,16 @@ static int no() {
 }
 
 int main() {
-    if (scanf("%103s", s) != 1) refuse("expected a token");
+    // The token's length is taken from the bytes read, not from strlen, so that a NUL byte inside
+    // it can neither hide the rest of the token nor slip a long token past the limit.
+    int from = 0, to = 0;
+    if (scanf(" %n%103s%n", &from, s, &to) != 1) refuse("expected a token");
+    int len = to - from;
     int next = getchar();
-    if (strlen(s) > 100 || (next != EOF && !isspace(next)))
+    if (len > 100 || (next != EOF && !isspace(next)))
         refuse("the token is longer than 100 characters");
+    // A NUL byte is no word character, '@', '.' or '/': wherever it stands, the token fails.
+    if (memchr(s, '\0', len) != nullptr) return no();
 
     // User part: word characters up to the first '@'.
     int p = 0;

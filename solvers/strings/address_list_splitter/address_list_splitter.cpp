@@ -7,6 +7,7 @@
 // Cost: one pass over the token.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 char s[208];    // the token
@@ -20,7 +21,11 @@ int outLen;
 }
 
 int main() {
-    if (scanf("%207s", s) != 1) refuse("expected a token");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%207s%n", &from, s, &to) != 1) refuse("expected a token");
+    if ((int)strlen(s) != to - from) refuse("the token holds a NUL byte");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the token is longer than 207 characters");
     int length = 0;

@@ -19,7 +19,11 @@ char word[104];  // changed in place
 }
 
 int main() {
-    if (scanf("%103s", word) != 1) refuse("expected a word");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%103s%n", &from, word, &to) != 1) refuse("expected a word");
+    if ((int)strlen(word) != to - from) refuse("the word holds a NUL byte");
     int next = getchar();
     if (strlen(word) > 100 || (next != EOF && !isspace(next)))
         refuse("the word is longer than 100 letters");

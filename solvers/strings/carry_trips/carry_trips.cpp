@@ -9,6 +9,7 @@
 // Cost: one pass over the row.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 char row[200];  // the objects; row[length] is the terminator, so row[pos + 1] is always inside
@@ -20,7 +21,11 @@ char row[200];  // the objects; row[length] is the terminator, so row[pos + 1] i
 }
 
 int main() {
-    if (scanf("%199s", row) != 1) refuse("expected the row of objects");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%199s%n", &from, row, &to) != 1) refuse("expected the row of objects");
+    if ((int)strlen(row) != to - from) refuse("the row holds a NUL byte");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the row is longer than 199 objects");
     for (int p = 0; row[p] != '\0'; p++)

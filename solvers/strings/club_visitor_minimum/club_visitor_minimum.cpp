@@ -7,6 +7,7 @@
 // Cost: one pass over the log.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 char d[50000];      // the log
@@ -20,7 +21,11 @@ int a, i;           // log length and position
 }
 
 int main() {
-    if (scanf("%49999s", d) != 1) refuse("expected the log");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%49999s%n", &from, d, &to) != 1) refuse("expected the log");
+    if ((int)strlen(d) != to - from) refuse("the log holds a NUL byte");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the log is longer than 49999 characters");
     for (; d[a] != '\0'; a++)

@@ -18,9 +18,13 @@ char number[1024];
 }
 
 int main() {
-    if (scanf("%1023[^\n]", number) != 1) refuse("expected a positive integer");
+    // The bytes read are counted, so that a NUL byte in the line is refused rather than taken for
+    // its end.
+    int got = 0;
+    if (scanf("%1023[^\n]%n", number, &got) != 1) refuse("expected a positive integer");
     int next = getchar();
     size_t digits = strlen(number);
+    if ((int)digits != got) refuse("the line holds a character other than a digit");
     if (next != EOF && next != '\n') refuse("the number is longer than 19 digits");
     if (strspn(number, "0123456789") != digits) refuse("the line holds a character other than a digit");
     if (number[0] == '0') refuse("the number is not positive or has a leading zero");

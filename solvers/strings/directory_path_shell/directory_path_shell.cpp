@@ -2,7 +2,7 @@
 // Keywords: shell, cd, pwd, current directory, absolute path, relative path, parent directory,
 // change directory, working directory, unix shell, cd .., simulate shell commands, print working
 // directory, realpath, navigate directories.
-// Input: the number of commands n, 0 <= n <= 2147483647, alone on the first line, then n command lines of at most 311 characters each; a line starting with 'p' is pwd, any other is cd with its path from the fourth character on; a directory name holds at most 203 characters and the current path at most 10004 names.
+// Input: the number of commands n, 0 <= n <= 2147483647, alone on the first line, then n command lines of at most 311 characters each, none of them a NUL byte; a line starting with 'p' is pwd, any other is cd with its path from the fourth character on; a directory name holds at most 203 characters and the current path at most 10004 names.
 // Output: one line per pwd, the absolute path as "/name/name/\n" ("/\n" at the root).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Each pwd is answered as it is read, so the lines printed for the commands before a bad one stay on standard output.
@@ -72,7 +72,10 @@ int main() {
     if (afterN != '\n' && afterN != EOF) refuse("expected the end of the line after n");
     for (long long q = 0; q < n; q++) {
         line[0] = '\0';  // an empty line leaves the conversion unmatched: treat it as empty
-        if (scanf("%311[^\n]", line) == EOF) refuse("fewer than n command lines");
+        int got = 0;
+        if (scanf("%311[^\n]%n", line, &got) == EOF) refuse("fewer than n command lines");
+        // A NUL byte would cut the line short, and with it a directory name.
+        if ((int)strlen(line) != got) refuse("a command line holds a NUL byte");
         int c = getchar();
         if (c != '\n' && c != EOF) refuse("a command line is longer than 311 characters");
         if (line[0] == 'p')

@@ -30,7 +30,11 @@ int main() {
         exit(2);
     }
     k = (int)wideK;
-    if (scanf("%103s", q) != 1) refuse("expected the string q after k");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%103s%n", &from, q, &to) != 1) refuse("expected the string q after k");
+    if ((int)strlen(q) != to - from) refuse("q holds a NUL byte");
     int next = getchar();
     int len = (int)strlen(q);
     if (len > 100 || (next != EOF && !isspace(next))) refuse("q is longer than 100 letters");

@@ -27,7 +27,11 @@ int main() {
         exit(2);
     }
     n = (int)wideN;
-    if (scanf(" %1015s", level) != 1) refuse("expected the level after n");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%1015s%n", &from, level, &to) != 1) refuse("expected the level after n");
+    if ((int)strlen(level) != to - from) refuse("the level holds a NUL byte");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the level is longer than 1015 segments");
     if ((int)strlen(level) != n) refuse("the level does not hold exactly n segments");

@@ -18,10 +18,13 @@ char string[100];  // the program text
 }
 
 int main() {
-    if (scanf("%99s", string) != 1) refuse("expected the program text");
+    // The text's length is taken from the bytes read, so that a NUL byte among them does not hide
+    // the instructions after it.
+    int from = 0, to = 0;
+    if (scanf(" %n%99s%n", &from, string, &to) != 1) refuse("expected the program text");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the program is longer than 99 characters");
-    for (int p = 0; string[p] != '\0'; p++)
+    for (int p = 0; p < to - from; p++)
         if (string[p] == 'H' || string[p] == 'Q' || string[p] == '9') {
             puts("YES");
             return 0;

@@ -19,7 +19,11 @@ char word[24];
 }
 
 int main() {
-    if (scanf("%23s", word) != 1) refuse("expected a word");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%23s%n", &from, word, &to) != 1) refuse("expected a word");
+    if ((int)strlen(word) != to - from) refuse("the word holds a NUL byte");
     int next = getchar();
     if (strlen(word) > 10 || (next != EOF && !isspace(next))) refuse("the word is longer than 10 letters");
     for (int p = 0; word[p] != '\0'; p++)

@@ -20,7 +20,11 @@ long long k;  // read wide, so that 4294967297 cannot wrap into range
 }
 
 int main() {
-    if (scanf(" %63s", word) != 1) refuse("expected a word");
+    // The bytes of the word are counted, so that a NUL byte inside it is passed over like any
+    // other character that is not a letter, instead of ending the word.
+    int from = 0, to = 0;
+    if (scanf(" %n%63s%n", &from, word, &to) != 1) refuse("expected a word");
+    int wordLen = to - from;
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the word is longer than 63 characters");
     if (scanf(" %lld", &k) != 1) refuse("expected an integer k after the word");
@@ -29,7 +33,7 @@ int main() {
         exit(2);
     }
     int len = 0;
-    for (int p = 0; word[p] != '\0'; p++) {
+    for (int p = 0; p < wordLen; p++) {
         char c = word[p];
         if (c >= 'A' && c <= 'Z') result[len++] = (char)(c + 32);
         else if (c >= 'a' && c <= 'z') result[len++] = c;

@@ -10,6 +10,7 @@
 // Cost: one pass over each token.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 char s[72];  // the current token
@@ -21,7 +22,11 @@ char s[72];  // the current token
 }
 
 int main() {
-    while (scanf("%71s", s) == 1) {
+    // The bytes read are counted, so that a NUL byte inside a token is refused rather than taken
+    // for its end.
+    int from = 0, to = 0;
+    while (scanf(" %n%71s%n", &from, s, &to) == 1) {
+        if ((int)strlen(s) != to - from) refuse("a token holds a NUL byte");
         int next = getchar();
         if (next != EOF && !isspace(next)) refuse("a token is longer than 71 digits");
         for (int p = 0; s[p] != '\0'; p++)

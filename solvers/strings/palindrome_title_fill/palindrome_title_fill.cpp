@@ -33,7 +33,11 @@ int main() {
         exit(2);
     }
     k = (int)wideK;
-    if (scanf(" %103s", s) != 1) refuse("expected a template after k");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%103s%n", &from, s, &to) != 1) refuse("expected a template after k");
+    if ((int)strlen(s) != to - from) refuse("the template holds a NUL byte");
     int len = (int)strlen(s);
     int next = getchar();
     if (len > 100 || (next != EOF && !isspace(next))) refuse("the template is longer than 100 characters");

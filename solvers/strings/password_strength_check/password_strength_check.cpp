@@ -20,11 +20,14 @@ int i;                   // the length
 }
 
 int main() {
-    if (scanf("%104s", a) != 1) refuse("expected a password");
+    // The password's length is taken from the bytes read, so that a NUL byte inside it counts as
+    // one more character that is neither a letter nor a digit, instead of ending the password.
+    int from = 0, to = 0;
+    if (scanf(" %n%104s%n", &from, a, &to) != 1) refuse("expected a password");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the password is longer than 104 characters");
 
-    for (i = 0; a[i] != '\0'; i++) {
+    for (i = 0; i < to - from; i++) {
         unsigned char c = (unsigned char)a[i];
         if (isupper(c)) k2 = 1;
         else if (islower(c)) k3 = 1;

@@ -33,7 +33,11 @@ int main() {
         exit(2);
     }
     n = (int)wideN;
-    if (scanf("%55s", queue) != 1) refuse("expected the queue after n t");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%55s%n", &from, queue, &to) != 1) refuse("expected the queue after n t");
+    if ((int)strlen(queue) != to - from) refuse("the queue holds a NUL byte");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the queue is longer than 55 characters");
     if ((int)strlen(queue) != n) refuse("the queue does not hold exactly n characters");

@@ -19,7 +19,11 @@ char out[504];  // never longer than the remix: each filler gives at most one bl
 }
 
 int main() {
-    if (scanf("%511s", remix) != 1) refuse("expected the remix");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%511s%n", &from, remix, &to) != 1) refuse("expected the remix");
+    if ((int)strlen(remix) != to - from) refuse("the remix holds a NUL byte");
     int length = (int)strlen(remix);
     if (length > 200) refuse("the remix is longer than 200 letters");
     for (int p = 0; p < length; p++)

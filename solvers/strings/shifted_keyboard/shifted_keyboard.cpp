@@ -24,7 +24,11 @@ int main() {
     const int keys = 30;
     if (scanf(" %c", &dir) != 1) refuse("expected the direction 'L' or 'R'");
     if (dir != 'L' && dir != 'R') refuse("the direction is not 'L' or 'R'");
-    if (scanf("%103s", message) != 1) refuse("expected the message after the direction");
+    // The bytes read are counted, so that a NUL byte inside the message is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%103s%n", &from, message, &to) != 1) refuse("expected the message after the direction");
+    if ((int)strlen(message) != to - from) refuse("the message holds a NUL byte");
     int next = getchar();
     if (strlen(message) > 100 || (next != EOF && !isspace(next)))
         refuse("the message is longer than 100 characters");

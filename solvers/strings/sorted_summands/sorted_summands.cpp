@@ -8,6 +8,7 @@
 // Cost: one pass over the text and one over the summands.
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 char sum[1000];  // the sum as read
@@ -20,7 +21,11 @@ int i, j, k;     // numbers of '1', '2' and '3' digits
 }
 
 int main() {
-    if (scanf("%999s", sum) != 1) refuse("expected the sum");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%999s%n", &from, sum, &to) != 1) refuse("expected the sum");
+    if ((int)strlen(sum) != to - from) refuse("the sum holds a NUL byte");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the sum is longer than 999 characters");
 

@@ -29,7 +29,11 @@ int main() {
         exit(2);
     }
     n = (int)wideN;
-    if (scanf("%215s", row) != 1) refuse("expected the arrangement after n");
+    // The bytes read are counted, so that a NUL byte inside the token is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%215s%n", &from, row, &to) != 1) refuse("expected the arrangement after n");
+    if ((int)strlen(row) != to - from) refuse("the arrangement holds a NUL byte");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the arrangement is longer than 215 characters");
     if ((int)strlen(row) != n) refuse("the arrangement does not hold exactly n positions");

@@ -16,8 +16,15 @@ char s[112], t[112];
 // Reads one string into w, refusing a missing one, one longer than 100 letters, or one holding a
 // character other than a..z.
 static void readString(char *w, const char *name) {
-    if (scanf(" %111s", w) != 1) {
+    // The bytes read are counted, so that a NUL byte inside the string is refused rather than
+    // taken for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%111s%n", &from, w, &to) != 1) {
         fprintf(stderr, "string_between: expected the string %s\n", name);
+        exit(2);
+    }
+    if ((int)strlen(w) != to - from) {
+        fprintf(stderr, "string_between: %s holds a NUL byte\n", name);
         exit(2);
     }
     int next = getchar();

@@ -25,7 +25,10 @@ long long k;  // read wide, so that 4294967297 cannot wrap into range
 }
 
 int main() {
-    if (scanf("%215s", s) != 1) refuse("expected a string s");
+    // The length of s is taken from the bytes read, so that a NUL byte inside it is one more
+    // character of s rather than its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%215s%n", &from, s, &to) != 1) refuse("expected a string s");
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("s is longer than 215 characters");
     if (scanf("%lld", &k) != 1) refuse("expected an integer k after s");
@@ -33,7 +36,7 @@ int main() {
         fprintf(stderr, "tandem_repeat_extension: k = %lld is outside 0..2147483647\n", k);
         exit(2);
     }
-    len = (long long)strlen(s);
+    len = to - from;
 
     long long total = len + k, n;
     for (n = total / 2; n >= 1; n--) {

@@ -18,8 +18,15 @@ int si[26], ti[26];  // letter counts of s and t
 // Reads one word into w, refusing a missing word, one longer than 100 letters or one holding a
 // character other than a..z.
 static void readWord(char *w, const char *name) {
-    if (scanf("%100s", w) != 1) {
+    // The bytes read are counted, so that a NUL byte inside the word is refused rather than taken
+    // for its end.
+    int from = 0, to = 0;
+    if (scanf(" %n%100s%n", &from, w, &to) != 1) {
         fprintf(stderr, "transform_kind: expected the word %s\n", name);
+        exit(2);
+    }
+    if ((int)strlen(w) != to - from) {
+        fprintf(stderr, "transform_kind: %s holds a NUL byte\n", name);
         exit(2);
     }
     int next = getchar();

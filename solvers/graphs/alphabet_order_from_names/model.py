@@ -1,0 +1,102 @@
+"""Model of alphabet_order_from_names: an order of the 26 letters under which a list of names is
+sorted (letter by letter, a proper prefix first), or "Impossible".
+
+Reference: the list is sorted exactly when each name is in order with the next one, so each
+neighbouring pair gives one precedence (at its first differing letters), or fails when the later
+name is a proper prefix of the earlier; an order exists when the precedences have no cycle. The
+order printed is the one the task chooses: letters by the number of letters that must come before
+them (all implied precedences counted), letters with none that take part in some precedence
+first, letters in no precedence last, ties alphabetically. check() verifies that a printed order is
+a permutation of the alphabet that sorts the list, and that "Impossible" is printed only when a
+search over the precedence graph finds a cycle or a prefix fault.
+"""
+import string
+
+from model_kit import Reader
+
+LOW = string.ascii_lowercase
+
+
+def read(r):
+    n = r.int("n", 1, 100)
+    names = [r.word("name", LOW, 1, 99) for _ in range(n)]
+    r.end()
+    return names
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def precedences(names):
+    """Pairs (e, f): e before f; None when a name is followed by a proper prefix of itself."""
+    pairs = set()
+    for p, q in zip(names, names[1:]):
+        diff = next((i for i, (a, b) in enumerate(zip(p, q)) if a != b), None)
+        if diff is None:
+            if len(p) > len(q):
+                return None
+        else:
+            pairs.add((p[diff], q[diff]))
+    return pairs
+
+
+def before_sets(pairs):
+    """For each letter, every letter that must come before it (following the precedences)."""
+    after = {c: {f for e, f in pairs if e == c} for c in LOW}
+    before = {c: set() for c in LOW}
+    for c in LOW:
+        stack, seen = list(after[c]), set()
+        while stack:
+            d = stack.pop()
+            if d not in seen:
+                seen.add(d)
+                stack.extend(after[d])
+        for d in seen:
+            before[d].add(c)
+    return before
+
+
+def reference(text):
+    names = read(Reader(text))
+    pairs = precedences(names)
+    if pairs is None:
+        return "Impossible\n"
+    before = before_sets(pairs)
+    if any(c in before[c] for c in LOW):
+        return "Impossible\n"
+    involved = {c for pair in pairs for c in pair}
+    count = {c: len(before[c]) if c in involved else 26 for c in LOW}
+    return "".join(sorted(LOW, key=lambda c: (count[c], c))) + "\n"
+
+
+def check(text, output):
+    names = read(Reader(text))
+    if output == "Impossible\n":
+        pairs = precedences(names)
+        if pairs is None:
+            return None
+        before = before_sets(pairs)
+        return None if any(c in before[c] for c in LOW) else "an order exists"
+    order = output[:-1]
+    if sorted(order) != list(LOW):
+        return "not a permutation of the alphabet"
+    rank = {c: i for i, c in enumerate(order)}
+    keys = [[rank[c] for c in name] for name in names]
+    return None if keys == sorted(keys) else "the names are not sorted under this order"
+
+
+def generate(rng, size):
+    n = 100 if size == "max" else rng.choice([1, 2, 3, 4, rng.randint(1, 8)])
+    letters = rng.sample(LOW, rng.choice([2, 3, 5, 26]))
+    length = 99 if size == "max" else rng.choice([1, 2, 3, 5])
+    names = ["".join(rng.choice(letters) for _ in range(rng.randint(1, length))) for _ in range(n)]
+    if rng.random() < 0.6:   # sorted by a hidden order, now and then disturbed
+        hidden = rng.sample(LOW, 26)
+        names.sort(key=lambda w: [hidden.index(c) for c in w])
+        if rng.random() < 0.3 and n >= 2:
+            i = rng.randrange(n - 1)
+            names[i], names[i + 1] = names[i + 1], names[i]
+    if rng.random() < 0.1 and n >= 2:
+        names[1] = names[0][: rng.randint(1, len(names[0]))] if rng.random() < 0.5 else names[0]
+    return f"{n}\n" + "".join(w + "\n" for w in names)

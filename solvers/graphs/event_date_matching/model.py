@@ -1,0 +1,86 @@
+"""Model of event_date_matching: a date for each event from its own interval [l, r], no two events
+on one date.
+
+Reference: the dates chosen as the task says: events in input order, each searching for an
+augmenting path over its dates in increasing order (a date free, or its event moved on to another
+date by the same search), no date tried twice in one search. Whether every event can be given a
+date at all (the input must allow it) is decided by a different exact method: the events by
+increasing r, each taking the smallest free date from its l. check() verifies that each date lies
+in its event's interval and that no two events share one.
+"""
+from model_kit import Reader
+
+LOW = -2 ** 63
+
+
+def read(r):
+    n = r.int("n", 0, 100)
+    events = []
+    for _ in range(n):
+        lo = r.int("l", LOW, 10 ** 7)
+        hi = r.int("r", lo, 10 ** 7)
+        events.append((lo, hi))
+    taken = set()
+    for lo, hi in sorted(events, key=lambda e: e[1]):
+        d = lo
+        while d in taken:
+            d += 1
+        r.require(d <= hi, "the events cannot all be given their own dates")
+        taken.add(d)
+    r.end()
+    return events
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def reference(text):
+    events = read(Reader(text))
+    owner = {}   # date -> event
+
+    def augment(e, tried):
+        lo, hi = events[e]
+        d = lo
+        while d <= hi:
+            if d not in tried:
+                tried.add(d)
+                if d not in owner or augment(owner[d], tried):
+                    owner[d] = e
+                    return True
+            d += 1
+        return False
+    for e in range(len(events)):
+        augment(e, set())
+    dates = {e: d for d, e in owner.items()}
+    return "".join(f"{dates[e]}\n" for e in range(len(events)))
+
+
+def check(text, output):
+    events = read(Reader(text))
+    dates = [int(x) for x in output.split()]
+    if len(dates) != len(events) or len(set(dates)) != len(dates):
+        return "not one distinct date per event"
+    bad = [i for i, (d, (lo, hi)) in enumerate(zip(dates, events)) if not lo <= d <= hi]
+    return f"event {bad[0] + 1} is outside its interval" if bad else None
+
+
+def generate(rng, size):
+    n = 100 if size == "max" else rng.choice([0, 1, 2, 3, 4, rng.randint(1, 8)])
+    base = rng.choice([1, 0, -5, 10 ** 7 - 200, LOW + 5])
+    span = rng.choice([1, 3, n, 2 * n + 1, 200])
+    events = []
+    for i in range(n):
+        lo = base + rng.randint(0, span)
+        hi = min(10 ** 7, lo + rng.choice([0, 0, 1, 2, n, span, rng.randint(0, span)]))
+        lo = min(lo, hi)
+        events.append((lo, hi))
+    if size == "max" and rng.random() < 0.5:
+        events = [(10 ** 7 - 99, 10 ** 7)] * 100 if rng.random() < 0.5 else [(LOW, 10 ** 7)] * 100
+    # keep the instance solvable: widen intervals until the greedy assignment succeeds
+    text = f"{n}\n" + "".join(f"{lo} {hi}\n" for lo, hi in events)
+    while validate(text) is not None:
+        events = [(lo, min(10 ** 7, hi + 1)) if rng.random() < 0.5 else (max(LOW, lo - 1), hi)
+                  for lo, hi in events]
+        text = f"{n}\n" + "".join(f"{lo} {hi}\n" for lo, hi in events)
+    return text

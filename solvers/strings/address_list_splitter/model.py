@@ -1,0 +1,70 @@
+"""Model of address_list_splitter: commas put back into name@domain addresses written together,
+each address cut right after the first letter behind its '@', the leftover letters going to the
+last address; "No solution" when no split into valid addresses exists.
+
+Reference: whether any split exists is decided over every cut position (a table of which suffixes
+split into addresses); the answer cuts each address but the last right after the letter behind its
+'@'. check() verifies that the printed addresses are valid and spell the token.
+"""
+import re
+import string
+
+from model_kit import Reader
+
+ADDRESS = re.compile(r"[a-z]+@[a-z]+")
+
+
+def read(r):
+    token = r.word("token", string.ascii_lowercase + "@", 1, 207)
+    r.end()
+    return token
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def splittable(s):
+    ok = [False] * (len(s) + 1)   # ok[i]: s[i:] splits into addresses
+    ok[len(s)] = True
+    for i in range(len(s) - 1, -1, -1):
+        ok[i] = any(ok[j] and ADDRESS.fullmatch(s, i, j) for j in range(i + 3, len(s) + 1))
+    return ok[0] and len(s) > 0
+
+
+def reference(text):
+    s = read(Reader(text))
+    if not splittable(s):
+        return "No solution\n"
+    ats = [i for i, c in enumerate(s) if c == "@"]
+    cuts = [a + 2 for a in ats[:-1]]      # after the first letter behind every '@' but the last
+    bounds = [0] + cuts + [len(s)]
+    return ",".join(s[a:b] for a, b in zip(bounds, bounds[1:]))
+
+
+def check(text, output):
+    s = read(Reader(text))
+    if output == "No solution\n":
+        return None if not splittable(s) else "a split exists"
+    pieces = output.split(",")
+    if "".join(pieces) != s:
+        return "the addresses do not spell the token"
+    bad = [p for p in pieces if not ADDRESS.fullmatch(p)]
+    return f"{bad[0]!r} is no address" if bad else None
+
+
+def generate(rng, size):
+    letters = rng.choice(["a", "ab", string.ascii_lowercase])
+    count = rng.randint(20, 60) if size == "max" else rng.choice([1, 1, 2, 3, 4])
+
+    def word():
+        return "".join(rng.choice(letters) for _ in range(rng.choice([1, 1, 2, 3, 5])))
+    s = "".join(word() + "@" + word() for _ in range(count))
+    for _ in range(rng.choice([0, 0, 0, 1, 2])):     # a stray or a missing character
+        i = rng.randrange(len(s) + 1)
+        s = s[:i] + rng.choice(["@", "", rng.choice(letters)]) + s[i + 1:] if rng.random() < 0.5 \
+            else s[:i] + "@" + s[i:]
+    if size == "max":
+        s = (s * 10)[:207] if rng.random() < 0.7 else s[:207]
+    s = s[:207] or "@"
+    return s + "\n"

@@ -1,0 +1,61 @@
+"""Model of letter_distance_target: a word of the same length at distance exactly k from s (the sum
+over positions of the letters' distance in the alphabet), or "-1" when none exists.
+
+Reference: the word built as the task says: from the left, each letter moved towards the farther
+end of the alphabet ('z' unless 'a' is farther) as far as the remaining distance asks. check()
+verifies that a printed word has the length and the distance k, and that "-1" is printed only when
+k is negative or beyond the farthest word (every letter at its far end).
+"""
+import string
+
+from model_kit import Reader
+
+INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+UNREACHED = {"n max": "an input of a 2147483647-letter word"}
+
+
+def read(r):
+    n = r.int("n", 1, INT_MAX)
+    k = r.int("k", INT_MIN, INT_MAX)
+    s = r.word("s", string.ascii_lowercase, n, n)
+    r.end()
+    return k, s
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def reference(text):
+    k, s = read(Reader(text))
+    out = []
+    for c in s:
+        v = ord(c) - 97
+        far = 0 if v > 25 - v else 25        # the farther end of the alphabet
+        step = min(max(k, 0), abs(far - v))
+        out.append(chr(97 + v + (step if far == 25 else -step)))
+        k -= step
+    return ("".join(out) if k == 0 else "-1") + "\n"
+
+
+def check(text, output):
+    k, s = read(Reader(text))
+    word = output[:-1]
+    farthest = sum(max(ord(c) - 97, 122 - ord(c)) for c in s)
+    if word == "-1":
+        return None if k < 0 or k > farthest else "a word at distance k exists"
+    if len(word) != len(s) or set(word) - set(string.ascii_lowercase):
+        return "not a lowercase word of the same length"
+    if sum(abs(ord(a) - ord(b)) for a, b in zip(word, s)) != k:
+        return "the distance is not k"
+    return None
+
+
+def generate(rng, size):
+    n = rng.choice([100000, 99999]) if size == "max" else rng.choice([1, 2, 3, 4, rng.randint(1, 12)])
+    pool = rng.choice([string.ascii_lowercase, "a", "z", "mn", "az"])
+    s = "".join(rng.choice(pool) for _ in range(n))
+    farthest = sum(max(ord(c) - 97, 122 - ord(c)) for c in s)
+    k = rng.choice([0, farthest, farthest + 1, rng.randint(0, farthest), rng.randint(0, farthest),
+                    -1, INT_MIN, INT_MAX, 1, 25])
+    return f"{n} {k}\n{s}\n"

@@ -1,0 +1,33 @@
+"""Model of password_strength_check: "Correct" for a password of at least five characters holding
+a capital letter, a small letter and a digit, "Too weak" otherwise.
+
+Reference: test the length and look for each of the three kinds of character (ASCII letters and
+digits; other bytes are of none of the kinds).
+"""
+import string
+
+from model_kit import Reader
+
+
+def read(r):
+    password = r.word("password", None, 1, 104)
+    r.end()
+    return password
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def reference(text):
+    p = read(Reader(text))
+    strong = (len(p) >= 5 and any(c in string.ascii_uppercase for c in p)
+              and any(c in string.ascii_lowercase for c in p) and any(c in string.digits for c in p))
+    return "Correct" if strong else "Too weak"
+
+
+def generate(rng, size):
+    n = 104 if size == "max" else rng.choice([1, 4, 5, 5, 6, rng.randint(1, 15)])
+    pool = rng.choice([string.ascii_letters + string.digits, "aB1", "aB", "a1", "B1", "a!_B1",
+                       string.punctuation + "aZ9\xe9\xc9"])
+    return "".join(rng.choice(pool) for _ in range(n)) + "\n"

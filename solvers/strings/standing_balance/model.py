@@ -1,0 +1,53 @@
+"""Model of standing_balance: the fewest changes of 'x' (seated) and 'X' (standing) that make
+exactly half of an even row stand, and the row after them.
+
+Reference: the answer chosen as the task says: the leftmost positions of the kind in surplus
+change until the two kinds are equal. check() verifies that the printed row has exactly half 'X',
+differs from the given one in exactly the printed number of places, and that this number is the
+least possible (half the difference of the two counts: each change moves the difference by two).
+"""
+from model_kit import Reader
+
+
+def read(r):
+    n = r.int("n", 2, 214)
+    r.require(n % 2 == 0, "n is odd")
+    row = r.word("row", "xX", n, n)
+    r.end()
+    return n, row
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def reference(text):
+    n, row = read(Reader(text))
+    row = list(row)
+    changes = 0
+    surplus = "x" if row.count("x") > n // 2 else "X"
+    for i in range(n):
+        if row.count(surplus) == n // 2:
+            break
+        if row[i] == surplus:
+            row[i] = "X" if surplus == "x" else "x"
+            changes += 1
+    return f"{changes}\n" + "".join(row)
+
+
+def check(text, output):
+    n, row = read(Reader(text))
+    count, new = output.split("\n")
+    if len(new) != n or set(new) - set("xX") or new.count("X") != n // 2:
+        return "the row does not have exactly half standing"
+    if sum(a != b for a, b in zip(row, new)) != int(count):
+        return "the printed count is not the number of changes"
+    if int(count) != abs(row.count("X") - row.count("x")) // 2:
+        return "not the fewest changes"
+    return None
+
+
+def generate(rng, size):
+    n = 214 if size == "max" else rng.choice([2, 2, 4, 6, 2 * rng.randint(1, 10)])
+    share = rng.choice([0.0, 0.3, 0.5, 0.7, 1.0])
+    return f"{n}\n" + "".join("X" if rng.random() < share else "x" for _ in range(n)) + "\n"
