@@ -32,7 +32,7 @@ def validate(text):
 def generate(rng, size):
     if size == "max":
         return f"{rng.choice([2 ** 31 - 1, 10 ** 9, 777777777, 2 ** 31 - 2])}\n"
-    return f"{rng.choice([1, 6, 7, 8, 9, 10, 47, 77, 100, rng.randint(1, 1000), rng.randint(1, 20000), rng.randint(1, 2 ** 31 - 1), 4444444, 7777777777 % 2 ** 31])}\n"
+    return f"{rng.choice([1, 6, 7, 8, 9, 10, 11, 47, 77, 100, rng.randint(1, 1000), rng.randint(1, 20000), rng.randint(1, 2 ** 31 - 1), 4444444, 7777777777 % 2 ** 31])}\n"
 
 
 def lucky(x):
@@ -70,21 +70,22 @@ def counts_by_lucky(m):
 def reference(text):
     m = read(Reader(text))
     if m <= 8:
-        count = sum(1 for t in permutations(range(1, m + 1), 7)
-                    if lucky(t[0]) > sum(lucky(x) for x in t[1:]))
+        counts = [lucky(x) for x in range(1, m + 1)]
+        count = sum(1 for t in permutations(counts, 7) if t[0] > sum(t[1:]))
         return f"{count % M}\n"
     num = counts_by_lucky(m)
     total = 0
     profiles = []
 
-    def build(d, left, acc):
-        if d == 11:
+    def build(d, left, acc, weight):   # counts of the six others by lucky count, weight <= 9
+        if d == 10:
             if left == 0:
                 profiles.append(acc)
             return
         for k in range(left + 1):
-            build(d + 1, left - k, acc + [k])
-    build(0, 6, [])
+            if weight + d * k <= 9:
+                build(d + 1, left - k, acc + [k], weight + d * k)
+    build(0, 6, [], 0)
     for p in range(1, 11):
         sets = 0
         for prof in profiles:
