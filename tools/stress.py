@@ -186,7 +186,8 @@ class Judge:
             return f"valid input refused: {got.describe()}"
         if got.status is None:
             return got.describe()
-        if got.err:
+        if got.err and not (got.status != 0 and self.declared_status(got.status)):
+            # a status the task defines may say why on standard error; an answer may not
             return f"valid input answered with standard error: {got.describe()}"
         if self.check is not None and got.status == 0:
             problem = self.check(text, out)

@@ -1,0 +1,85 @@
+"""Model of dance_colour_assignment: colours 1, 2, 3 for n dancers so that the three dancers of
+every dance wear three different colours (a dancer who never dances gets 0).
+
+Reference: the chosen colouring takes the dances in order; a dance of three newcomers gets 1, 2,
+3 in input order; a dance with one earlier dancer gives its two newcomers, in input order, the two
+other colours (after colour 1: 2 then 3; after 2: 1 then 3; after 3: 2 then 1). check() verifies
+by meaning: every dance shows three different colours from 1..3, and non-dancers show 0.
+"""
+from model_kit import Reader
+
+INT_MAX = 2 ** 31 - 1
+UNREACHED = {"m max": "every dance brings at least two newcomers, so a valid show has at most "
+                      "(n - 1) / 2 <= 49999 dances"}
+
+
+def read(r):
+    n = r.int("n", 1, 100000)
+    m = r.int("m", 0, INT_MAX)
+    seen = set()
+    dances = []
+    for _ in range(m):
+        d = [r.int("dancer", 1, n) for _ in range(3)]
+        r.require(len(set(d)) == 3, "a dance names one dancer twice")
+        r.require(sum(x in seen for x in d) <= 1, "two dancers of a dance danced before")
+        seen.update(d)
+        dances.append(d)
+    r.end()
+    return n, dances
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def generate(rng, size):
+    n = 100000 if size == "max" else rng.choice([1, 2, 3, 4, 5, rng.randint(3, 15)])
+    fresh = list(range(1, n + 1))
+    rng.shuffle(fresh)
+    used, dances = [], []
+    # at the largest n the dancers are drawn from all of 1..n, but the show stays short so that
+    # the model reads it quickly (the case table holds the longest show)
+    want = rng.choice([0, 1, n, rng.randint(0, n)]) if size == "small" else 500
+    while len(dances) < want and len(fresh) >= 2:
+        if used and len(fresh) >= 2 and rng.random() < 0.8:
+            d = [rng.choice(used), fresh.pop(), fresh.pop()]
+        elif len(fresh) >= 3:
+            d = [fresh.pop(), fresh.pop(), fresh.pop()]
+        else:
+            break
+        rng.shuffle(d)
+        used += d
+        dances.append(d)
+    return f"{n} {len(dances)}\n" + "".join(f"{a} {b} {c}\n" for a, b, c in dances)
+
+
+def reference(text):
+    n, dances = read(Reader(text))
+    colour = [0] * (n + 1)
+    after = {1: (2, 3), 2: (1, 3), 3: (2, 1)}
+    for d in dances:
+        old = [x for x in d if colour[x]]
+        if not old:
+            for x, c in zip(d, (1, 2, 3)):
+                colour[x] = c
+        else:
+            for x, c in zip([x for x in d if x != old[0]], after[colour[old[0]]]):
+                colour[x] = c
+    return "".join(f"{c} " for c in colour[1:])
+
+
+def check(text, output):
+    n, dances = read(Reader(text))
+    if not output.endswith(" "):
+        return "colours are not each followed by a blank"
+    colour = [0] + [int(v) for v in output[:-1].split(" ")]
+    if len(colour) != n + 1:
+        return "not n colours"
+    dancing = {x for d in dances for x in d}
+    for x in range(1, n + 1):
+        if (colour[x] in (1, 2, 3)) != (x in dancing) or colour[x] not in (0, 1, 2, 3):
+            return f"dancer {x} has colour {colour[x]}"
+    for d in dances:
+        if len({colour[x] for x in d}) != 3:
+            return f"dance {d} repeats a colour"
+    return None

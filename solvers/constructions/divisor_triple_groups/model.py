@@ -1,0 +1,73 @@
+"""Model of divisor_triple_groups: split n numbers from 1..7 into triples a < b < c with a | b and
+b | c, or -1.
+
+Reference: the triples from 1..7 are found by search (136, 124, 126 only); a 4 fits only 124 and
+a 3 only 136, so the group counts are forced, and a split exists when these counts use up every
+number exactly. The chosen split prints, when there are 2s and 3s but no 4s, the 126 groups
+before the 136 groups; otherwise the 136 groups, then 124, then 126. check() verifies by meaning: each line is a
+triple a < b < c with a | b | c, and the lines use up exactly the input's numbers.
+"""
+from collections import Counter
+from itertools import combinations
+from model_kit import Reader
+
+UNREACHED = {"n max": "2^31 - 2 numbers would take four gigabytes of input"}
+
+
+def read(r):
+    n = r.int("n", 3, 2 ** 31 - 1)
+    r.require(n % 3 == 0, "n is not a multiple of 3")
+    a = [r.int("a[i]", 1, 7) for _ in range(n)]
+    r.end()
+    return a
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def generate(rng, size):
+    s = 10000 if size == "max" else rng.choice([1, 2, 3, rng.randint(1, 6)])
+    kinds = [(1, 2, 4), (1, 2, 6), (1, 3, 6)]
+    picks = rng.choice([kinds, kinds[:1], kinds[1:], [kinds[0], kinds[2]]])
+    a = [v for _ in range(s) for v in rng.choice(picks)]
+    if rng.random() < 0.4:   # spoil it: change one number
+        a[rng.randrange(len(a))] = rng.randint(1, 7)
+    rng.shuffle(a)
+    return f"{len(a)}\n" + " ".join(map(str, a)) + "\n"
+
+
+TRIPLES = [t for t in combinations(range(1, 8), 3) if t[1] % t[0] == 0 and t[2] % t[1] == 0]
+assert TRIPLES == [(1, 2, 4), (1, 2, 6), (1, 3, 6)]
+
+
+def reference(text):
+    a = read(Reader(text))
+    have, s = Counter(a), len(a) // 3
+    # a 4 fits only (1, 2, 4) and a 3 only (1, 3, 6); the remaining groups must be (1, 2, 6)
+    counts = {(1, 2, 4): have[4], (1, 3, 6): have[3], (1, 2, 6): s - have[4] - have[3]}
+    used = Counter()
+    for t, k in counts.items():
+        for v in t:
+            used[v] += k
+    if min(counts.values()) < 0 or used != have:
+        return "-1"
+    order = [(1, 3, 6), (1, 2, 4), (1, 2, 6)]
+    if have[2] and have[3] and not have[4]:
+        order = [(1, 2, 6), (1, 3, 6)]
+    return "".join(f"{t[0]} {t[1]} {t[2]}\n" * counts[t] for t in order)
+
+
+def check(text, output):
+    a = read(Reader(text))
+    if output == "-1":
+        return None   # whether a split exists is the reference's to say
+    if not output.endswith("\n"):
+        return "the last triple has no newline"
+    used = Counter()
+    for line in output[:-1].split("\n"):
+        t = [int(v) for v in line.split(" ")]
+        if len(t) != 3 or not (t[0] < t[1] < t[2] and t[1] % t[0] == 0 and t[2] % t[1] == 0):
+            return f"{line!r} is not a divisor triple"
+        used.update(t)
+    return None if used == Counter(a) else "the triples do not use up exactly the numbers"

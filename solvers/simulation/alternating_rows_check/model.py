@@ -1,0 +1,42 @@
+"""Model of alternating_rows_check: can cyclic shifts of single rows turn an 8x8 board of 'W' and
+'B' into a chessboard with a white top-left cell?
+
+Reference: rows move independently, so try all eight cyclic shifts of each row against the row the
+chessboard needs there (WBWBWBWB on even rows, BWBWBWBW on odd ones).
+"""
+from model_kit import Reader
+
+
+def read(r):
+    cells = [r.char("cell", "WB") for _ in range(64)]
+    r.end()
+    return ["".join(cells[8 * i:8 * i + 8]) for i in range(8)]
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def generate(rng, size):
+    rows = []
+    for _ in range(8):
+        kind = rng.random()
+        if kind < 0.75:
+            row = rng.choice(["WBWBWBWB", "BWBWBWBW"])
+            if rng.random() < 0.1:
+                j = rng.randint(0, 7)
+                row = row[:j] + "WB"[row[j] == "W"] + row[j + 1:]
+        else:
+            row = "".join(rng.choice("WB") for _ in range(8))
+        rows.append(row)
+    sep = rng.choice(["", " "])
+    return rng.choice(["\n", "\r\n", ""]).join(sep.join(row) for row in rows) + rng.choice(["\n", ""])
+
+
+def reference(text):
+    rows = read(Reader(text))
+    for i, row in enumerate(rows):
+        want = "WBWBWBWB" if i % 2 == 0 else "BWBWBWBW"
+        if not any(row[k:] + row[:k] == want for k in range(8)):
+            return "NO\n"
+    return "YES\n"
