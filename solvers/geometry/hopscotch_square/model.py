@@ -3,7 +3,7 @@ or -1 on a border, outside the court, or for values out of range.
 
 Reference: builds the court's squares as rectangles (row 1 and 2: one centred square; then odd
 rows two squares side by side, even rows one centred square; numbered bottom up, left to right)
-up to the stone's row, and tests the stone strictly inside each, in doubled coordinates so that
+counting the squares of the rows below the stone's, and tests the stone strictly inside each, in doubled coordinates so that
 half sides stay integers. Integers of any length are valid input (out of range answers -1).
 """
 import re
@@ -50,18 +50,17 @@ def reference(text):
     if not (1 <= a <= 100 and -10 ** 6 <= x <= 10 ** 6 and 0 <= y <= 10 ** 6):
         return "-1"
     X, Y, A = 2 * x, 2 * y, 2 * a  # doubled: a centred square spans -a..a
-    squares = []  # (number, x0, x1, y0, y1) in doubled coordinates
+    squares = []  # (number, x0, x1, y0, y1) in doubled coordinates, of the stone's row
     number, row = 0, 1
-    while (row - 1) * A <= Y:
-        y0, y1 = (row - 1) * A, row * A
-        if row <= 2 or row % 2 == 0:
-            number += 1
-            squares.append((number, -a, a, y0, y1))
-        else:
-            squares.append((number + 1, -A, 0, y0, y1))
-            squares.append((number + 2, 0, A, y0, y1))
-            number += 2
+    while row * A <= Y:  # count the squares of the rows below the stone's
+        number += 1 if row <= 2 or row % 2 == 0 else 2
         row += 1
+    y0, y1 = (row - 1) * A, row * A
+    if row <= 2 or row % 2 == 0:
+        squares.append((number + 1, -a, a, y0, y1))
+    else:
+        squares.append((number + 1, -A, 0, y0, y1))
+        squares.append((number + 2, 0, A, y0, y1))
     for num, x0, x1, y0, y1 in squares:
         if x0 < X < x1 and y0 < Y < y1:
             return str(num)
