@@ -1,0 +1,1 @@
+"""Model of cupboard_balloons."""

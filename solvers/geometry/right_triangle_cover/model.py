@@ -1,0 +1,1 @@
+"""Model of right_triangle_cover."""

@@ -1,0 +1,1 @@
+"""Model of turn_direction."""
