@@ -48,6 +48,10 @@ int main() {
     double r1 = (s - b) / (2 * a);
     double r2 = -(b + s) / (2 * a);
     if (!(std::isfinite(r1) && std::isfinite(r2))) refuse("a root is beyond the range of doubles");
+    // A root of 0 (c = 0) comes out of the formulas as -0 for some signs of a and b, which would
+    // print as "-0.000000"; adding +0 turns -0 into 0 and leaves every other value as it is.
+    r1 += 0.0;
+    r2 += 0.0;
     if (r1 > r2)  // for a < 0 the first formula gives the smaller root
         printf("%10lf\n%10lf\n", r1, r2);
     else
