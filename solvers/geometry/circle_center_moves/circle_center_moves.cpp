@@ -36,8 +36,16 @@ int main() {
     x2 = readInt("x'", lo, hi);
     y2 = readInt("y'", lo, hi);
     // Differences and 2r in 64 bits: 32-bit values far apart would overflow int.
-    double dist = sqrt(pow((double)((long long)y2 - y), 2) + pow((double)((long long)x2 - x), 2));
-    long long moves = (long long)ceil(dist / (double)(2LL * r));
+    long long dx = (long long)x2 - x, dy = (long long)y2 - y, step = 2LL * r;
+    double dist = sqrt(pow((double)dy, 2) + pow((double)dx, 2));
+    long long moves = (long long)ceil(dist / (double)step);
+    // The double distance rounds once the squared distance passes 2^53 (a distance of 4*10^9 and
+    // a sideways step of 1 rounds down to a whole number of moves): settle the count exactly, the
+    // fewest moves k with (2r k)^2 >= dx^2 + dy^2, in 128 bits.
+    typedef unsigned __int128 u128;
+    u128 d2 = (u128)(dx < 0 ? -dx : dx) * (u128)(dx < 0 ? -dx : dx) + (u128)(dy < 0 ? -dy : dy) * (u128)(dy < 0 ? -dy : dy);
+    while (moves > 0 && (u128)(step * (moves - 1)) * (u128)(step * (moves - 1)) >= d2) moves--;
+    while ((u128)(step * moves) * (u128)(step * moves) < d2) moves++;
     printf("%lld", moves);
     return 0;
 }

@@ -187,6 +187,15 @@ static void enumerate(size_t i, long long c, Gauss z) {
     }
 }
 
+// Prints a non-negative whole number of up to 128 bits in decimal, every digit exact (a double
+// would round the corner's coordinates past 2^53).
+static void printWhole(unsigned __int128 v) {
+    char digits[40];
+    int k = 0;
+    do digits[k++] = (char)('0' + (int)(v % 10)); while ((v /= 10) > 0);
+    while (k > 0) putchar(digits[--k]);
+}
+
 int main() {
     if (scanf("%lf%lf", &a, &b) != 2) refuse("expected two leg lengths a b");
     checkLeg("a", a);
@@ -218,7 +227,15 @@ int main() {
         long long x = bestX, y = bestY;
         __int128 g = (__int128)B * x / A;
         __int128 h = (__int128)B * y / A + x;  // up to 2^64, past 64 bits
-        printf("YES\n%.f 0\n0 %.f\n%.f %.f\n", (double)x, (double)y, (double)h, (double)g);
+        printf("YES\n");
+        printWhole((unsigned __int128)x);
+        printf(" 0\n0 ");
+        printWhole((unsigned __int128)y);
+        putchar('\n');
+        printWhole((unsigned __int128)h);
+        putchar(' ');
+        printWhole((unsigned __int128)g);
+        putchar('\n');
         return 0;
     }
     printf("NO\n");

@@ -1,0 +1,51 @@
+"""Model of distinct_difference_permutation: a permutation of 1..n whose neighbouring elements
+differ by exactly k distinct absolute values.
+
+Reference: the chosen answer alternates smallest unused, largest unused, ... for k numbers, then
+lists the unused numbers in steps of 1 in the direction the alternation was heading (upwards
+after a smallest, downwards after a largest). check verifies the meaning: a permutation of 1..n
+with exactly k distinct neighbour differences.
+"""
+from model_kit import Reader
+
+
+def read(r):
+    n = r.int("n", 2, 100000)
+    k = r.int("k", 1, n - 1)
+    r.end()
+    return n, k
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def generate(rng, size):
+    if size == "max":
+        n = 100000
+        return f"{n} {rng.choice([1, 2, n - 1, n - 2, rng.randint(1, n - 1)])}\n"
+    n = rng.choice([2, 3, 4, 5, rng.randint(2, 30)])
+    return f"{n} {rng.choice([1, n - 1, rng.randint(1, n - 1)])}\n"
+
+
+def reference(text):
+    n, k = read(Reader(text))
+    unused = list(range(1, n + 1))
+    out = []
+    for c in range(k):
+        out.append(unused.pop(0) if c % 2 == 0 else unused.pop())
+    out += unused if k % 2 == 1 else unused[::-1]
+    return "".join(f"{v} " for v in out)
+
+
+def check(text, output):
+    n, k = read(Reader(text))
+    if not output.endswith(" ") or output.endswith("  ") or "\n" in output:
+        return "not numbers each followed by one blank"
+    p = [int(v) for v in output.split()]
+    if sorted(p) != list(range(1, n + 1)):
+        return "not a permutation of 1..n"
+    diffs = {abs(a - b) for a, b in zip(p, p[1:])}
+    if len(diffs) != k:
+        return f"{len(diffs)} distinct differences, not {k}"
+    return None

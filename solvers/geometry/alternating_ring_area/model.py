@@ -1,0 +1,66 @@
+"""Model of alternating_ring_area: n concentric circles with distinct radii colour the plane in
+rings, blue outside the largest, then red, blue, ... inwards; the total red area.
+
+Reference: the red rings one by one, in exact fractions of the decimal radii: sorted decreasing,
+ring i (i even) lies between radius i and radius i + 1 (the innermost red region, when n is odd,
+is the disc of the smallest radius); its area is pi (r_i^2 - r_(i+1)^2), pi taken to 50 digits.
+Comparison (`same`): fifteen decimals are past binary64 for any area above about 0.1, and the
+solver adds the red and the blue discs apart, then subtracts, so its error grows with the sum of
+all discs and the count n: a relative difference up to 1e-9 is accepted (the generated radii
+keep the sum of all discs within 10^6 times the red area, so binary64's error stays well
+inside it; a wrong order or ring is off by far more).
+"""
+import re
+from decimal import Decimal as D, localcontext
+from fractions import Fraction
+
+from model_kit import Reader
+
+PI = D("3.14159265358979323846264338327950288419716939937510")
+
+
+def read(r):
+    n = r.int("n", 0, 2000)
+    radii = []
+    for _ in range(n):
+        v = r.real("radius", exact=True)
+        r.require(isinstance(v, Fraction) and 0 < float(v) < float("inf"), "a radius is not finite and positive")
+        radii.append(v)
+    r.require(len({float(v) for v in radii}) == n, "two radii are equal")
+    r.end()
+    return radii
+
+
+def validate(text):
+    return Reader.check(text, read)
+
+
+def generate(rng, size):
+    if size == "max":
+        n = 2000
+        radii = rng.sample(range(1, 10 ** 9), n)
+        return f"{n}\n" + " ".join(f"{v / 1000:.3f}" for v in radii) + "\n"
+    n = rng.choice([0, 1, 2, 3, rng.randint(0, 12)])
+    top = rng.choice([5, 100, 10 ** 6])
+    radii = rng.sample(range(1, top * 10 + n + 1), n)
+    return f"{n}\n" + " ".join(f"{v // 10}.{v % 10}" if v % 10 else str(v // 10) for v in radii) + "\n"
+
+
+def reference(text):
+    radii = sorted(read(Reader(text)), reverse=True) + [Fraction(0)]
+    red = sum(radii[i] ** 2 - radii[i + 1] ** 2 for i in range(0, len(radii) - 1, 2))
+    with localcontext() as ctx:
+        ctx.prec = 60
+        area = PI * D(red.numerator) / D(red.denominator)
+        return f"{area.quantize(D(10) ** -15):f}\n"
+
+
+NUM = re.compile(r"-?\d+\.\d+")
+
+
+def same(expected, actual):
+    e, a = NUM.findall(expected), NUM.findall(actual)
+    if len(e) != 1 or len(a) != 1 or NUM.sub("#", expected) != NUM.sub("#", actual):
+        return False
+    x, y = Fraction(e[0]), Fraction(a[0])
+    return abs(x - y) <= max(Fraction(1, 10 ** 15), abs(x) * Fraction(1, 10 ** 9))
