@@ -16,8 +16,10 @@ and, where they apply:
 
   check(text, output)  None when output is a right answer by the task's meaning (a construction
                        that meets its conditions), else the reason; run beside reference.
-  same(expected, actual)  how two outputs are compared when byte equality is too strict (a last
-                       printed digit that may legitimately differ: see within_last_digit).
+  same(expected, actual[, text])  how two outputs are compared when byte equality is too strict
+                       (a last printed digit that may legitimately differ: see within_last_digit);
+                       with a third parameter it is also given the input, for a tolerance that
+                       depends on the instance.
   partial(text)        streaming solvers: for input whose instance k is broken, the answers to the
                        instances before k (they stay on standard output when the solver refuses).
   MAX_REFERENCE = False  reference is too slow at the limits: "max" instances are checked by

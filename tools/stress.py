@@ -180,7 +180,7 @@ class Judge:
             want_out, want_status = expected
             if got.status != want_status:
                 return f"expected exit {want_status}, got {got.describe()}"
-            if out != want_out and not (self.same and self.same(want_out, out)):
+            if out != want_out and not (self.same and self.agree(want_out, out, text)):
                 return f"wrong answer: expected {shorten(want_out)}, got {shorten(out)}"
         elif got.status not in (0, None) and not self.declared_status(got.status):
             return f"valid input refused: {got.describe()}"
@@ -194,6 +194,12 @@ class Judge:
             if problem:
                 return f"answer fails the task's conditions ({problem}): {shorten(out)}"
         return None
+
+    def agree(self, expected, actual, text):
+        """The model's `same`, given the input too where it takes a third argument."""
+        if self.same.__code__.co_argcount >= 3:
+            return self.same(expected, actual, text)
+        return self.same(expected, actual)
 
     def declared_status(self, status):
         return status in getattr(self.model, "EXIT_STATUSES", ())

@@ -13,9 +13,11 @@ the length is known far past the printed decimals.
 Comparison: 14 decimals are past what binary64 carries for lengths of about 8 and more, and the
 lateral distance sqrt(d^2 + rho^2 - 2 d rho cos(...)) that the solver evaluates loses digits by
 cancellation when the segment is short next to the slant height d (a lateral point near the rim
-loses two or three digits), so the solver's last digits may legitimately differ from the exact
-length by more than one unit: `same` accepts one unit of the last digit, or a relative
-difference of at most 1e-12 (a wrong rim point or a wrong case is off by far more). A base point
+loses two or three digits, and on a tall cone, slant height d several hundred times the segment,
+about log10(d^2 / length^2) digits), so the solver's last digits may legitimately differ from the
+exact length by more than one unit: `same` accepts one unit of the last digit, or a relative
+difference of at most 1e-12 + 1e-13 (d / length)^2, some hundred times the rounding of that
+radicand (a wrong rim point or a wrong case is off by far more). A base point
 on the rim joined to a lateral point is left out of the generated pairs: there the best rim point
 is a corner of the path's length, and the solver's search, which stops at 1e-10 in angle,
 leaves an error of about 1e-10 r. The largest cones are run without the reference
@@ -306,12 +308,17 @@ def fixed(v):
     return f"{v.quantize(D(10) ** -14):f}\n" if v < D(10) ** 30 else f"{float(v):.14f}\n"
 
 
-def same(expected, actual):
+def same(expected, actual, text):
     if within_last_digit(expected, actual):
         return True
     try:
         e, a = float(expected), float(actual)
     except ValueError:
         return False
-    return abs(e - a) <= abs(e) * 1e-12 and expected.count(".") == actual.count(".") \
+    # The radicand d^2 + rho^2 - 2 d rho cos(...) carries an error of a few units of d^2, so a
+    # length L comes out with a relative error of about 2^-52 (d / L)^2.
+    rr, h, _, _ = read(Reader(text))
+    d = math.hypot(rr, h)
+    tolerance = 1e-12 + 1e-13 * (d / max(e, 1e-300)) ** 2
+    return abs(e - a) <= abs(e) * tolerance and expected.count(".") == actual.count(".") \
         and expected.endswith("\n") == actual.endswith("\n")

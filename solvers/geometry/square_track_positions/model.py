@@ -37,7 +37,7 @@ def validate(text):
 
 
 def show(v):
-    units = v * 10000
+    units = int(v * 10000)  # v is a whole number of 1/10000 metre
     return f"{units // 10000}.{units % 10000:04d}"
 
 
