@@ -46,7 +46,7 @@ def reference(text):
         return "YES" if ok else "NO"
     while m != 0:
         digit = m % w
-        if digit == w - 1:
+        if digit > 1 and digit == w - 1:
             digit = -1
         if digit not in (0, 1, -1):
             return "NO"
