@@ -1,10 +1,12 @@
 """Model of prime_palindrome_bound: the largest n <= 10^7 with pi(n) <= (p / q) * rub(n), pi
 counting the primes and rub the decimal palindromes among 1..n.
 
-Reference: the primes up to 10^7 (a sieve, made once, about two seconds) and the palindromes (built
-from their first halves). Between one palindrome and the next, rub(n) = k stays fixed, and n
-qualifies exactly when pi(n) <= floor(p*k / q) = L, that is when n is below the (L+1)-th prime;
-the answer is the end of the last stretch where some n qualifies. The test is exact in integers.
+Reference: if n qualifies and n + 1 does not, pi grew, so n + 1 is a prime; the answer is therefore
+10^7 or a prime less one. Every such candidate is visited once (primes by a sieve, palindromes
+built from their first halves; about two seconds, once), from the largest down, keeping those whose
+ratio pi(n) / rub(n) is below that of every larger candidate. The answer is the first kept
+candidate with q * pi(n) <= p * rub(n): any larger qualifying candidate would have been kept first.
+All comparisons are exact, by cross-multiplication.
 """
 import bisect
 import itertools
@@ -13,11 +15,13 @@ from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 LIMIT = 10 ** 7
-_tables = []
+_stairs = []
 
 
-def tables():
-    if not _tables:
+def stairs():
+    """(n, pi(n), rub(n)) of the candidates, largest n first, each with a ratio pi / rub below that
+    of every larger candidate."""
+    if not _stairs:
         sieve = bytearray([1]) * (LIMIT + 1)
         sieve[0] = sieve[1] = 0
         for i in range(2, int(LIMIT ** 0.5) + 1):
@@ -28,8 +32,15 @@ def tables():
         for half in range(1, 10000):
             s = str(half)
             palindromes.update((int(s + s[::-1]), int(s + s[-2::-1])))
-        _tables.extend([primes, sorted(x for x in palindromes if x <= LIMIT)])
-    return _tables
+        palindromes = sorted(x for x in palindromes if x <= LIMIT)
+        candidates = [(LIMIT, len(primes))] + [(primes[k] - 1, k) for k in range(len(primes) - 1, -1, -1)]
+        best = None
+        for n, pi in candidates:
+            rub = bisect.bisect_right(palindromes, n)
+            if best is None or pi * best[1] < best[0] * rub:
+                best = (pi, rub)
+                _stairs.append((n, pi, rub))
+    return _stairs
 
 
 def read(r):
@@ -55,12 +66,7 @@ def generate(rng, size):
 
 def reference(text):
     p, q = read(Reader(text))
-    primes, palindromes = tables()
-    for k in range(len(palindromes), 0, -1):          # stretch with rub(n) = k
-        start = palindromes[k - 1]
-        end = palindromes[k] - 1 if k < len(palindromes) else LIMIT
-        allowed = p * k // q                          # the most primes pi(n) may count
-        below = primes[allowed] - 1 if allowed < len(primes) else LIMIT
-        if bisect.bisect_right(primes, start) <= allowed:   # pi(start) within the bound
-            return f"{min(end, below)}\n"
-    return "1\n"
+    for n, pi, rub in stairs():
+        if q * pi <= p * rub:
+            return f"{n}\n"
+    raise AssertionError("n = 1 always qualifies")
