@@ -44,18 +44,32 @@ void swap(double *p, double *q) {
     *q = t;
 }
 
+// The distance on the unrolled sector between two lateral points at distances p and q from the
+// apex, t apart in unrolled angle: the law of cosines, sqrt(p^2 + q^2 - 2 p q cos t). Where the
+// two points are so close beside their distance from the apex that the law of cosines cancels
+// away nearly every digit (the squared distance under 10^-12 of p^2 + q^2: on a cone of height
+// 2^31 - 1 a point 1 from the rim would be put 0 from it), the same distance is taken in the
+// form that does not cancel, (p - q)^2 + 4 p q sin^2(t / 2); elsewhere the law of cosines
+// stands as it is, so every distance it gets right keeps its digits.
+double lateral(double p, double q, double t) {
+    double s = p * p + q * q - 2 * p * q * cos(t);
+    if (!(s >= 1e-12 * (p * p + q * q))) {
+        double w = sin(t / 2);
+        s = (p - q) * (p - q) + 4 * p * q * w * w;
+    }
+    return sqrt(s);
+}
+
 // Base point A to lateral point B through the rim point at angle phi.
 double f(double phi) {
     return hypot(ax - r * cos(phi), ay - r * sin(phi)) +
-           sqrt(d * d + bd * bd -
-                2 * d * bd * cos(r * angle(r * cos(phi), r * sin(phi), bx, by) / d));
+           lateral(d, bd, r * angle(r * cos(phi), r * sin(phi), bx, by) / d);
 }
 
 // From the rim point at phi along the chord to the rim point at psi, then up to lateral B.
 double hh(double phi, double psi) {
     return r * sqrt((1 - cos(phi - psi)) * 2) +
-           sqrt(d * d + bd * bd -
-                2 * d * bd * cos(r * angle(r * cos(psi), r * sin(psi), bx, by) / d));
+           lateral(d, bd, r * angle(r * cos(psi), r * sin(psi), bx, by) / d);
 }
 
 // Search over the rim angle in [0, 2pi] with split factor k; the result is the value at the
@@ -77,8 +91,7 @@ double search(int k, Fn e) {
 
 // Lateral A down to the rim point at phi, across the base, and up to lateral B.
 double g(double phi) {
-    double o = sqrt(d * d + ad * ad -
-                    2 * d * ad * cos(r * angle(r * cos(phi), r * sin(phi), ax, ay) / d));
+    double o = lateral(d, ad, r * angle(r * cos(phi), r * sin(phi), ax, ay) / d);
     double v = search(20, [phi](double psi) { return hh(phi, psi); });
     return o + v;
 }
@@ -143,7 +156,7 @@ int main() {
         print(search(50, f));
     }
     if (fabs(bz - h) < eps) print(ad);
-    temp1 = sqrt(ad * ad + bd * bd - 2 * ad * bd * cos(r * th / d));
+    temp1 = lateral(ad, bd, r * th / d);
     temp2 = search(50, g);
     print(temp2 > temp1 ? temp1 : temp2);
 }

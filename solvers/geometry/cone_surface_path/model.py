@@ -17,7 +17,8 @@ loses two or three digits, and on a tall cone, slant height d several hundred ti
 about log10(d^2 / length^2) digits), so the solver's last digits may legitimately differ from the
 exact length by more than one unit: `same` accepts one unit of the last digit, or a relative
 difference of at most 1e-12 + 1e-13 (d / length)^2, some hundred times the rounding of that
-radicand (a wrong rim point or a wrong case is off by far more). A base point
+radicand, and never more than 1e-3 (the solver turns to a form that does not cancel before the
+law of cosines loses more; a wrong rim point or a wrong case is off by far more). A base point
 on the rim joined to a lateral point is left out of the generated pairs: there the best rim point
 is a corner of the path's length, and the solver's search, which stops at 1e-10 in angle,
 leaves an error of about 1e-10 r. The largest cones are run without the reference
@@ -319,6 +320,6 @@ def same(expected, actual, text):
     # length L comes out with a relative error of about 2^-52 (d / L)^2.
     rr, h, _, _ = read(Reader(text))
     d = math.hypot(rr, h)
-    tolerance = 1e-12 + 1e-13 * (d / max(e, 1e-300)) ** 2
+    tolerance = 1e-12 + min(1e-13 * (d / max(e, 1e-300)) ** 2, 1e-3)
     return abs(e - a) <= abs(e) * tolerance and expected.count(".") == actual.count(".") \
         and expected.endswith("\n") == actual.endswith("\n")
