@@ -18,7 +18,9 @@ about log10(d^2 / length^2) digits), so the solver's last digits may legitimatel
 exact length by more than one unit: `same` accepts one unit of the last digit, or a relative
 difference of at most 1e-12 + 1e-13 (d / length)^2, some hundred times the rounding of that
 radicand, and never more than 1e-3 (the solver turns to a form that does not cancel before the
-law of cosines loses more; a wrong rim point or a wrong case is off by far more). A base point
+law of cosines loses more; a wrong rim point or a wrong case is off by far more). A point that
+the input's tolerance admits but that lies off the surface (mutations that change r or h make
+them) has no exact length to hold the answer to: there only the exit status is checked. A base point
 on the rim joined to a lateral point is left out of the generated pairs: there the best rim point
 is a corner of the path's length, and the solver's search, which stops at 1e-10 in angle,
 leaves an error of about 1e-10 r. The largest cones are run without the reference
@@ -35,9 +37,10 @@ EPS = 1e-10
 MAX_REFERENCE = False
 
 
-def on_surface(r, h, x, y, z):
+def on_surface(r, h, x, y, z, tol=None):
     q = math.hypot(x, y)
-    tol = 0.1 + 1e-3 * max(r, h)
+    if tol is None:
+        tol = 0.1 + 1e-3 * max(r, h)
     base = abs(z) if q <= r else math.hypot(q - r, z)
     t = min(1.0, max(0.0, (q * r - (z - h) * h) / (r * r + h * h)))
     lateral = math.hypot(q - t * r, z - h + t * h)
@@ -318,7 +321,9 @@ def same(expected, actual, text):
         return False
     # The radicand d^2 + rho^2 - 2 d rho cos(...) carries an error of a few units of d^2, so a
     # length L comes out with a relative error of about 2^-52 (d / L)^2.
-    rr, h, _, _ = read(Reader(text))
+    rr, h, A, B = read(Reader(text))
+    if not all(on_surface(rr, h, *P, tol=1e-6 + 1e-12 * max(rr, h)) for P in (A, B)):
+        return True  # a point the input's tolerance admits off the surface: no exact length to hold to
     d = math.hypot(rr, h)
     tolerance = 1e-12 + min(1e-13 * (d / max(e, 1e-300)) ** 2, 1e-3)
     return abs(e - a) <= abs(e) * tolerance and expected.count(".") == actual.count(".") \
