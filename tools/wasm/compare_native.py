@@ -96,10 +96,10 @@ def load_model(directory):
     path = os.path.join(directory, "model.py")
     if not os.path.exists(path):
         return None
-    spec = importlib.util.spec_from_file_location("model_" + os.path.basename(directory), path)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location("model_" + os.path.basename(directory), path)
+    module = importlib.util.module_from_spec(found)
     try:
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
     except Exception as err:  # a model being written may not load yet: fall back to redrawing
         print(f"note: {path} does not load ({err}); numbers redrawn instead", flush=True)
         return None
