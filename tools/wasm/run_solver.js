@@ -11,9 +11,10 @@
 // Batch mode, for tools/wasm/compare_native.py: every file DIR/K.in is run as one input, each on
 // a fresh instance of the module compiled once, and its results are written beside it as
 // K.out, K.err, K.status (the status, then "limit: ..." on a second line when the engine stopped
-// it) and K.time (the seconds the instance took, from instantiation to exit). A run past the
-// time limit (seconds) ends with status "timeout".
-//   node tools/wasm/run_solver.js --batch DIR [--time-limit S] build/wasm/bin/NAME.wasm
+// it) and K.time (the processor seconds node spent on the run, from instantiation to exit: on a
+// busy machine steadier than wall time). A run past the time limit (wall seconds) ends with
+// status "timeout". --no-liftoff: see below.
+//   node tools/wasm/run_solver.js --batch DIR [--time-limit S] [--no-liftoff] build/wasm/bin/NAME.wasm
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -44,17 +45,23 @@ if (!isMainThread) {
     parentPort.postMessage(result, [result.stdout.buffer, result.stderr.buffer]);
   } else {
     parentPort.on("message", (input) => {
-      const started = process.hrtime.bigint();
+      const started = process.cpuUsage();
       const result = runSolver(module, new Uint8Array(input));
-      result.seconds = Number(process.hrtime.bigint() - started) / 1e9;
+      const used = process.cpuUsage(started);
+      result.seconds = (used.user + used.system) / 1e6;
       parentPort.postMessage(result, [result.stdout.buffer, result.stderr.buffer]);
     });
   }
-} else if (process.argv[2] === "--batch") {
-  const args = process.argv.slice(3);
-  const dir = args[0];
-  let timeLimit = 60;
-  if (args[1] === "--time-limit") timeLimit = Number(args[2]);
+} else if (process.argv.includes("--batch")) {
+  const args = process.argv.slice(2);
+  const option = (name, fallback) => (args.includes(name) ? args[args.indexOf(name) + 1] : fallback);
+  const dir = option("--batch");
+  const timeLimit = Number(option("--time-limit", 60));
+  // V8 runs a module's functions in its baseline compiler (Liftoff) first and moves a function to
+  // its optimising compiler only on a later call: a loop in a function called once (main) stays
+  // in baseline code. --no-liftoff compiles everything optimised at once (benchmark_wasm.py
+  // measures both).
+  if (args.includes("--no-liftoff")) require("v8").setFlagsFromString("--no-liftoff");
   const file = path.resolve(args[args.length - 1]);
   const inputs = fs.readdirSync(dir).filter((f) => f.endsWith(".in")).sort();
   let worker = null, next = 0;
