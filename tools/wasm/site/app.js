@@ -18,6 +18,7 @@ let lastRun = null;   // {name, stdout bytes} of the last finished run, for copy
 
 const SHOWN_RESULTS = 25;
 const SHOWN_OUTPUT = 1 << 20;  // bytes of output shown on the page; the download has all of it
+const LINK_INPUT = 1 << 16;    // the longest encoded input an address carries (browsers cap addresses)
 
 // ------------------------------------------------------------------ search
 
@@ -293,11 +294,11 @@ function render(pre, bytes) {
 
 const megabytes = (n) => (n / 1048576).toFixed(n < 10485760 ? 1 : 0) + " MB";
 
-// The address of the current solver with the input in the box: #NAME?in=INPUT.
-function shareAddress() {
-  const url = new URL(location.href);
-  url.hash = current.name + "?in=" + encodeURIComponent($("input").value);
-  return url.href;
+// The fragment for the current solver with the input in the box, #NAME?in=INPUT, or null when
+// the input is too long for an address.
+function shareFragment() {
+  const encoded = encodeURIComponent($("input").value);
+  return encoded.length > LINK_INPUT ? null : "#" + current.name + "?in=" + encoded;
 }
 
 function run() {
@@ -307,7 +308,7 @@ function run() {
   stop();
   clearResult();
   // The address follows the run, so that it can be copied from the address bar as well.
-  history.replaceState(null, "", "#" + entry.name + "?in=" + encodeURIComponent($("input").value));
+  history.replaceState(null, "", shareFragment() || "#" + entry.name);
   $("status").textContent = "Running\u2026";
   $("run").disabled = true;
   $("stop").disabled = false;
@@ -456,7 +457,11 @@ async function main() {
   $("example").addEventListener("click", () => {
     if (current && current.example) $("input").value = current.example.input;
   });
-  $("copy-link").addEventListener("click", () => copyText(shareAddress(), "Link"));
+  $("copy-link").addEventListener("click", () => {
+    const fragment = shareFragment();
+    if (fragment) copyText(new URL(fragment, location.href).href, "Link");
+    else $("status").textContent = "The input is too long for a link; save it as a file instead.";
+  });
   $("copy-output").addEventListener("click", () => {
     if (lastRun) copyText(new TextDecoder().decode(lastRun.stdout), "Output");
   });

@@ -25,6 +25,12 @@ onmessage = async (event) => {
     postMessage({ error: "cannot load " + name + ": " + e.message });
     return;
   }
-  const result = SolverRuntime.runSolver(module, new TextEncoder().encode(input));
+  let result;
+  try {
+    result = SolverRuntime.runSolver(module, new TextEncoder().encode(input));
+  } catch (e) {
+    postMessage({ error: "the run failed: " + e });
+    return;
+  }
   postMessage(result, [result.stdout.buffer, result.stderr.buffer]);
 };
