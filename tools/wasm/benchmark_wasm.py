@@ -41,8 +41,15 @@ RUN_SOLVER = ROOT / "tools" / "wasm" / "run_solver.js"
 GOAL = 2.0
 # Why a solver stays above the goal, where that is understood.
 REASONS = {
-    "cone_surface_path": "millions of sin, cos and atan2 calls, correctly rounded in double-double "
-                         "arithmetic (the native ones use the processor's fused multiply-add)",
+    "cone_surface_path": "about ten million sin, cos and atan2 calls, correctly rounded here (in "
+                         "double-double arithmetic, a binary128 one for one call in a few hundred) "
+                         "where the native library's are single evaluations",
+    "idle_power_total": "a million values read through getchar_unlocked, a function call per "
+                        "character in the WebAssembly C library (a macro over the buffer natively)",
+    "card_row_arrangement": "two million printf(\"%d\") calls: the WebAssembly C library's printf "
+                            "costs more per call",
+    "signed_power_split": "half a million printf calls and a 1.1-million-character scanf(\"%s\"): "
+                          "the WebAssembly C library's stdio costs more per call and per character",
 }
 
 

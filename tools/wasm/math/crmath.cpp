@@ -90,7 +90,12 @@ inline bool roundsToHi(double hi, double lo, double eps) {
     return fabsd(lo) + eps * fabsd(hi) < gap * 0.5;
 }
 
-const double EPS_FAST = 0x1p-60;  // the error bound used by sin, cos and atan2's first evaluation
+// The error bound of sin, cos and atan2's first evaluation, relative to the result: the largest
+// terms that sinCosKernel sums in plain double are below 2^-18 of sin r for |r| >= 1/64 (and
+// scale with r below), each rounding at 2^-53 of the partial sum, so the error stays below
+// 2^-63 of the result; atan2Finite's is smaller still. About one call in 200 goes on to the
+// binary128 evaluation.
+const double EPS_FAST = 0x1p-62;
 
 // ------------------------------------------------------------------ binary128 helpers
 
@@ -104,16 +109,29 @@ quad sqrtQ(quad a) {
     return s;
 }
 
+// 1 / (m (m + 1)) for m = 1 .. 30, rounded to binary128 once: software division is slow.
+const quad *inverseProducts() {
+    static quad table[31];
+    static bool made = false;
+    if (!made) {
+        for (int m = 1; m <= 30; m++) table[m] = (quad)1 / (quad)(m * (m + 1));
+        made = true;
+    }
+    return table;
+}
+
 // sin r and cos r for |r| <= pi/4 + 2^-40, by their series in nested form.
 quad sinQ(quad r) {
+    const quad *inv = inverseProducts();
     quad r2 = r * r, s = 1;
-    for (int k = 15; k >= 1; k--) s = 1 - r2 * s / (quad)((2 * k) * (2 * k + 1));
+    for (int k = 15; k >= 1; k--) s = 1 - r2 * s * inv[2 * k];
     return r * s;
 }
 
 quad cosQ(quad r) {
+    const quad *inv = inverseProducts();
     quad r2 = r * r, c = 1;
-    for (int k = 15; k >= 1; k--) c = 1 - r2 * c / (quad)((2 * k - 1) * (2 * k));
+    for (int k = 15; k >= 1; k--) c = 1 - r2 * c * inv[2 * k - 1];
     return c;
 }
 
