@@ -1,29 +1,36 @@
-// Runs one solver module off the page's thread: receives {name, input}, loads bin/NAME.js, feeds
-// the input as standard input and posts back {stdout, stderr, status} as the program ended.
+// Runs one solver off the page's thread: receives {name, input}, fetches bin/NAME.wasm.gz (from
+// the service worker's cache once used), decompresses it unless the host already did, runs it
+// through the shared runtime (wasi.js) with the input as standard input, and posts back
+// {stdout, stderr, status, limit} as the program ended, or {error} when it could not run.
 "use strict";
-onmessage = (event) => {
+importScripts("wasi.js");
+
+async function load(name) {
+  const response = await fetch("bin/" + name + ".wasm.gz");
+  if (!response.ok) throw new Error("bin/" + name + ".wasm.gz: HTTP " + response.status);
+  let bytes = new Uint8Array(await response.arrayBuffer());
+  if (SolverRuntime.isGzip(bytes)) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+    bytes = new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+  return WebAssembly.compile(bytes);
+}
+
+onmessage = async (event) => {
   const { name, input } = event.data;
-  const bytes = new TextEncoder().encode(input);
-  const out = [], err = [];
-  let position = 0, done = false;
-  const finish = (status) => {
-    if (done) return;
-    done = true;
-    postMessage({ stdout: Uint8Array.from(out), stderr: Uint8Array.from(err), status });
-  };
+  let module;
   try {
-    importScripts("bin/" + name + ".js");
+    module = await load(name);
   } catch (e) {
-    postMessage({ error: "cannot load bin/" + name + ".js: " + e });
+    postMessage({ error: "cannot load " + name + ": " + e.message });
     return;
   }
-  createSolver({
-    locateFile: (file) => "bin/" + file,
-    stdin: () => (position < bytes.length ? bytes[position++] : null),
-    stdout: (c) => out.push(c & 255),
-    stderr: (c) => err.push(c & 255),
-    // exit() and the end of main arrive here; throwing unwinds the program's stack.
-    quit: (status, toThrow) => { finish(status); throw toThrow; },
-    onAbort: (what) => { err.push(...new TextEncoder().encode("aborted: " + what + "\n")); finish(134); },
-  });
+  let result;
+  try {
+    result = SolverRuntime.runSolver(module, new TextEncoder().encode(input));
+  } catch (e) {
+    postMessage({ error: "the run failed: " + e });
+    return;
+  }
+  postMessage(result, [result.stdout.buffer, result.stderr.buffer]);
 };

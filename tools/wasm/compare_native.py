@@ -1,0 +1,275 @@
+#!/usr/bin/env python3
+"""Runs every solver's native and WebAssembly builds on the same inputs and wants the same results.
+
+Usage: compare_native.py [--random N] [--jobs J] [--keep DIR] NATIVE_BIN WASM_BIN [SOLVER ...]
+
+NATIVE_BIN holds the release preset's binaries (build/release/bin), WASM_BIN the wasm preset's
+modules (build/wasm/bin/NAME.wasm). For each solver (every one, or those named) the inputs are:
+  - every case of its cases.toml but the heavy ones,
+  - the hostile corpus of tools/robustness.py (empty, blank, random bytes, huge tokens, cut and
+    junk-suffixed case inputs, 32- and 64-bit extremes, numbers past 64 bits, long words),
+  - N random instances (--random, default 12): from the solver's model (model.py beside it, its
+    generate(rng, "small")) where there is one, else the short valid case inputs with their
+    numbers redrawn at random to as many digits (many then stay valid, the rest are refused the
+    same way by both builds), plus, for the solvers in GENERATORS below, instances built on
+    purpose (cone_surface_path's points on the cone).
+Each input runs natively and under node (tools/wasm/run_solver.js in batch mode: one compile,
+a fresh instance per input), and both must give the same standard output, exit status and
+standard error (the refusal line). A run that WebAssembly's own limits stopped (the engine's
+stack, memory) is listed as LIMIT and does not fail: the page shows it as such, never as an
+answer. The math functions' sample (crmath_sample, tools/wasm/math/sample.cpp) is compared too.
+
+Prints one line per difference (at most 5 per solver) with the input, the slowest solvers, and
+a closing "N passed, N failed" line counting inputs; exit status 1 on any difference. The wasm
+preset registers it as the test compare_native (the release preset must be built first, as CI
+does). Inputs and results of solvers that differed stay in --keep DIR when given.
+"""
+import argparse
+import concurrent.futures
+import importlib.util
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import tomllib
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import robustness  # noqa: E402  (tools/robustness.py)
+
+RUN_SOLVER = os.path.join(ROOT, "tools", "wasm", "run_solver.js")
+NATIVE_TIME_LIMIT = 20
+WASM_TIME_LIMIT = 80
+NUMBER = re.compile(rb"-?\d+(?:\.\d+)?")
+
+
+def cone_points(rng):
+    """A valid cone_surface_path input: a cone, then two points on its base or lateral surface."""
+    r, h = rng.choice([(3, 4), (10, 10), (50, 50), (1000, 1), (7, 300)]) if rng.random() < 0.5 \
+        else (rng.randint(1, 100), rng.randint(1, 100))
+    lines = [f"{r} {h}"]
+    for _ in range(2):
+        angle = rng.uniform(0, 6.283185307179586)
+        if rng.random() < 0.3:  # on the base disc
+            rho, z = rng.uniform(0, r), 0.0
+        else:  # on the lateral surface, at height z
+            z = rng.uniform(0, h)
+            rho = r * (1 - z / h)
+        import math
+        lines.append(f"{rho * math.cos(angle):.4f} {rho * math.sin(angle):.4f} {z:.4f}")
+    return ("\n".join(lines) + "\n").encode()
+
+
+# Random valid instances built on purpose, for solvers whose valid inputs a redrawing of numbers
+# rarely hits: solver -> function(rng) -> bytes.
+GENERATORS = {"cone_surface_path": cone_points}
+
+
+def case_input(case):
+    text = case.get("input")
+    if text is None:
+        text = eval(case["input_expr"], {})  # rules are part of the project's own tables
+    return text.encode("utf-8")
+
+
+def redraw(rng, data):
+    """data with each number replaced, half the time, by a random one of as many digits."""
+    def one(match):
+        token = match.group(0)
+        if rng.random() < 0.5:
+            return token
+        sign = b"-" if token.startswith(b"-") else b""
+        whole, _, frac = token.lstrip(b"-").partition(b".")
+        digits = str(rng.randint(10 ** (len(whole) - 1) if len(whole) > 1 else 0, 10 ** len(whole) - 1))
+        if frac:
+            digits += "." + "".join(rng.choice("0123456789") for _ in frac)
+        return sign + digits.encode()
+    return NUMBER.sub(one, data)
+
+
+def load_model(directory):
+    path = os.path.join(directory, "model.py")
+    if not os.path.exists(path):
+        return None
+    found = importlib.util.spec_from_file_location("model_" + os.path.basename(directory), path)
+    module = importlib.util.module_from_spec(found)
+    try:
+        found.loader.exec_module(module)
+    except Exception as err:  # a model being written may not load yet: fall back to redrawing
+        print(f"note: {path} does not load ({err}); numbers redrawn instead", flush=True)
+        return None
+    return module if hasattr(module, "generate") else None
+
+
+def inputs_for(name, directory, count):
+    """[(label, bytes)] for one solver, without repeats."""
+    with open(os.path.join(directory, "cases.toml"), "rb") as f:
+        table = tomllib.load(f)
+    cases = table.get("case", [])
+    options = table.get("robustness", {})
+    inputs = []
+    valid = []
+    for number, case in enumerate(cases, 1):
+        if case.get("heavy", False):
+            continue
+        data = case_input(case)
+        inputs.append((f"case {number}", data))
+        if case.get("exit", 0) == 0 and len(data) <= 4096:
+            valid.append(data)
+    inputs += robustness.corpus(name, cases, bool(options.get("unbounded")))
+    rng = random.Random(zlib.crc32(name.encode()) ^ 0x5eed)
+    model = load_model(directory)
+    for k in range(count):
+        if model is not None:
+            made = model.generate(rng, "small")
+            inputs.append((f"model instance {k + 1}", made.encode() if isinstance(made, str) else made))
+        elif valid:
+            inputs.append((f"redrawn instance {k + 1}", redraw(rng, rng.choice(valid))))
+        if name in GENERATORS:
+            inputs.append((f"random instance {k + 1}", GENERATORS[name](rng)))
+    unique, seen = [], set()
+    for label, data in inputs:
+        if data not in seen:
+            seen.add(data)
+            unique.append((label, data))
+    return unique
+
+
+def run_native(binary, data):
+    try:
+        proc = subprocess.run([binary], input=data, capture_output=True, timeout=NATIVE_TIME_LIMIT)
+    except subprocess.TimeoutExpired:
+        return ("timeout", b"", b"")
+    return (str(proc.returncode), proc.stdout, proc.stderr)
+
+
+def show(data, limit=80):
+    return repr(data[:limit]) + (f" ... ({len(data)} bytes)" if len(data) > limit else "")
+
+
+def compare(name, binary, module, inputs, keep):
+    """Runs both builds on every input: (passed, failed, limits, report lines, seconds)."""
+    started = time.monotonic()
+    work = tempfile.mkdtemp(prefix="compare." + name + ".")
+    for k, (_, data) in enumerate(inputs):
+        with open(os.path.join(work, f"{k:05d}.in"), "wb") as f:
+            f.write(data)
+    wasm = subprocess.Popen(["node", RUN_SOLVER, "--batch", work, "--time-limit", str(WASM_TIME_LIMIT), module],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    native = [run_native(binary, data) for _, data in inputs]
+    wasm_output = wasm.communicate()[0]
+    report, passed, failed, limits = [], 0, 0, 0
+    if wasm.returncode != 0:
+        report.append(f"FAIL {name}: the batch run failed: {wasm_output.decode(errors='replace')[:500]}")
+        return 0, len(inputs), 0, report, time.monotonic() - started
+    for k, (label, data) in enumerate(inputs):
+        base = os.path.join(work, f"{k:05d}")
+        with open(base + ".status") as f:
+            status_lines = f.read().splitlines()
+        with open(base + ".out", "rb") as f:
+            out = f.read()
+        with open(base + ".err", "rb") as f:
+            err = f.read()
+        status = status_lines[0]
+        want = native[k]
+        if len(status_lines) > 1:  # stopped by the engine's limit: shown as such, not an answer
+            limits += 1
+            report.append(f"LIMIT {name}, {label}: {status_lines[1]} (native: exit {want[0]})")
+            continue
+        problems = []
+        if status != want[0]:
+            problems.append(f"exit {want[0]} native, {status} wasm")
+        if out != want[1]:
+            problems.append(f"standard output {show(want[1])} native, {show(out)} wasm")
+        if err != want[2]:
+            problems.append(f"standard error {show(want[2], 200)} native, {show(err, 200)} wasm")
+        if problems:
+            failed += 1
+            if failed <= 5:
+                report.append(f"FAIL {name}, {label}: " + "; ".join(problems) + f"\n    input {show(data)}")
+        else:
+            passed += 1
+    if failed > 5:
+        report.append(f"FAIL {name}: {failed - 5} more differences")
+    if failed and keep:
+        shutil.copytree(work, os.path.join(keep, name), dirs_exist_ok=True)
+    shutil.rmtree(work, ignore_errors=True)
+    return passed, failed, limits, report, time.monotonic() - started
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--random", type=int, default=12)
+    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--keep")
+    parser.add_argument("native_bin")
+    parser.add_argument("wasm_bin")
+    parser.add_argument("solvers", nargs="*")
+    args = parser.parse_args()
+    if not os.path.isdir(args.native_bin):
+        print(f"compare_native: no native build in {args.native_bin}: build the release preset first")
+        print("0 passed, 1 failed")
+        return 1
+
+    dirs = {}
+    for table in sorted(os.path.join(ROOT, p) for p in
+                        subprocess.run(["git", "ls-files", "solvers/*/*/cases.toml"], cwd=ROOT,
+                                       capture_output=True, text=True).stdout.split()):
+        directory = os.path.dirname(table)
+        name = os.path.basename(directory)
+        if os.path.exists(os.path.join(directory, name + ".cpp")):
+            dirs[name] = directory
+    if not dirs:  # not a git checkout: every solver directory with a case table
+        for sub in sorted(os.listdir(os.path.join(ROOT, "solvers"))):
+            for name in sorted(os.listdir(os.path.join(ROOT, "solvers", sub))):
+                directory = os.path.join(ROOT, "solvers", sub, name)
+                if os.path.exists(os.path.join(directory, name + ".cpp")):
+                    dirs[name] = directory
+    names = args.solvers or sorted(dirs)
+    unknown = [n for n in names if n not in dirs and n != "crmath_sample"]
+    if unknown:
+        sys.exit("compare_native: no such solver: " + ", ".join(unknown))
+
+    jobs = []
+    for name in names:
+        if name == "crmath_sample":
+            continue
+        inputs = inputs_for(name, dirs[name], args.random)
+        jobs.append((name, os.path.join(args.native_bin, name), os.path.join(args.wasm_bin, name + ".wasm"), inputs))
+    if not args.solvers or "crmath_sample" in args.solvers:
+        jobs.append(("crmath_sample", os.path.join(args.native_bin, "crmath_sample"),
+                     os.path.join(args.wasm_bin, "crmath_sample.wasm"),
+                     [("200000 arguments", b"200000\n"), ("no count", b"")]))
+
+    started = time.monotonic()
+    passed = failed = limits = 0
+    timings = []
+    missing = [j[0] for j in jobs if not os.path.exists(j[1]) or not os.path.exists(j[2])]
+    if missing:
+        print("compare_native: not built: " + ", ".join(missing[:10]))
+        print(f"0 passed, {len(missing)} failed")
+        return 1
+    with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+        futures = {pool.submit(compare, name, binary, module, inputs, args.keep): name
+                   for name, binary, module, inputs in jobs}
+        for future in concurrent.futures.as_completed(futures):
+            p, f, lim, report, seconds = future.result()
+            passed, failed, limits = passed + p, failed + f, limits + lim
+            timings.append((seconds, futures[future], p + f + lim))
+            for line in report:
+                print(line, flush=True)
+    timings.sort(reverse=True)
+    print("slowest: " + ", ".join(f"{n} {s:.1f} s ({k} inputs)" for s, n, k in timings[:5]))
+    print(f"{len(jobs)} programs, {passed + failed + limits} inputs, {limits} stopped by a "
+          f"WebAssembly limit, in {time.monotonic() - started:.0f} s")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
