@@ -30,9 +30,19 @@ function compile(file) {
   return new WebAssembly.Module(data);
 }
 
+// Writes all of data; a pipe that node has made non-blocking (it does once a worker thread
+// exists) answers EAGAIN when full, so wait a millisecond for the reader and go on.
 function writeAll(fd, data) {
+  const pause = new Int32Array(new SharedArrayBuffer(4));
   let done = 0;
-  while (done < data.length) done += fs.writeSync(fd, data, done, data.length - done);
+  while (done < data.length) {
+    try {
+      done += fs.writeSync(fd, data, done, data.length - done);
+    } catch (e) {
+      if (e.code !== "EAGAIN") throw e;
+      Atomics.wait(pause, 0, 0, 1);
+    }
+  }
 }
 
 const solverName = (file) => path.basename(file).replace(/\.wasm(\.gz)?$/, "");
