@@ -232,7 +232,28 @@ def build_index(entries):
         for term, weight in weights.items():
             rarity = math.log(1 + (count - frequency[term] + 0.5) / (frequency[term] + 0.5))
             terms.setdefault(term, []).append([number, max(1, round(weight * rarity * 10))])
-    return {"stop": STOP_WORDS, "rules": RULES, "terms": dict(sorted(terms.items()))}
+    return {"stop": STOP_WORDS, "rules": RULES,
+            "terms": {term: pack(terms[term]) for term in sorted(terms)}}
+
+
+# A term's postings are stored packed, as one flat list: the gap from the previous solver's
+# number (the first: the number itself), then the weight, for each solver in order. Small
+# gaps take the index (which the site loads) a fifth less room compressed.
+def pack(postings):
+    flat, previous = [], 0
+    for solver, weight in postings:
+        flat += [solver - previous, weight]
+        previous = solver
+    return flat
+
+
+def postings(flat):
+    """[[solver, weight]] of a packed list."""
+    out, solver = [], 0
+    for k in range(0, len(flat), 2):
+        solver += flat[k]
+        out.append([solver, flat[k + 1]])
+    return out
 
 
 # ---------------------------------------------------------------- a query
@@ -263,7 +284,7 @@ def rank(index, names, text):
     for p, word in enumerate(words):
         s = stem(word)
         if s in terms:
-            offer([p], terms[s], rules["exact"])
+            offer([p], postings(terms[s]), rules["exact"])
             continue
         # Found nowhere as it is: two terms run together, a typo, or the start of a term.
         for k in range(rules["split_min"], len(word) - rules["split_min"] + 1):
@@ -271,21 +292,21 @@ def rank(index, names, text):
             a, b = stem(left), stem(right)
             if left in stop or right in stop or a not in terms or b not in terms:
                 continue
-            weights_b = dict((solver, weight) for solver, weight in terms[b])
-            offer([p], [[solver, min(weight, weights_b[solver])] for solver, weight in terms[a]
+            weights_b = dict(postings(terms[b]))
+            offer([p], [[solver, min(weight, weights_b[solver])] for solver, weight in postings(terms[a])
                         if solver in weights_b], rules["split"])
         typo = len(word) >= rules["typo_min"]
         prefix = len(s) >= rules["prefix_min"]
-        for term, postings in terms.items():
+        for term, packed in terms.items():
             if typo and abs(len(term) - len(s)) <= 1 and one_edit(s, term):
-                offer([p], postings, rules["typo"])
+                offer([p], postings(packed), rules["typo"])
             elif prefix and len(term) > len(s) and term.startswith(s):
-                offer([p], postings, rules["prefix"])
+                offer([p], postings(packed), rules["prefix"])
     for size in range(2, rules["join_max"] + 1):
         for p in range(n - size + 1):
             joined = stem("".join(words[p:p + size]))
             if joined in terms:
-                offer(range(p, p + size), terms[joined], rules["exact"])
+                offer(range(p, p + size), postings(terms[joined]), rules["exact"])
 
     # A single letter ("k", "n") is no word to require: it adds its weight
     # where it matches, but a solver matches all of a query without it.

@@ -46,11 +46,20 @@
 
   const queryWords = (text, stop) => tokens(text).filter((w) => !stop.has(w));
 
+  // [[solver, weight]] of a term's packed postings: for each solver in order, the gap from the
+  // previous one's number, then the weight (search.py writes them so).
+  function postings(flat) {
+    const out = [];
+    for (let k = 0, solver = 0; k < flat.length; k += 2) out.push([solver += flat[k], flat[k + 1]]);
+    return out;
+  }
+
   // [[number of the solver, words matched, score]], best first, at most the index's limit of
   // them. `names` are the solvers' names in index order (ties go to the first in order).
   function rank(index, names, text) {
-    const rules = index.rules, terms = index.terms, stop = new Set(index.stop);
-    const has = (t) => Object.prototype.hasOwnProperty.call(terms, t);
+    const rules = index.rules, packed = index.terms, stop = new Set(index.stop);
+    const has = (t) => Object.prototype.hasOwnProperty.call(packed, t);
+    const terms = (t) => postings(packed[t]);
     const words = queryWords(text, stop);
     const n = words.length;
     const best = new Map();
@@ -64,25 +73,25 @@
     };
     words.forEach((word, p) => {
       const s = stem(word);
-      if (has(s)) { offer([p], terms[s], rules.exact); return; }
+      if (has(s)) { offer([p], terms(s), rules.exact); return; }
       // Found nowhere as it is: two terms run together, a typo, or the start of a term.
       for (let k = rules.split_min; k <= word.length - rules.split_min; k++) {
         const left = word.slice(0, k), right = word.slice(k), a = stem(left), b = stem(right);
         if (stop.has(left) || stop.has(right) || !has(a) || !has(b)) continue;
-        const weightsB = new Map(terms[b]);
-        offer([p], terms[a].filter(([solver]) => weightsB.has(solver))
+        const weightsB = new Map(terms(b));
+        offer([p], terms(a).filter(([solver]) => weightsB.has(solver))
           .map(([solver, weight]) => [solver, Math.min(weight, weightsB.get(solver))]), rules.split);
       }
       const typo = word.length >= rules.typo_min, prefix = s.length >= rules.prefix_min;
-      for (const term of Object.keys(terms)) {
-        if (typo && Math.abs(term.length - s.length) <= 1 && oneEdit(s, term)) offer([p], terms[term], rules.typo);
-        else if (prefix && term.length > s.length && term.startsWith(s)) offer([p], terms[term], rules.prefix);
+      for (const term of Object.keys(packed)) {
+        if (typo && Math.abs(term.length - s.length) <= 1 && oneEdit(s, term)) offer([p], terms(term), rules.typo);
+        else if (prefix && term.length > s.length && term.startsWith(s)) offer([p], terms(term), rules.prefix);
       }
     });
     for (let size = 2; size <= rules.join_max; size++) {
       for (let p = 0; p + size <= n; p++) {
         const joined = stem(words.slice(p, p + size).join(""));
-        if (has(joined)) offer(Array.from({ length: size }, (_, k) => p + k), terms[joined], rules.exact);
+        if (has(joined)) offer(Array.from({ length: size }, (_, k) => p + k), terms(joined), rules.exact);
       }
     }
     // A single letter ("k", "n") is no word to require: it adds its weight where it matches,
