@@ -8,6 +8,9 @@ modules (build/wasm/bin/NAME.wasm). For each solver (every one, or those named) 
   - every case of its cases.toml but the heavy ones,
   - the hostile corpus of tools/robustness.py (empty, blank, random bytes, huge tokens, cut and
     junk-suffixed case inputs, 32- and 64-bit extremes, numbers past 64 bits, long words),
+  - for the solvers that read reals with scanf, a valid case input with bare exponents ("1e",
+    "2.5e+ 3", an input ending in "e+", "0x1p") and other numbers that musl's scanf reads
+    otherwise than glibc's but for tools/wasm/floatscan.c,
   - N random instances (--random, default 12): from the solver's model (model.py beside it, its
     generate(rng, "small")) where there is one, else the short valid case inputs with their
     numbers redrawn at random to as many digits (many then stay valid, the rest are refused the
@@ -63,6 +66,28 @@ def cone_points(rng):
         import math
         lines.append(f"{rho * math.cos(angle):.4f} {rho * math.sin(angle):.4f} {z:.4f}")
     return ("\n".join(lines) + "\n").encode()
+
+
+# A solver reads reals where a scanf format of its source has a floating conversion ("%lf").
+READS_REALS = re.compile(rb'scanf\("[^"]*%\d*L?l?[aefgAEFG]')
+# Numbers that end where glibc's scanf has taken more than the number (an exponent without
+# digits, "0x1p", "0x."), or that musl's reads otherwise ("-nan"), in place of a real.
+BARE_EXPONENTS = [b"1e", b"2.5e+", b"-3E-", b"7.e", b"0x1p", b"0x.", b"-nan"]
+
+
+def bare_exponents(data):
+    """Variants of a valid input: each of BARE_EXPONENTS in place of its first number, an "e"
+    after every number, "e+" after the first number (before its white space: "2.5e+ 3") and the
+    input cut after its last number with "e+" added."""
+    spans = [m.span() for m in NUMBER.finditer(data)]
+    if not spans:
+        return []
+    s, e = spans[0]
+    made = [(f"first number = {value.decode()}", data[:s] + value + data[e:]) for value in BARE_EXPONENTS]
+    made.append(("an e after every number", NUMBER.sub(lambda m: m.group(0) + b"e", data)))
+    made.append(("e+ after the first number", data[:e] + b"e+" + data[e:]))
+    made.append(("cut after the last number, then e+", data[:spans[-1][1]] + b"e+"))
+    return made
 
 
 # Random valid instances built on purpose, for solvers whose valid inputs a redrawing of numbers
@@ -122,6 +147,9 @@ def inputs_for(name, directory, count):
         if case.get("exit", 0) == 0 and len(data) <= 4096:
             valid.append(data)
     inputs += robustness.corpus(name, cases, bool(options.get("unbounded")))
+    with open(os.path.join(directory, name + ".cpp"), "rb") as f:
+        if valid and READS_REALS.search(f.read()):
+            inputs += [("bare exponent: " + label, data) for label, data in bare_exponents(valid[0])]
     rng = random.Random(zlib.crc32(name.encode()) ^ 0x5eed)
     model = load_model(directory)
     for k in range(count):
