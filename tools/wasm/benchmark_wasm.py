@@ -44,10 +44,8 @@ REASONS = {
     "cone_surface_path": "about ten million sin, cos and atan2 calls, correctly rounded here (in "
                          "double-double arithmetic, a binary128 one for one call in a few hundred) "
                          "where the native library's are single evaluations",
-    "idle_power_total": "a million values read through getchar_unlocked, a function call per "
-                        "character in the WebAssembly C library (a macro over the buffer natively)",
-    "card_row_arrangement": "two million printf(\"%d\") calls: the WebAssembly C library's printf "
-                            "costs more per call",
+    "card_row_arrangement": "two million putchar calls, 0.03 s in all: the WebAssembly C library's "
+                            "stdio costs more per call",
     "signed_power_split": "half a million printf calls and a 1.1-million-character scanf(\"%s\"): "
                           "the WebAssembly C library's stdio costs more per call and per character",
 }

@@ -15,9 +15,9 @@
 int zero, one;
 char *card;  // zero + one cards, each 0 or 1
 
-// Writes the row as digits and ends the line.
+// Writes the row as digits and ends the line (a card is 0 or 1, so its digit is '0' + card).
 void print(long long len) {
-    for (long long i = 0; i < len; i++) printf("%d", card[i]);
+    for (long long i = 0; i < len; i++) putchar('0' + card[i]);
     printf("\n");
 }
 

@@ -11,36 +11,34 @@
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Cost: O(n).
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
-// Reads one integer into v as "%lld" reads it ("%lli" with base 0): blanks skipped, a sign, then
-// every character that can continue the number, however many. Returns 1 when it is a whole number
-// within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
-// strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
-// others (the WebAssembly build's). Characters come through getchar_unlocked, which is faster
-// and safe here: only one thread reads standard input.
-static int scanLL(long long *v, int base = 10) {
-    std::string t;
+// Reads one integer into v as "%lld" reads it: blanks skipped, a sign, then every digit that
+// follows, however many. Returns 1 when it is a whole number within 64 bits, 0 when it is missing
+// or not a number, -1 when it is past the 64-bit range ("%lld" wraps some numbers past 2^63 on
+// some C libraries, the WebAssembly build's among them). The digits are added up as they come,
+// through getchar_unlocked (only one thread reads standard input), so that a million values
+// cost no more than their characters.
+static int scanLL(long long *v) {
     int c = getchar_unlocked();
     while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && (isdigit(c) || (base == 0 && (isxdigit(c) || c == 'x' || c == 'X')))) {
-        t += (char)c;
+    bool negative = c == '-';
+    if (c == '+' || c == '-') c = getchar_unlocked();
+    unsigned long long m = 0;  // the magnitude, while it stays within 2^63
+    bool digits = false, past = false;
+    while (c != EOF && isdigit(c)) {
+        digits = true;
+        if (!past && m > ((1ULL << 63) - (c - '0')) / 10) past = true;
+        if (!past) m = m * 10 + (c - '0');
         c = getchar_unlocked();
     }
     if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, base);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
+    if (!digits) return 0;
+    if (past || m > (negative ? 1ULL << 63 : (1ULL << 63) - 1)) return -1;
+    *v = negative ? (long long)(0 - m) : (long long)m;
+    return 1;
 }
 
 
