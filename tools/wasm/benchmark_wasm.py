@@ -46,8 +46,6 @@ REASONS = {
                          "where the native library's are single evaluations",
     "card_row_arrangement": "two million putchar calls, 0.03 s in all: the WebAssembly C library's "
                             "stdio costs more per call",
-    "signed_power_split": "half a million printf calls and a 1.1-million-character scanf(\"%s\"): "
-                          "the WebAssembly C library's stdio costs more per call and per character",
 }
 
 

@@ -25,6 +25,29 @@ static void add(int sign, int exponent) {
     res_size++;
 }
 
+// Writes one line per term: its sign, then "2^" and its exponent (never negative) in decimal,
+// as "2^%d\n" prints it. The lines are put together here and written in blocks: half a million
+// printf calls took most of the run.
+static void printTerms() {
+    static char out[1 << 16];
+    size_t len = 0;
+    for (int i = 0; i < res_size; i++) {
+        if (len > sizeof out - 16) {
+            fwrite(out, 1, len, stdout);
+            len = 0;
+        }
+        out[len++] = fg[i] == 1 ? '+' : '-';
+        out[len++] = '2';
+        out[len++] = '^';
+        char digits[12];
+        int k = 0, e = res[i];
+        do digits[k++] = (char)('0' + e % 10); while (e /= 10);
+        while (k > 0) out[len++] = digits[--k];
+        out[len++] = '\n';
+    }
+    fwrite(out, 1, len, stdout);
+}
+
 int main() {
     if (scanf("%1099999s", in) != 1) {
         fprintf(stderr, "signed_power_split: expected a binary number\n");
@@ -70,9 +93,6 @@ int main() {
     }
 
     printf("%d\n", res_size);
-    for (int i = 0; i < res_size; i++) {
-        putchar(fg[i] == 1 ? '+' : '-');
-        printf("2^%d\n", res[i]);
-    }
+    printTerms();
     return 0;
 }
