@@ -44,6 +44,9 @@ REASONS = {
     "cone_surface_path": "about ten million sin, cos and atan2 calls, correctly rounded here (in "
                          "double-double arithmetic, a binary128 one for one call in a few hundred) "
                          "where the native library's are single evaluations",
+    "idle_power_total": "two million values read a character at a time, in a loop that V8 "
+                        "optimises sooner or later: 1.3 to 2.8 over repeated runs here, 1.3 to "
+                        "1.8 optimised from the start",
     "card_row_arrangement": "two million putchar calls, 0.03 s in all: the WebAssembly C library's "
                             "stdio costs more per call",
 }
