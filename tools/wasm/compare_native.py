@@ -20,7 +20,8 @@ Each input runs natively and under node (tools/wasm/run_solver.js in batch mode:
 a fresh instance per input), and both must give the same standard output, exit status and
 standard error (the refusal line). A run that WebAssembly's own limits stopped (the engine's
 stack, memory) is listed as LIMIT and does not fail: the page shows it as such, never as an
-answer. The math functions' sample (crmath_sample, tools/wasm/math/sample.cpp) is compared too.
+answer. The math functions' sample (crmath_sample, tools/wasm/math/sample.cpp) and the float
+reader's (reals_sample, tools/wasm/reals_sample.cpp, on lists of hard numbers) are compared too.
 
 Prints one line per difference (at most 5 per solver) with the input, the slowest solvers, and
 a closing "N passed, N failed" line counting inputs; exit status 1 on any difference. The wasm
@@ -30,6 +31,7 @@ does). Inputs and results of solvers that differed stay in --keep DIR when given
 import argparse
 import concurrent.futures
 import importlib.util
+import math
 import os
 import random
 import re
@@ -87,6 +89,39 @@ def bare_exponents(data):
     made.append(("an e after every number", NUMBER.sub(lambda m: m.group(0) + b"e", data)))
     made.append(("e+ after the first number", data[:e] + b"e+" + data[e:]))
     made.append(("cut after the last number, then e+", data[:spans[-1][1]] + b"e+"))
+    return made
+
+
+def reals_inputs():
+    """Inputs of reals_sample: lists of numbers that are hard to read exactly (integers, long
+    mantissas with exponents past both ends of the range, the exact midpoints between two
+    neighbouring doubles and the numbers just beside them, subnormals, hexadecimal numbers of up
+    to 70 bits), each list ended by a number that glibc's scanf reads only in part."""
+    from decimal import Decimal, localcontext
+    rng = random.Random(20261213)
+    digits = lambda n: "".join(rng.choice("0123456789") for _ in range(n))
+    made = []
+    for ending in BARE_EXPONENTS:
+        words = []
+        for _ in range(3000):
+            kind = rng.randrange(6)
+            if kind == 0:
+                words.append(str(rng.randint(-10 ** 19, 10 ** 19)))
+            elif kind == 1:
+                words.append(f"{digits(rng.randint(1, 40))}.{digits(rng.randint(0, 40))}e{rng.randint(-400, 400)}")
+            elif kind == 2:
+                x = rng.uniform(0, 1) * 10.0 ** rng.randint(-310, 300)
+                with localcontext() as context:
+                    context.prec = 800
+                    middle = (Decimal(x) + Decimal(math.nextafter(x, math.inf))) / 2
+                    words.append(format(rng.choice([middle, middle.next_plus(), middle.next_minus()]), "e"))
+            elif kind == 3:
+                words.append(f"{rng.randint(1, 9)}.{digits(rng.randint(0, 20))}e-{rng.randint(300, 330)}")
+            elif kind == 4:
+                words.append(f"0x{rng.getrandbits(rng.randint(1, 70)):x}p{rng.randint(-1100, 1100)}")
+            else:
+                words.append(repr(rng.uniform(-1e6, 1e6)))
+        made.append((f"3000 hard reals, then {ending.decode()}", (" ".join(words) + " ").encode() + ending))
     return made
 
 
@@ -259,16 +294,20 @@ def main():
                 if os.path.exists(os.path.join(directory, name + ".cpp")):
                     dirs[name] = directory
     names = args.solvers or sorted(dirs)
-    unknown = [n for n in names if n not in dirs and n != "crmath_sample"]
+    samples = ("crmath_sample", "reals_sample")
+    unknown = [n for n in names if n not in dirs and n not in samples]
     if unknown:
         sys.exit("compare_native: no such solver: " + ", ".join(unknown))
 
     jobs = []
     for name in names:
-        if name == "crmath_sample":
+        if name in samples:
             continue
         inputs = inputs_for(name, dirs[name], args.random)
         jobs.append((name, os.path.join(args.native_bin, name), os.path.join(args.wasm_bin, name + ".wasm"), inputs))
+    if not args.solvers or "reals_sample" in args.solvers:
+        jobs.append(("reals_sample", os.path.join(args.native_bin, "reals_sample"),
+                     os.path.join(args.wasm_bin, "reals_sample.wasm"), reals_inputs()))
     if not args.solvers or "crmath_sample" in args.solvers:
         jobs.append(("crmath_sample", os.path.join(args.native_bin, "crmath_sample"),
                      os.path.join(args.wasm_bin, "crmath_sample.wasm"),

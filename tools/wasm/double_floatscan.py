@@ -4,7 +4,7 @@ __floatscan, behind scanf's "%lf" and strtod) with double instead of long double
 
 On wasm32, long double is IEEE binary128, which WebAssembly has no instructions for: musl's
 reader computes in it through software routines (__addtf3, __multf3, __divtf3, fmodl, scalbnl),
-about 2 KB compressed in every solver that reads a real number, for digits that are then rounded
+about 1.4 KB compressed in every solver that reads a number, for digits that are then rounded
 to a double. musl is written to be exact wherever long double is double (it runs so on 32-bit
 ARM, say): for those targets it rounds once, correctly, to 53 bits, as it does here through
 binary128. So this copy reads every decimal double and float to the same value in less code.
