@@ -14,8 +14,31 @@ hold the solver to it. A model module defines:
 
 and, where they apply:
 
-  check(text, output)  None when output is a right answer by the task's meaning (a construction
-                       that meets its conditions), else the reason; run beside reference.
+  check(text, output)  for a task with more than one right answer (any permutation, any
+                       arrangement, any point of a region): None exactly when output is a right
+                       answer to text by the task's meaning, else the reason. It reads the output's
+                       tokens (`tokens(output)`: white space is free), checks every condition the
+                       task states, and where the task asks for a best answer (fewest, largest,
+                       lexicographically smallest ...) compares the answer's value with the
+                       optimum. `solve check` takes its word alone; the stress test of the suite's
+                       own solver runs it beside the byte comparison with reference.
+  all_answers(text)    for such a task, every right answer to a small instance, as a set of token
+                       tuples, or None where there are too many to list. The stress test proves
+                       check complete with it: each listed answer is accepted, and the solver's
+                       answer with a token changed, two swapped, one dropped or repeated, and
+                       random outputs of its shape are rejected unless they are listed.
+  tolerance(text, token)  the absolute difference allowed from the printed real `token` of the
+                       answer where the task's own arithmetic is looser than the default, one unit
+                       of the token's last printed decimal; the reason stands beside it.
+  COMPARE = "lines"    the answer's blanks are part of it (a drawing): `solve check` compares it
+                       line by line, each line's trailing blanks and the final newline free,
+                       instead of token by token.
+  small_space()        every valid input of the smallest sizes, as an iterable of input texts (a
+                       few thousand at most): short strings over the task's alphabet, tiny boards,
+                       small arrays of small values. Where an instance is a few bounded integers,
+                       the kit lists them itself from the named limits (`space_of_limits`).
+  EXIT_STATUSES = (3,)  statuses other than 0 that the task gives on valid input; reference then
+                       returns (output, status), and standard error may say why.
   same(expected, actual[, text])  how two outputs are compared when byte equality is too strict
                        (a last printed digit that may legitimately differ: see within_last_digit);
                        with a third parameter it is also given the input, for a tolerance that
@@ -223,3 +246,119 @@ def within_last_digit(expected, actual):
 def fmt_fixed(value, decimals):
     """An exact rational (or int) printed as "%.<decimals>f" prints the double nearest to it."""
     return f"{float(value):.{decimals}f}"
+
+
+# ------------------------------------------------------------------ answers compared by meaning
+
+NUMBER = re.compile(r"[+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?")
+
+
+def tokens(output):
+    """The answer's tokens: what is left when white space is free."""
+    if isinstance(output, bytes):
+        output = output.decode("latin-1")
+    return output.split()
+
+
+def last_decimal(token):
+    """One unit of the last printed decimal of a real as printed ("2.50" -> 1/100, "1.5e-07" ->
+    1/10^8), or None when the token is not a real with a decimal point or exponent."""
+    if not NUMBER.fullmatch(token) or not any(c in token for c in ".eE"):
+        return None
+    mantissa, _, exponent = token.lower().partition("e")
+    decimals = len(mantissa.split(".")[1]) if "." in mantissa else 0
+    return Fraction(1, 10 ** decimals) * Fraction(10) ** int(exponent or 0)
+
+
+def token_difference(expected, actual, allowance=None):
+    """None when the actual token says what the expected one does, else why not. Words, letters and
+    case are compared exactly; a real printed with d decimals matches any number within one unit
+    of its d-th decimal (or within allowance, where the task's arithmetic is looser): more
+    decimals, or fewer, are fine."""
+    if expected == actual:
+        return None
+    unit = last_decimal(expected)
+    if unit is None:
+        return "differs"
+    if not NUMBER.fullmatch(actual):
+        return "is not a number"
+    allowed = max(unit, Fraction(allowance) if allowance is not None else 0)
+    if abs(Fraction(actual) - Fraction(expected)) > allowed:
+        return f"is off by more than {float(allowed):g}"
+    return None
+
+
+def compare(expected, actual, model=None, text=None):
+    """None when actual gives the answer expected gives, by meaning: token by token (or line by line
+    where the model's COMPARE says "lines"), reals within their last decimal or the model's
+    tolerance. Else (index of the first differing token or line, what differs)."""
+    if getattr(model, "COMPARE", None) == "lines":
+        want = [line.rstrip(WHITE) for line in expected.rstrip(WHITE).split("\n")]
+        got = [line.rstrip(WHITE) for line in actual.rstrip(WHITE).split("\n")]
+        for i in range(max(len(want), len(got))):
+            if i >= len(got):
+                return i, "line missing"
+            if i >= len(want):
+                return i, "line too many"
+            if want[i] != got[i]:
+                return i, "line differs"
+        return None
+    tolerance = getattr(model, "tolerance", None)
+    want, got = tokens(expected), tokens(actual)
+    for i in range(max(len(want), len(got))):
+        if i >= len(got):
+            return i, "missing"
+        if i >= len(want):
+            return i, "one too many"
+        allowance = tolerance(text, want[i]) if tolerance and last_decimal(want[i]) else None
+        why = token_difference(want[i], got[i], allowance)
+        if why:
+            return i, why
+    return None
+
+
+# ------------------------------------------------------------------ small input spaces
+
+def space_of_limits(model, samples, cap):
+    """Every valid input of a task whose instance is a few bounded integers in a fixed layout, built
+    from generated instances (samples: input texts) and the limits their values are read with:
+    each value runs over the widest range any sample names for it, and validate keeps the valid
+    combinations. None where the layout is not that (a count, a word, a real, an unbounded value,
+    layouts that differ between samples) or the combinations exceed cap. Returns (names, texts)."""
+    read = getattr(model, "read", None)
+    if read is None or not samples:
+        return None
+    layout, ranges = None, {}
+    for text in samples:
+        reader = Reader(text)
+        try:
+            read(reader)
+        except Invalid:
+            return None
+        spans = reader.spans
+        names = tuple(s.name for s in spans)
+        if layout is None:
+            layout, template = names, (text, spans)
+        if names != layout or len(tokens(text)) != len(spans) or len(set(names)) != len(names):
+            return None
+        for s in spans:
+            if s.kind != "int" or s.lo is None or s.hi is None:
+                return None
+            lo, hi = ranges.get(s.name, (s.lo, s.hi))
+            ranges[s.name] = (min(lo, s.lo), max(hi, s.hi))
+    total = 1
+    for lo, hi in ranges.values():
+        total *= hi - lo + 1
+        if total > cap:
+            return None
+    import itertools
+    text, spans = template
+    out = []
+    for values in itertools.product(*(range(ranges[n][0], ranges[n][1] + 1) for n in layout)):
+        candidate = text
+        for s, v in sorted(zip(spans, values), key=lambda sv: -sv[0].start):
+            candidate = candidate[:s.start] + str(v) + candidate[s.end:]
+        if model.validate(candidate) is None:
+            out.append(candidate)
+    return list(layout), out
+

@@ -15,6 +15,8 @@ For each solver with a model (tools/model_kit.py describes the model's form):
             accept each (else the generator is at fault), and the solver must exit as the model's
             reference says and print its output byte for byte (or as the model's `same` allows),
             and pass the model's `check` where it has one;
+  checker   where the model lists every right answer of small instances (all_answers), its
+            check must accept each of them and reject near misses of the solver's answer;
   contract  mutations of generated instances (a value set to each of its limits and one past, a
             token deleted, repeated or replaced by a letter, the input cut short) must be answered
             (exit 0, nothing on standard error) exactly when validate accepts them, and refused
@@ -51,6 +53,7 @@ import model_kit  # noqa: E402  (beside this file, in the source tree and instal
 TIMEOUT = 10           # seconds a solver may take on one input
 REFERENCE_BUDGET = 0.5  # seconds the reference may take on a valid mutation
 SHRINK_RUNS = 400      # solver runs a shrink may spend
+PROOF_INSTANCES = 60   # small instances on which a model's check is proved complete
 
 
 # ------------------------------------------------------------------ where things are
@@ -223,6 +226,61 @@ class Judge:
                 return (f"refusal keeps {shorten(got.out)} where the instances before the broken "
                         f"one answer {shorten(partial(text))}")
         return None
+
+
+# ------------------------------------------------------------------ a checker proved complete
+
+def near_misses(answer, rng, count=40):
+    """Outputs near a right answer (token tuples): a token changed, two swapped, one dropped or
+    repeated, and random outputs of the same shape (its tokens shuffled, its integers redrawn)."""
+    out = []
+    n = len(answer)
+    ints = [int(t) for t in answer if re.fullmatch(r"[+-]?[0-9]+", t)]
+    lo, hi = (min(ints) - 1, max(ints) + 1) if ints else (-1, 1)
+    for _ in range(count):
+        t = list(answer)
+        kind = rng.randrange(6)
+        if kind == 0 and n:
+            i = rng.randrange(n)
+            if re.fullmatch(r"[+-]?[0-9]+", t[i]):
+                t[i] = str(int(t[i]) + rng.choice([-1, 1, rng.randint(lo, hi) - int(t[i])]))
+            else:
+                t[i] = rng.choice(t) if rng.random() < 0.5 else t[i][::-1] + "x"
+        elif kind == 1 and n >= 2:
+            i, j = rng.sample(range(n), 2)
+            t[i], t[j] = t[j], t[i]
+        elif kind == 2 and n:
+            del t[rng.randrange(n)]
+        elif kind == 3 and n:
+            i = rng.randrange(n)
+            t.insert(i, t[i])
+        elif kind == 4:
+            rng.shuffle(t)
+        else:
+            t = [str(rng.randint(lo, hi)) if re.fullmatch(r"[+-]?[0-9]+", x) else x for x in t]
+        out.append(tuple(t))
+    return out
+
+
+def prove_check(model, text, solver_output, rng):
+    """None when the model's check accepts exactly the right answers that all_answers lists for
+    this instance (each in two layouts), and rejects the near misses that are not among them; else
+    what it got wrong. Instances whose answers are too many to list prove nothing (None)."""
+    answers = model.all_answers(text)
+    if answers is None:
+        return None
+    answers = {tuple(a) for a in answers}
+    if tuple(model_kit.tokens(solver_output)) not in answers:
+        return f"the solver's answer {shorten(solver_output)} is not among all_answers"
+    for answer in sorted(answers)[:200]:
+        for layout in (" ".join(answer) + "\n", "\n".join(answer)):
+            problem = model.check(text, layout)
+            if problem:
+                return f"check refuses the right answer {shorten(layout)}: {problem}"
+    for miss in near_misses(tuple(model_kit.tokens(solver_output)), rng):
+        if miss not in answers and model.check(text, " ".join(miss) + "\n") is None:
+            return f"check accepts the wrong answer {shorten(' '.join(miss))}"
+    return None
 
 
 # ------------------------------------------------------------------ mutations
@@ -413,6 +471,13 @@ def stress_one(name, where, args):
                     f"{shorten(text, 2000)}"]
         use_reference = size == "small" or getattr(model, "MAX_REFERENCE", True)
         problem = judge.answer(text, reference=use_reference)
+        if not problem and size == "small" and judge.check and hasattr(model, "all_answers") \
+                and number < PROOF_INSTANCES:
+            proved = prove_check(model, text, run(judge.command, text).out.decode("latin-1"),
+                                 instance_rng(args.seed, name, "proof", number))
+            if proved:
+                return [f"{name}: the model's check is not complete on small instance #{number}: "
+                        f"{proved}\n  input: {shorten(text, 2000)}"]
         if problem:
             def still_wrong(candidate):
                 return model.validate(candidate) is None and judge.answer(candidate, use_reference,
