@@ -284,7 +284,8 @@ def token_difference(expected, actual, allowance=None):
         return "is not a number"
     allowed = max(unit, Fraction(allowance) if allowance is not None else 0)
     if abs(Fraction(actual) - Fraction(expected)) > allowed:
-        return f"is off by more than {float(allowed):g}"
+        return (f"is off by more than one unit of its last decimal ({float(allowed):g})"
+                if allowed == unit else f"is off by more than the task allows ({float(allowed):g})")
     return None
 
 

@@ -6,8 +6,6 @@ Usage:
                              [--solver PATH] [--coverage-check]
   stress.py --coverage NAME...           list the named limits no case of the table reaches
   stress.py --gen NAME [--size small|max] [--seed S]    print one valid generated instance
-  stress.py --against NAME [--n N] [--seed S] [--solver PATH] -- COMMAND...
-                                         run COMMAND against the solver on generated instances
   --model PATH and --cases PATH take the model and the case table from elsewhere.
 
 For each solver with a model (tools/model_kit.py describes the model's form):
@@ -40,7 +38,6 @@ import importlib.util
 import os
 import random
 import re
-import shlex
 import signal
 import subprocess
 import sys
@@ -513,42 +510,9 @@ def gen(where, name, size, seed):
     return 0
 
 
-def against(where, name, args, command):
-    """Runs COMMAND against the solver on generated instances; reports the first difference."""
-    model = load_model(where, name)
-    binary = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or where["bin"], name)
-    same = getattr(model, "same", None)
-
-    def differs(text):
-        want, got = run([binary], text), run(command, text)
-        want_out, got_out = want.out.decode("latin-1"), got.out.decode("latin-1")
-        if want.status != got.status:
-            return f"the solver exits {want.status}, yours {got.status}"
-        if want_out != got_out and not (same and same(want_out, got_out)):
-            return f"the solver prints {shorten(want_out)}, yours {shorten(got_out)}"
-        return None
-
-    sizes = [("small", i) for i in range(args.n)] + [("max", i) for i in range(args.max)]
-    for size, number in sizes:
-        text = model.generate(instance_rng(args.seed, name, size, number), size)
-        problem = differs(text)
-        if problem:
-            small = shrink(text, lambda c: model.validate(c) is None and differs(c))
-            print(f"instance {number} ({size}, seed {args.seed}) differs: {differs(small) or problem}")
-            print("input:")
-            sys.stdout.write(small if small.endswith("\n") else small + "\n")
-            return 1
-    print(f"{len(sizes)} instances, no difference")
-    return 0
-
-
 def main():
     global TIMEOUT
     argv = sys.argv[1:]
-    command = None
-    if "--" in argv:
-        at = argv.index("--")
-        argv, command = argv[:at], argv[at + 1:]
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("names", nargs="*")
     parser.add_argument("--all", action="store_true")
@@ -565,7 +529,6 @@ def main():
     parser.add_argument("--coverage", action="store_true")
     parser.add_argument("--coverage-check", action="store_true")
     parser.add_argument("--gen", action="store_true")
-    parser.add_argument("--against", action="store_true")
     args = parser.parse_args(argv)
     TIMEOUT = args.timeout
     where = layout()
@@ -578,14 +541,6 @@ def main():
 
     if args.gen:
         return gen(where, names[0], args.size, args.seed)
-    if args.against:
-        if not command:
-            parser.error("--against needs -- COMMAND...")
-        if args.size == "small":
-            args.max = 0
-        elif args.size == "max":
-            args.n = 0
-        return against(where, names[0], args, command)
     if args.coverage:
         status = 0
         for name in names:

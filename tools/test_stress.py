@@ -8,7 +8,8 @@ The toy task: n (1..6), then n integers in -9..9; the answer is their sum and a 
 model is written to a temporary folder, and each "solver" is a small Python script: the right one
 must pass; each faulty one (a wrong answer, a refused minimum, an accepted value out of range,
 output on a refusal, a hang) must fail with the fault shrunk to a small input; the coverage check
-must name the limits its case table misses; --gen and --against must work as documented.
+must name the limits its case table misses; --gen must work as documented. (Running a person's
+program against a solver is tools/check.py's, tested by tools/test_check.py.)
 Ends with a "N passed, N failed" line.
 """
 import os
@@ -145,18 +146,6 @@ def main():
         second = subprocess.run(gen, capture_output=True, text=True).stdout
         expect("--gen prints one valid instance, the same for the same seed",
                first == second and Reader.check(first, lambda r: (r.int("n", 1, 6))) is None, first)
-
-        wrong = script(folder, "wrong_user", SOLVER.replace("print(total)", "print(abs(total))"))
-        proc = subprocess.run([sys.executable, STRESS, "--against", "toy", "--model",
-                               os.path.join(folder, "model.py"), "--solver", right, "--", wrong],
-                              capture_output=True, text=True, timeout=600)
-        expect("--against reports the first difference, shrunk",
-               proc.returncode == 1 and "differs" in proc.stdout and "input:\n1\n-" in proc.stdout,
-               proc.stdout + proc.stderr)
-        proc = subprocess.run([sys.executable, STRESS, "--against", "toy", "--n", "20", "--model",
-                               os.path.join(folder, "model.py"), "--solver", right, "--", right],
-                              capture_output=True, text=True, timeout=600)
-        expect("--against passes an equal program", proc.returncode == 0, proc.stdout + proc.stderr)
 
     # The kit's reading follows the solvers' formatted input.
     def ints(text, count):

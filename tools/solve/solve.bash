@@ -6,11 +6,11 @@ _solve() {
     local sub=${COMP_WORDS[1]} names k
     if [ "$COMP_CWORD" -eq 1 ]; then
         names=$("$cmd" list --names 2>/dev/null)
-        COMPREPLY=($(compgen -W "list find info run test gen stress help --help --version $names" -- "$cur"))
+        COMPREPLY=($(compgen -W "list find info run test gen check stress help --help --version $names" -- "$cur"))
         return
     fi
-    # After `stress NAME ... --` comes the user's command: complete it as a command line.
-    if [ "$sub" = stress ]; then
+    # After `check NAME ... --` comes the user's command: complete it as a command line.
+    if [ "$sub" = check ] || [ "$sub" = stress ]; then
         for ((k = 2; k < COMP_CWORD; k++)); do
             if [ "${COMP_WORDS[k]}" = -- ]; then
                 if [ $((k + 1)) -eq "$COMP_CWORD" ]; then
@@ -24,7 +24,7 @@ _solve() {
     fi
     if [ "$COMP_CWORD" -eq 2 ]; then
         case $sub in
-            info|run|test|gen|stress)
+            info|run|test|gen|check|stress)
                 names=$("$cmd" list --names 2>/dev/null)
                 COMPREPLY=($(compgen -W "$names" -- "$cur")) ;;
             list)
@@ -39,12 +39,14 @@ _solve() {
             case $prev in
                 --size) COMPREPLY=($(compgen -W "small max" -- "$cur")) ;;
                 --seed) COMPREPLY=() ;;
-                *) COMPREPLY=($(compgen -W "--size --seed" -- "$cur")) ;;
+                --set) COMPREPLY=($(compgen -d -- "$cur")) ;;
+                *) COMPREPLY=($(compgen -W "--size --seed --set" -- "$cur")) ;;
             esac ;;
-        stress)
+        check|stress)
             case $prev in
-                --n|--seed) COMPREPLY=() ;;
-                *) COMPREPLY=($(compgen -W "--n --seed --" -- "$cur")) ;;
+                --n|--seed|--time-limit) COMPREPLY=() ;;
+                *) COMPREPLY=($(compgen -W "--exact --json --seed --time-limit --n --quick --" -- "$cur")
+                   $(compgen -f -- "$cur")) ;;
             esac ;;
         run)
             [ "$COMP_CWORD" -eq 3 ] && COMPREPLY=($(compgen -f -- "$cur")) ;;

@@ -8,9 +8,18 @@ Usage:
   solve test NAME            run its case table
   solve gen NAME [--size small|max] [--seed S]
                              print one valid instance, generated from the solver's model
-  solve stress NAME [--n N] [--seed S] -- COMMAND...
-                             run COMMAND against the solver on generated instances and report
-                             the first difference, shrunk
+  solve gen NAME --set DIR [--seed S]
+                             write the instances solve check uses, with the solver's answers,
+                             as DIR/001.in, DIR/001.out, ... and DIR/manifest.tsv
+  solve check NAME [--exact] [--json] [--seed S] [--time-limit S] [--n N] [--quick]
+                   -- COMMAND...
+                             check your own program (any language) against the solver by the
+                             task's meaning, on the case table, the whole small input space, the
+                             limits, random instances and instances at the limits' size; the
+                             first failing instance is shrunk and told in plain words
+                             (also: solve stress)
+  solve check NAME INPUT OUTPUT
+                             check one answer you already have
   solve help                 this text (also: solve --help); solve --version
 
 A solver's answer is passed through byte for byte with its exit status. Only when standard
@@ -22,11 +31,12 @@ a source tree, those of build/release/bin (or of the directory SOLVE_BIN_DIR nam
 
 Exit statuses:
   0    answered (the solver's status passes through: a few solvers have others, see solve info)
-  1    find matched nothing; test or stress found a difference
+  1    find matched nothing; test or check found a difference
   2    the solver refused its input (the reason is on standard error)
   64   solve was used wrongly: an unknown subcommand or solver name, wrong arguments
   66   the input FILE cannot be read
-  69   something solve needs is missing: the solver is not built, or the index or a tool
+  69   something solve needs is missing: the solver is not built, or the index or a tool;
+       solve check: your COMMAND cannot be run
   130  interrupted (Ctrl-C)
   128+N  the solver was killed by signal N
 """
@@ -37,7 +47,7 @@ import sys
 
 VERSION = "1.0"
 HERE = os.path.dirname(os.path.realpath(__file__))
-COMMANDS = ("list", "find", "info", "run", "test", "gen", "stress", "help")
+COMMANDS = ("list", "find", "info", "run", "test", "gen", "check", "stress", "help")
 
 # Statuses of solve's own errors (sysexits.h), apart from a solver's 0 and 2.
 EX_USAGE, EX_NOINPUT, EX_UNAVAILABLE, INTERRUPTED = 64, 66, 69, 130
@@ -60,6 +70,7 @@ def layout():
                 "cases": lambda entry: os.path.join(HERE, "cases", entry["name"] + ".toml"),
                 "runner": os.path.join(HERE, "run_cases.py"),
                 "stress": os.path.join(HERE, "stress.py"),
+                "check": os.path.join(HERE, "check.py"),
                 "build_hint": None}
     root = os.path.dirname(os.path.dirname(HERE))  # tools/solve/solve.py in a source tree
     return {"bin": os.environ.get("SOLVE_BIN_DIR") or os.path.join(root, "build", "release", "bin"),
@@ -68,6 +79,7 @@ def layout():
                                                 "cases.toml"),
             "runner": os.path.join(root, "tools", "run_cases.py"),
             "stress": os.path.join(root, "tools", "stress.py"),
+            "check": os.path.join(root, "tools", "check.py"),
             "build_hint": f"cd {root} && cmake --preset release && "
                           "cmake --build --preset release --target {name}"}
 
@@ -331,9 +343,11 @@ def cmd_test(where, data, args):
     return exit_status(run_child([sys.executable, where["runner"], binary, where["cases"](entry)]))
 
 
-# The options gen and stress pass on to the stress tool, and what each takes.
+# The options gen and check pass on to their tools, and what each takes (None: no value).
 GEN_OPTIONS = {"--size": ("small", "max"), "--seed": int}
-STRESS_OPTIONS = {"--n": int, "--seed": int}
+SET_OPTIONS = {"--set": str, "--seed": int}
+CHECK_OPTIONS = {"--n": int, "--seed": int, "--time-limit": float, "--exact": None,
+                 "--json": None, "--quick": None}
 
 
 def tool_options(args, allowed, form):
@@ -343,17 +357,27 @@ def tool_options(args, allowed, form):
         option, _, value = args[k].partition("=")
         if option not in allowed:
             usage(form)
+        kind = allowed[option]
+        if kind is None:
+            if _:
+                usage(form)
+            out.append(option)
+            k += 1
+            continue
         if not _:
             k += 1
             if k >= len(args):
                 usage(form)
             value = args[k]
-        kind = allowed[option]
-        if kind is int:
+        if kind in (int, float):
             try:
-                int(value)
+                if kind(value) <= 0 and option == "--time-limit":
+                    raise ValueError
             except ValueError:
-                raise Stop(f"{option} takes an integer, not '{value}'", EX_USAGE)
+                raise Stop(f"{option} takes {'an integer' if kind is int else 'a number of seconds'}"
+                           f", not '{value}'", EX_USAGE)
+        elif kind is str:
+            pass
         elif value not in kind:
             raise Stop(f"{option} takes {' or '.join(kind)}, not '{value}'", EX_USAGE)
         out += [option, value]
@@ -369,11 +393,24 @@ def stress_tool(where):
     return path
 
 
+def check_tool(where):
+    """The check tool (tools/check.py), beside the stress tool."""
+    path = where["check"]
+    if not os.path.isfile(path):
+        raise Stop(f"the checking tool is missing: no {path}", EX_UNAVAILABLE)
+    return path
+
+
 def cmd_gen(where, data, args):
-    form = "solve gen NAME [--size small|max] [--seed S]"
+    form = "solve gen NAME [--size small|max] [--seed S]  or  solve gen NAME --set DIR [--seed S]"
     if not args or args[0].startswith("-"):
         usage(form)
     entry = lookup(data["solvers"], args[0])
+    if any(a == "--set" or a.startswith("--set=") for a in args[1:]):
+        options = tool_options(args[1:], SET_OPTIONS, form)
+        binary = binary_of(where, entry["name"])
+        return exit_status(run_child([sys.executable, check_tool(where), entry["name"], *options,
+                                      "--solver", binary]))
     options = tool_options(args[1:], GEN_OPTIONS, form)
     binary = binary_of(where, entry["name"])
     command = [sys.executable, stress_tool(where), "--gen", entry["name"], *options,
@@ -381,19 +418,25 @@ def cmd_gen(where, data, args):
     return exit_status(run_child(command))
 
 
-def cmd_stress(where, data, args):
-    form = "solve stress NAME [--n N] [--seed S] -- COMMAND..."
+def cmd_check(where, data, args, called="check"):
+    form = (f"solve {called} NAME [--exact] [--json] [--seed S] [--time-limit S] [--n N] "
+            f"[--quick] -- COMMAND...  or  solve {called} NAME INPUT OUTPUT")
     if "--" not in args:
-        usage(form)
+        if len(args) != 3 or any(a.startswith("-") for a in args):
+            usage(form)
+        entry = lookup(data["solvers"], args[0])
+        binary = binary_of(where, entry["name"])
+        return exit_status(run_child([sys.executable, check_tool(where), entry["name"],
+                                      "--answer", args[1], args[2], "--solver", binary]))
     split = args.index("--")
     head, program = args[:split], args[split + 1:]
     if not head or head[0].startswith("-") or not program:
         usage(form)
     entry = lookup(data["solvers"], head[0])
-    options = tool_options(head[1:], STRESS_OPTIONS, form)
+    options = tool_options(head[1:], CHECK_OPTIONS, form)
     binary = binary_of(where, entry["name"])
-    command = [sys.executable, stress_tool(where), "--against", entry["name"], *options,
-               "--solver", binary, "--", *program]
+    command = [sys.executable, check_tool(where), entry["name"], *options, "--solver", binary,
+               "--", *program]
     return exit_status(run_child(command))
 
 
@@ -424,8 +467,8 @@ def main(argv):
         return cmd_test(where, data, args)
     if command == "gen":
         return cmd_gen(where, data, args)
-    if command == "stress":
-        return cmd_stress(where, data, args)
+    if command in ("check", "stress"):
+        return cmd_check(where, data, args, command)
     if command == "run":
         return cmd_run(where, data, args)
     return cmd_run(where, data, argv)
