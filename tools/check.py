@@ -81,10 +81,6 @@ def case_inputs(model, table, limit):
     return out[:limit] if limit is not None else out
 
 
-def with_value(text, span, value):
-    return text[:span.start] + value + text[span.end:]
-
-
 def space_inputs(name, model, seed, cap):
     """The whole small space (or a sample of cap of it, where it is larger), and what it is."""
     rng = stress.instance_rng(seed, name, "space", 0)
@@ -120,31 +116,14 @@ def limit_inputs(name, model, seed, samples):
                          (rng.randint(span.lo, span.hi), "inside")]
                 for value, where in tries:
                     out.append(Instance("limits", f"{span.name} = {value} ({where})",
-                                        with_value(text, span, str(value))))
+                                        stress.with_value(text, span, str(value))))
             elif span.kind in ("word", "line") and span.alphabet and span.hi is not None \
                     and span.hi <= 10 ** 6:
                 for length in sorted({span.lo or 0, span.hi}):
                     word = "".join(rng.choice(span.alphabet) for _ in range(length))
                     out.append(Instance("limits", f"{span.name} of length {length}",
-                                        with_value(text, span, word)))
+                                        stress.with_value(text, span, word)))
     return [i for i in out if model.validate(i.text) is None]
-
-
-def uniform_variant(model, text, rng):
-    """text with each bounded integer redrawn uniformly over its range, one at a time, where the
-    instance stays valid (a count cannot change without its elements, so it keeps its value)."""
-    count = len(stress.value_spans(model, text))
-    for index in rng.sample(range(count), min(count, 60)):
-        spans = stress.value_spans(model, text)
-        if index >= len(spans):
-            continue
-        span = spans[index]
-        if span.kind != "int" or span.lo is None or span.hi is None:
-            continue
-        candidate = with_value(text, span, str(rng.randint(span.lo, span.hi)))
-        if model.validate(candidate) is None:
-            text = candidate
-    return text
 
 
 def random_inputs(name, model, seed, count):
@@ -154,7 +133,7 @@ def random_inputs(name, model, seed, count):
         text = model.generate(rng, "small")
         if number % 2:
             out.append(Instance("random", "values drawn uniformly over their ranges",
-                                uniform_variant(model, text, rng)))
+                                stress.uniform_variant(model, text, rng)))
         else:
             out.append(Instance("random", "the generator's draw", text))
     return out

@@ -3,7 +3,7 @@
 
 Usage:
   stress.py NAME... | --all  [--n N] [--max N] [--mutations N] [--size small|max] [--seed S]
-                             [--solver PATH] [--coverage-check]
+                             [--solver PATH] [--coverage-check] [--limits]
   stress.py --coverage NAME...           list the named limits no case of the table reaches
   stress.py --gen NAME [--size small|max] [--seed S]    print one valid generated instance
   --model PATH and --cases PATH take the model and the case table from elsewhere.
@@ -12,9 +12,15 @@ For each solver with a model (tools/model_kit.py describes the model's form):
   answers   N generated instances ("small"; --max more at the limits): the model's validate must
             accept each (else the generator is at fault), and the solver must exit as the model's
             reference says and print its output byte for byte (or as the model's `same` allows),
-            and pass the model's `check` where it has one;
+            and pass the model's `check` where it has one; an eighth more small instances have
+            each value redrawn uniformly over its range;
   checker   where the model lists every right answer of small instances (all_answers), its
             check must accept each of them and reject near misses of the solver's answer;
+  limits    every named limit at its minimum, its maximum and one past each, in the first two
+            small instances (and the counts of the first at the limits' size): a count comes with
+            as many elements as it says, chosen so that the instance is otherwise valid, so that a
+            count one past its maximum is refused for that alone (--limits runs only this, as the
+            sanitizer build's tests do);
   contract  mutations of generated instances (a value set to each of its limits and one past, a
             token deleted, repeated or replaced by a letter, the input cut short) must be answered
             (exit 0, nothing on standard error) exactly when validate accepts them, and refused
@@ -294,6 +300,130 @@ def value_spans(model, text):
     return reader.spans
 
 
+def element_groups(text, spans, i):
+    """Where spans[i] is a count whose elements follow it (the next count * k values repeat one
+    pattern of k names, exactly count times): the spans of each element; else None."""
+    try:
+        count = int(text[spans[i].start:spans[i].end])
+    except ValueError:
+        return None
+    rest = [s.name for s in spans[i + 1:]]
+    if count < 2 or not rest:  # one element cannot show a pattern
+        return None
+    for k in range(1, len(rest) // count + 1):
+        pattern = rest[:k]
+        if spans[i].name in pattern:  # a value among its own "elements" is no count
+            break
+        if rest[:k * count] == pattern * count and rest[k * count:k * count + k] != pattern:
+            return [spans[i + 1 + j * k:i + 1 + (j + 1) * k] for j in range(count)]
+    return None
+
+
+class Counted:
+    """A count and its elements in one instance, rebuilt with another number of elements."""
+
+    def __init__(self, text, spans, i, groups):
+        self.head = text[:spans[i].start]
+        self.gap = text[spans[i].end:groups[0][0].start]  # between the count and its elements
+        self.items = [text[g[0].start:g[-1].end] for g in groups]
+        self.seps = [text[a[-1].end:b[0].start] for a, b in zip(groups, groups[1:])]
+        self.tail = text[groups[-1][-1].end:]
+        last = groups[-1]
+        # what each token of an element is: (kind, lo, hi)
+        self.slots = [(s.kind, s.lo, s.hi) for s in last]
+
+    def text(self, items):
+        sep = self.seps[-1] if self.seps else (" " if "\n" not in self.gap else "\n")
+        joined = "".join(item + (sep if k + 1 < len(items) else "") for k, item in enumerate(items))
+        return f"{self.head}{len(items)}{self.gap}{joined}{self.tail}"
+
+    def next_item(self, last, policy, rng):
+        """The element after last by one policy: its numbers one up, the same, one down, or drawn
+        at random within their limits; None where last cannot be read so."""
+        words = list(re.finditer(r"\S+", last))
+        if len(words) != len(self.slots):
+            return None
+        out = last
+        for word, (kind, lo, hi) in reversed(list(zip(words, self.slots))):
+            if kind not in ("int", "real"):
+                continue
+            try:
+                v = (int if kind == "int" else float)(word.group())
+            except (ValueError, OverflowError):
+                return None
+            if policy == "random":
+                if lo is not None and hi is not None:
+                    v = rng.randint(lo, hi) if kind == "int" else rng.uniform(lo, hi)
+            else:
+                v += {"up": 1, "same": 0, "down": -1}[policy]
+            written = str(v) if kind == "int" else f"{v:.10g}"
+            out = out[:word.start()] + written + out[word.end():]
+        return out
+
+
+POLICIES = ("up", "same", "down", "random", "random", "random")
+
+
+def grow(model, counted, items, wanted, rng, window=False):
+    """items extended to wanted elements by one policy throughout (see Counted.next_item), the
+    first that keeps the instance valid (with window=True: its last len(items) elements valid, for
+    a count past its limit); None where none does."""
+    for policy in POLICIES:
+        trial = list(items)
+        while len(trial) < wanted:
+            item = counted.next_item(trial[-1], policy, rng)
+            if item is None:
+                break
+            trial.append(item)
+        if len(trial) == wanted and \
+                model.validate(counted.text(trial[len(trial) - len(items):] if window else trial)) is None:
+            return trial
+    return None
+
+
+def limit_mutations(model, text, unbounded, rng, counts_only=False):
+    """(label, text): every named limit of one valid instance at its minimum, its maximum and one
+    past each, the first value of each name only. A count comes with as many elements as it says,
+    chosen so that the instance is otherwise valid: a count one past its maximum is refused for
+    that alone."""
+    out, seen = [], set()
+    spans = value_spans(model, text)
+    for i, span in enumerate(spans):
+        if span.kind != "int" or span.name in seen:
+            continue
+        seen.add(span.name)
+        groups = element_groups(text, spans, i)
+        if counts_only and groups is None:
+            continue
+        counted = Counted(text, spans, i, groups) if groups else None
+        for label, bound, step in (("minimum", span.lo, -1), ("maximum", span.hi, 1)):
+            if bound is None:
+                continue
+            if counted and bound >= 0 and (bound - len(counted.items)) <= 2000:
+                items = counted.items
+                if bound <= len(items):
+                    at_bound = items[:bound]
+                    past = items[:bound - 1] if bound >= 1 and step < 0 else None
+                else:
+                    at_bound = grow(model, counted, items, bound, rng)
+                    past = None
+                if step > 0 and at_bound is not None:
+                    past = grow(model, counted, at_bound, bound + 1, rng, window=True) or \
+                        at_bound + [at_bound[-1]]
+                if at_bound is not None and (past is not None or step < 0 and bound == 0):
+                    out.append((f"{span.name} set to its {label} {bound}, with as many elements",
+                                counted.text(at_bound)))
+                    if past is not None:
+                        out.append((f"{span.name} set to one past its {label} {bound + step}, "
+                                    f"with as many elements", counted.text(past)))
+                    continue
+            for value, tag in ((bound, label), (bound + step, f"one past its {label}")):
+                if unbounded and abs(value) > 10 ** 6:
+                    continue
+                out.append((f"{span.name} set to {tag} {value}", with_value(text, span, str(value))))
+    return out
+
+
 def mutations(model, text, rng, unbounded):
     """(label, text) mutations of one valid instance."""
     out = []
@@ -336,6 +466,38 @@ def mutations(model, text, rng, unbounded):
             out.append(("input cut short", text[:rng.randrange(len(text))]))
         a, b = tokens[-1]
         out.append(("last token cut off", text[:a]))
+    return out
+
+
+def with_value(text, span, value):
+    return text[:span.start] + value + text[span.end:]
+
+
+def uniform_variant(model, text, rng):
+    """text with each bounded integer redrawn uniformly over its range, one at a time, where the
+    instance stays valid (a count cannot change without its elements, so it keeps its value)."""
+    count = len(value_spans(model, text))
+    for index in rng.sample(range(count), min(count, 60)):
+        spans = value_spans(model, text)
+        if index >= len(spans):
+            continue
+        span = spans[index]
+        if span.kind != "int" or span.lo is None or span.hi is None:
+            continue
+        candidate = with_value(text, span, str(rng.randint(span.lo, span.hi)))
+        if model.validate(candidate) is None:
+            text = candidate
+    return text
+
+
+def limit_pass(model, small, large, unbounded, rng):
+    """The limit mutations of the small instances, and of the counts of the large ones."""
+    seen, out = set(), []
+    for text, counts_only in [(t, False) for t in small] + [(t, True) for t in large]:
+        for label, changed in limit_mutations(model, text, unbounded, rng, counts_only):
+            if changed not in seen:
+                seen.add(changed)
+                out.append((label, changed))
     return out
 
 
@@ -456,18 +618,26 @@ def stress_one(name, where, args):
 
     plan = []
     if args.size in (None, "small"):
-        plan += [("small", i) for i in range(args.n)]
+        # an eighth more with each value redrawn uniformly over its range, besides the
+        # generator's draws that lean on the edges
+        plan += [("small", i) for i in range(args.n)] + [("uniform", i) for i in range(args.n // 8)]
     if args.size in (None, "max"):
         plan += [("max", i) for i in range(args.max)]
-    instances = []
+    instances, maxed = [], []
     for size, number in plan:
-        text = model.generate(instance_rng(args.seed, name, size, number), size)
+        rng = instance_rng(args.seed, name, size, number)
+        if size == "uniform":
+            text = uniform_variant(model, model.generate(rng, "small"), rng)
+        else:
+            text = model.generate(rng, size)
         reason = model.validate(text)
         if reason is not None:
             return [f"{name}: the generator made an invalid {size} instance #{number} ({reason}): "
                     f"{shorten(text, 2000)}"]
-        use_reference = size == "small" or getattr(model, "MAX_REFERENCE", True)
-        problem = judge.answer(text, reference=use_reference)
+        use_reference = size != "max" or getattr(model, "MAX_REFERENCE", True)
+        # a uniform draw may take the reference far from the small sizes: it has a time budget
+        budget = REFERENCE_BUDGET if size == "uniform" else None
+        problem = judge.answer(text, reference=use_reference, budget=budget)
         if not problem and size == "small" and judge.check and hasattr(model, "all_answers") \
                 and number < PROOF_INSTANCES:
             proved = prove_check(model, text, run(judge.command, text).out.decode("latin-1"),
@@ -480,8 +650,24 @@ def stress_one(name, where, args):
                 return model.validate(candidate) is None and judge.answer(candidate, use_reference,
                                                                           REFERENCE_BUDGET * 4)
             return [report(f"{size} instance #{number}", text, problem, still_wrong)]
-        if size == "small":
-            instances.append(text)
+        (maxed if size == "max" else instances).append(text)
+
+    # Every named limit at its minimum, its maximum and one past each, on the first small
+    # instances and the first one at the limits' size: each such mutation is tried.
+    for label, text in limit_pass(model, instances[:2], maxed[:1], unbounded,
+                                  instance_rng(args.seed, name, "limits", 0)):
+        problem = judge.contract(text)
+        if problem:
+            valid = model.validate(text) is None
+
+            def still_fails(candidate):
+                if (model.validate(candidate) is None) != valid:
+                    return None
+                return judge.contract(candidate)
+            return [report(f"limit ({label})", text, problem,
+                           still_fails if len(text) < 10 ** 5 else lambda c: None)]
+    if args.limits:
+        return []
 
     rng = instance_rng(args.seed, name, "mutation", 0)
     pool = []
@@ -528,9 +714,14 @@ def main():
     parser.add_argument("--cases", help="the case table, instead of the solver's cases.toml")
     parser.add_argument("--coverage", action="store_true")
     parser.add_argument("--coverage-check", action="store_true")
+    parser.add_argument("--limits", action="store_true",
+                        help="only every named limit at its ends and one past them, on two small "
+                             "instances and one at the limits' size (the sanitizer build's test)")
     parser.add_argument("--gen", action="store_true")
     args = parser.parse_args(argv)
     TIMEOUT = args.timeout
+    if args.limits:
+        args.n, args.max = 2, 1
     where = layout()
     where["model"], where["case_table"] = args.model, args.cases
     if args.seed is None and not args.gen:
