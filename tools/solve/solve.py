@@ -127,6 +127,9 @@ def cmd_find(data, args):
         print(f"no solver matches '{text}'" + ("; its words are too common to search by" if common
                                                else "; see solve list"), file=sys.stderr)
         return 1
+    if not search.every_word(data["search"], text, ranked):
+        # The list then holds solvers that share only some of the words: say so before it.
+        print(f"no solver matches every word of '{text}'; the nearest:", file=sys.stderr)
     hits = [solvers[number] for number, _, _ in ranked]
     width = max(len(e["name"]) for e in hits)
     for entry in hits:

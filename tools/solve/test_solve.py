@@ -132,6 +132,14 @@ common = solve("find", "the", "of")
 check(common.returncode == 1 and not common.stdout and b"too common" in common.stderr,
       "find of stop words alone finds nothing and says why")
 check(solve("find").returncode == 64, "find without words is a usage error (64)")
+# A list of solvers that share only some of the words is said to be one, on standard error.
+for query, every in [("tic tac toe", True), ("transpose a matrix", False), ("reverse a linked list", False)]:
+    got = solve("find", *query.split())
+    note = f"no solver matches every word of '{query}'".encode()
+    check(got.returncode == 0 and got.stdout
+          and got.stderr == (b"" if every else note + b"; the nearest:\n"),
+          f"find {query!r} {'lists' if every else 'says no solver matches every word, and lists'} "
+          f"the nearest ({got.returncode}, {got.stderr!r})")
 
 # ---------------------------------------------------------------- statuses of solve's own errors
 
