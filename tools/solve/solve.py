@@ -48,6 +48,10 @@ import sys
 VERSION = "1.0"
 HERE = os.path.dirname(os.path.realpath(__file__))
 COMMANDS = ("list", "find", "info", "run", "test", "gen", "check", "stress", "help")
+# Words a user may type for a subcommand or an option, and what solve calls it.
+ALIASES = {"version": "--version", "search": "find", "ls": "list", "show": "info",
+           "describe": "info", "about": "info", "generate": "gen", "usage": "help",
+           "tests": "test"}
 
 # Statuses of solve's own errors (sysexits.h), apart from a solver's 0 and 2.
 EX_USAGE, EX_NOINPUT, EX_UNAVAILABLE, INTERRUPTED = 64, 66, 69, 130
@@ -96,16 +100,38 @@ def load(where):
         raise Stop(f"cannot read the solver index {where['index']}: {err}", EX_UNAVAILABLE)
 
 
-def lookup(solvers, name):
-    """The entry of a solver, or a usage error naming the closest names."""
+def lookup(data, name, subcommand=False):
+    """The entry of a solver, or a usage error with what the user may have meant: for a word in
+    place of the subcommand (`subcommand`), a subcommand near it ("version": solve --version);
+    else solver names near it, or those that search finds for its words ("tictactoe")."""
+    solvers = data["solvers"]
     for entry in solvers:
         if entry["name"] == name:
             return entry
     import difflib
+    if subcommand:
+        lowered = name.lower().lstrip("-")
+        meant = ALIASES.get(lowered) or next(iter(difflib.get_close_matches(
+            lowered, list(COMMANDS) + list(ALIASES), n=1, cutoff=0.75)), None)
+        if meant:
+            meant = ALIASES.get(meant, meant)
+            raise Stop(f"no subcommand or solver named '{name}'; did you mean "
+                       f"solve {meant}? (see solve help)", EX_USAGE)
     names = [entry["name"] for entry in solvers]
-    close = difflib.get_close_matches(name, names, n=3, cutoff=0.5)
-    close += [n for n in names if name and name.lower() in n and n not in close][:3]
-    hint = f"; did you mean {', '.join(close[:4])}?" if close else "; try: solve find WORDS, or solve help"
+    # A name misspelt, then the solvers that match every word of it as a search, then names
+    # only somewhat like it.
+    close = difflib.get_close_matches(name, names, n=3, cutoff=0.8)
+    if "search" in data:
+        import search
+        query = name.replace("_", " ")
+        ranked = search.rank(data["search"], names, query)
+        if search.every_word(data["search"], query, ranked):
+            close += [names[number] for number, matched, _ in ranked
+                      if matched == ranked[0][1] and names[number] not in close]
+    if not close:
+        close = difflib.get_close_matches(name, names, n=3, cutoff=0.5)
+        close += [n for n in names if name and name.lower() in n and n not in close]
+    hint = f"; did you mean {', '.join(close[:3])}?" if close else "; try: solve find WORDS, or solve help"
     raise Stop(f"no solver named '{name}'{hint}", EX_USAGE)
 
 
@@ -208,12 +234,12 @@ def shell_quote_printf(data):
     return ("printf -- '" if data.startswith("-") else "printf '") + body + "'"
 
 
-def cmd_info(solvers, args):
+def cmd_info(data, args):
     import shutil
     import textwrap
     if len(args) != 1:
         usage("solve info NAME")
-    entry = lookup(solvers, args[0])
+    entry = lookup(data, args[0])
     width = min(shutil.get_terminal_size((100, 24)).columns, 100)
 
     def para(label, text):
@@ -297,10 +323,10 @@ def typed_input(entry):
     return stored
 
 
-def cmd_run(where, data, args):
+def cmd_run(where, data, args, subcommand=False):
     if not 1 <= len(args) <= 2:
         usage("solve NAME [FILE]")
-    entry = lookup(data["solvers"], args[0])
+    entry = lookup(data, args[0], subcommand)
     binary = binary_of(where, entry["name"])
     if len(args) == 2:
         try:
@@ -341,7 +367,7 @@ def cmd_run(where, data, args):
 def cmd_test(where, data, args):
     if len(args) != 1:
         usage("solve test NAME")
-    entry = lookup(data["solvers"], args[0])
+    entry = lookup(data, args[0])
     binary = binary_of(where, entry["name"])
     return exit_status(run_child([sys.executable, where["runner"], binary, where["cases"](entry)]))
 
@@ -408,7 +434,7 @@ def cmd_gen(where, data, args):
     form = "solve gen NAME [--size small|max] [--seed S]  or  solve gen NAME --set DIR [--seed S]"
     if not args or args[0].startswith("-"):
         usage(form)
-    entry = lookup(data["solvers"], args[0])
+    entry = lookup(data, args[0])
     if any(a == "--set" or a.startswith("--set=") for a in args[1:]):
         options = tool_options(args[1:], SET_OPTIONS, form)
         binary = binary_of(where, entry["name"])
@@ -427,7 +453,7 @@ def cmd_check(where, data, args, called="check"):
     if "--" not in args:
         if len(args) != 3 or any(a.startswith("-") for a in args):
             usage(form)
-        entry = lookup(data["solvers"], args[0])
+        entry = lookup(data, args[0])
         binary = binary_of(where, entry["name"])
         return exit_status(run_child([sys.executable, check_tool(where), entry["name"],
                                       "--answer", args[1], args[2], "--solver", binary]))
@@ -435,7 +461,7 @@ def cmd_check(where, data, args, called="check"):
     head, program = args[:split], args[split + 1:]
     if not head or head[0].startswith("-") or not program:
         usage(form)
-    entry = lookup(data["solvers"], head[0])
+    entry = lookup(data, head[0])
     options = tool_options(head[1:], CHECK_OPTIONS, form)
     binary = binary_of(where, entry["name"])
     command = [sys.executable, check_tool(where), entry["name"], *options, "--solver", binary,
@@ -457,7 +483,10 @@ def main(argv):
         print(f"solve {VERSION} (solver suite)")
         return 0
     if command.startswith("-"):
-        raise Stop(f"unknown option '{command}'; see solve help", EX_USAGE)
+        import difflib
+        near = difflib.get_close_matches(command, ["--help", "--version"], n=1, cutoff=0.75)
+        raise Stop(f"unknown option '{command}'; " +
+                   (f"did you mean solve {near[0]}?" if near else "see solve help"), EX_USAGE)
     where = layout()
     data = load(where)
     if command == "list":
@@ -465,7 +494,7 @@ def main(argv):
     if command == "find":
         return cmd_find(data, args)
     if command == "info":
-        return cmd_info(data["solvers"], args)
+        return cmd_info(data, args)
     if command == "test":
         return cmd_test(where, data, args)
     if command == "gen":
@@ -474,7 +503,7 @@ def main(argv):
         return cmd_check(where, data, args, command)
     if command == "run":
         return cmd_run(where, data, args)
-    return cmd_run(where, data, argv)
+    return cmd_run(where, data, argv, subcommand=True)
 
 
 if __name__ == "__main__":

@@ -146,6 +146,15 @@ for query, every in [("tic tac toe", True), ("transpose a matrix", False), ("rev
 unknown = solve("half_prodcut", stdin=b"3 5\n")
 check(unknown.returncode == 64 and b"did you mean half_product" in unknown.stderr and not unknown.stdout,
       "an unknown name gets 'did you mean' and the usage status 64, not a solver's 2")
+# A word near a subcommand suggests the subcommand; an unknown name, solvers its words find.
+for args, meant in [(["version"], b"did you mean solve --version?"), (["--verison"], b"solve --version?"),
+                    (["lst"], b"did you mean solve list?"), (["search", "tictactoe"], b"solve find?"),
+                    (["tictactoe"], b"did you mean noughts_crosses_verdict?"),
+                    (["info", "tic_tac_toe"], b"did you mean noughts_crosses_verdict?"),
+                    (["gen", "four_divisors"], b"did you mean four_divisor_count")]:
+    got = solve(*args, stdin=b"4\n")
+    check(got.returncode == 64 and meant in got.stderr and not got.stdout,
+          f"solve {' '.join(args)} exits 64 suggesting {meant.decode()!r} ({got.stderr!r})")
 for args in (["info", "half_prodcut"], ["info"], ["test"], ["lst"], ["--frobnicate"], [],
              ["half_product", "a", "b"], ["gen"], ["stress", "half_product"],
              ["gen", "half_product", "--size", "huge"], ["stress", "half_product", "--n", "x", "--", "cat"]):
