@@ -317,6 +317,13 @@ def typed_input(entry):
     data = bytearray()
     while chunk := os.read(0, 65536):
         data += chunk
+    if data and not data.endswith(b"\n"):
+        # Ctrl-D ended the input within a line ("4", then Ctrl-D twice): the answer starts on
+        # the next line rather than right after what was typed. Only a terminal is written to.
+        for fd in (1, 2):
+            if os.isatty(fd):
+                os.write(fd, b"\n")
+                break
     stored = tempfile.TemporaryFile()
     stored.write(data)
     stored.seek(0)
@@ -345,23 +352,27 @@ def cmd_run(where, data, args, subcommand=False):
         sys.stdout.flush()
         signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # Python ignores it; the solver must not
         os.execv(binary, [binary])  # the answer's bytes and exit status, untouched
-    # A terminal: pass the answer through, ending it with a newline for display only.
-    child = subprocess.Popen([binary], stdout=subprocess.PIPE, process_group=0)
+    return exit_status(shown_on_terminal([binary]))
+
+
+def shown_on_terminal(argv):
+    """Runs a child whose standard output is passed to the terminal, and ends what it shows with
+    a newline for display only when it lacks one, so that the shell's prompt starts a line of
+    its own; returns the child's exit status (see run_child)."""
+    child = subprocess.Popen(argv, stdout=subprocess.PIPE, process_group=0)
     last = b""
     try:
         while chunk := child.stdout.read1(65536):
             os.write(1, chunk)
             last = chunk[-1:]
-        status = child.wait()
+        return child.wait()
     except KeyboardInterrupt:
         os.killpg(child.pid, signal.SIGKILL)
         child.wait()
+        raise
+    finally:
         if last and last != b"\n":
             os.write(1, b"\n")
-        raise
-    if last and last != b"\n":
-        os.write(1, b"\n")
-    return exit_status(status)
 
 
 def cmd_test(where, data, args):
@@ -444,6 +455,8 @@ def cmd_gen(where, data, args):
     binary = binary_of(where, entry["name"])
     command = [sys.executable, stress_tool(where), "--gen", entry["name"], *options,
                "--solver", binary]
+    if os.isatty(1):  # the instance's own bytes elsewhere; on a line of its own on screen
+        return exit_status(shown_on_terminal(command))
     return exit_status(run_child(command))
 
 

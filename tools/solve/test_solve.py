@@ -228,7 +228,10 @@ with tempfile.NamedTemporaryFile() as f:
 # Typed input: nothing runs before Ctrl-D; Ctrl-D ends the input and is taken by solve (it
 # never reaches the shell); then the answer comes. For a solver that answers at once and for one
 # that reads until the end of its input.
-for name, typed in [("number_words", b"42\n"), ("directory_path_shell", b"2\ncd /x\npwd\n")]:
+# Input that Ctrl-D ends within a line (Ctrl-D twice: the first passes on "4") has the answer
+# start on the next line, not right after what was typed.
+for name, typed in [("number_words", b"42\n"), ("directory_path_shell", b"2\ncd /x\npwd\n"),
+                    ("even_split_check", b"4")]:
     term = Terminal([name])
     hint = term.read(until=b"follows.\n")
     check(b"Ctrl-D at the start of a line" in hint, f"{name} at a terminal says to end the input with Ctrl-D")
@@ -237,11 +240,13 @@ for name, typed in [("number_words", b"42\n"), ("directory_path_shell", b"2\ncd 
     before = term.read(seconds=0.5)
     check(term.proc.poll() is None and before == hint,
           f"{name}: nothing runs or shows before Ctrl-D ({before[len(hint):]!r})")
-    term.type(b"\x04")
+    term.type(b"\x04" if typed.endswith(b"\n") else b"\x04\x04")
     status, shown = term.finish()
     want = direct(name, typed)
     answer = want.stdout + (b"" if want.stdout.endswith(b"\n") else b"\n")
-    check(status == 0 and shown == hint + answer, f"{name}: the answer follows Ctrl-D ({shown[len(hint):]!r})")
+    answer = (b"" if typed.endswith(b"\n") else b"\n") + answer
+    check(status == 0 and shown == hint + answer,
+          f"{name}: the answer follows Ctrl-D on a line of its own ({shown[len(hint):]!r})")
 
 # Ctrl-C: while typing, and while a solver runs (a stand-in that sleeps); status 130, no
 # traceback, and the running solver is ended too.
@@ -308,6 +313,17 @@ with tempfile.TemporaryDirectory() as folder:
         got = solve(*args, env=stand_in)
         check(got.returncode == 3 and json.loads(got.stdout or b"null") == want,
               f"solve {' '.join(args)} runs the stress tool as {want} ({got.stdout!r})")
+# An instance is shown on a line of its own at a terminal, and piped as the generator wrote it
+# (a stand-in generator that ends its instance without a newline).
+with tempfile.TemporaryDirectory() as folder:
+    tool = os.path.join(folder, "stress.py")
+    with open(tool, "w") as f:
+        f.write("import sys\nsys.stdout.write('7 9')\n")
+    stand_in = dict(ENV, SOLVE_STRESS_TOOL=tool)
+    piped = solve("gen", "half_product", env=stand_in)
+    status, shown = Terminal(["gen", "half_product"], env=stand_in).finish()
+    check((piped.returncode, piped.stdout, status, shown) == (0, b"7 9", 0, b"7 9\n"),
+          f"solve gen ends its instance with a newline at a terminal only ({piped.stdout!r}, {shown!r})")
 if not os.path.isfile(os.path.join(ROOT, "tools", "stress.py")):
     got = solve("gen", "half_product")
     check(got.returncode == 69 and b"stress.py" in got.stderr, "gen without the stress tool exits 69")
