@@ -23,11 +23,12 @@ Usage:
   solve help                 this text (also: solve --help); solve --version
 
 A solver's answer is passed through byte for byte with its exit status. Only when standard
-output is a terminal and the answer does not end with a newline is one added, for display. At a
-terminal, solve NAME reads what you type until Ctrl-D at the start of a line and only then runs
-the solver. SUBSYSTEM may be written as in the catalogue, with a space or an underscore, in any
-case. Installed (cmake --install), solve runs the solvers under PREFIX/libexec/solver-suite; in
-a source tree, those of build/release/bin (or of the directory SOLVE_BIN_DIR names).
+output is a terminal and the answer (or solve gen's instance) does not end with a newline is one
+added, for display. At a terminal, solve NAME reads what you type until Ctrl-D at the start of a
+line and only then runs the solver. SUBSYSTEM may be written as in the catalogue, with a space
+or an underscore, in any case. Installed (cmake --install), solve runs the solvers under
+PREFIX/libexec/solver-suite; in a source tree, those of build/release/bin (or of the directory
+SOLVE_BIN_DIR names).
 
 Exit statuses:
   0    answered (the solver's status passes through: a few solvers have others, see solve info)
