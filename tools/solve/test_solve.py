@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Tests the `solve` front end: listing, finding, running (piped, from a file, and under a
-pseudo-terminal: typed input, Ctrl-D, Ctrl-C, the pager), its exit statuses, gen and stress
+"""Tests the `solve` front end: listing, finding (and saying when no solver matches every word),
+running (piped, from a file, and under a pseudo-terminal: typed input, Ctrl-D, Ctrl-C, the
+pager), its exit statuses and what it suggests for a mistyped subcommand or name, gen and stress
 command lines, and an install into a temporary prefix whose catalogue examples are run as shown.
 
 Usage: test_solve.py SOURCE_DIR BUILD_DIR   (registered in CTest as `solve`, release build)
