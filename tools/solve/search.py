@@ -262,6 +262,20 @@ def query_words(text, stop):
     return [w for w in tokens(text) if w not in stop]
 
 
+def required_words(words):
+    """Which of a query's words a solver must match to match all of it. A single letter ("k",
+    "n") is no word to require: it adds its weight where it matches, but a solver matches all
+    of a query without it."""
+    return [len(word) > 1 or word.isdigit() for word in words]
+
+
+def every_word(index, text, ranked):
+    """Whether the best of `ranked` (rank()'s result for `text`) matches every word of the query;
+    when it does not, no solver does, since those come first."""
+    needed = sum(required_words(query_words(text, set(index["stop"]))))
+    return bool(ranked) and ranked[0][1] == needed
+
+
 def rank(index, names, text):
     """[(number of the solver, words matched, score)], best first, at most the index's limit of
     them; empty when nothing matches. `names` are the solvers' names in index order (ties go to
@@ -308,9 +322,7 @@ def rank(index, names, text):
             if joined in terms:
                 offer(range(p, p + size), postings(terms[joined]), rules["exact"])
 
-    # A single letter ("k", "n") is no word to require: it adds its weight
-    # where it matches, but a solver matches all of a query without it.
-    required = [len(word) > 1 or word.isdigit() for word in words]
+    required = required_words(words)
     needed = sum(required)
     ranked = []
     for solver, row in best.items():

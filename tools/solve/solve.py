@@ -23,11 +23,12 @@ Usage:
   solve help                 this text (also: solve --help); solve --version
 
 A solver's answer is passed through byte for byte with its exit status. Only when standard
-output is a terminal and the answer does not end with a newline is one added, for display. At a
-terminal, solve NAME reads what you type until Ctrl-D at the start of a line and only then runs
-the solver. SUBSYSTEM may be written as in the catalogue, with a space or an underscore, in any
-case. Installed (cmake --install), solve runs the solvers under PREFIX/libexec/solver-suite; in
-a source tree, those of build/release/bin (or of the directory SOLVE_BIN_DIR names).
+output is a terminal and the answer (or solve gen's instance) does not end with a newline is one
+added, for display. At a terminal, solve NAME reads what you type until Ctrl-D at the start of a
+line and only then runs the solver. SUBSYSTEM may be written as in the catalogue, with a space
+or an underscore, in any case. Installed (cmake --install), solve runs the solvers under
+PREFIX/libexec/solver-suite; in a source tree, those of build/release/bin (or of the directory
+SOLVE_BIN_DIR names).
 
 Exit statuses:
   0    answered (the solver's status passes through: a few solvers have others, see solve info)
@@ -48,6 +49,10 @@ import sys
 VERSION = "1.0"
 HERE = os.path.dirname(os.path.realpath(__file__))
 COMMANDS = ("list", "find", "info", "run", "test", "gen", "check", "stress", "help")
+# Words a user may type for a subcommand or an option, and what solve calls it.
+ALIASES = {"version": "--version", "search": "find", "ls": "list", "show": "info",
+           "describe": "info", "about": "info", "generate": "gen", "usage": "help",
+           "tests": "test"}
 
 # Statuses of solve's own errors (sysexits.h), apart from a solver's 0 and 2.
 EX_USAGE, EX_NOINPUT, EX_UNAVAILABLE, INTERRUPTED = 64, 66, 69, 130
@@ -96,16 +101,38 @@ def load(where):
         raise Stop(f"cannot read the solver index {where['index']}: {err}", EX_UNAVAILABLE)
 
 
-def lookup(solvers, name):
-    """The entry of a solver, or a usage error naming the closest names."""
+def lookup(data, name, subcommand=False):
+    """The entry of a solver, or a usage error with what the user may have meant: for a word in
+    place of the subcommand (`subcommand`), a subcommand near it ("version": solve --version);
+    else solver names near it, or those that search finds for its words ("tictactoe")."""
+    solvers = data["solvers"]
     for entry in solvers:
         if entry["name"] == name:
             return entry
     import difflib
+    if subcommand:
+        lowered = name.lower().lstrip("-")
+        meant = ALIASES.get(lowered) or next(iter(difflib.get_close_matches(
+            lowered, list(COMMANDS) + list(ALIASES), n=1, cutoff=0.75)), None)
+        if meant:
+            meant = ALIASES.get(meant, meant)
+            raise Stop(f"no subcommand or solver named '{name}'; did you mean "
+                       f"solve {meant}? (see solve help)", EX_USAGE)
     names = [entry["name"] for entry in solvers]
-    close = difflib.get_close_matches(name, names, n=3, cutoff=0.5)
-    close += [n for n in names if name and name.lower() in n and n not in close][:3]
-    hint = f"; did you mean {', '.join(close[:4])}?" if close else "; try: solve find WORDS, or solve help"
+    # A name misspelt, then the solvers that match every word of it as a search, then names
+    # only somewhat like it.
+    close = difflib.get_close_matches(name, names, n=3, cutoff=0.8)
+    if "search" in data:
+        import search
+        query = name.replace("_", " ")
+        ranked = search.rank(data["search"], names, query)
+        if search.every_word(data["search"], query, ranked):
+            close += [names[number] for number, matched, _ in ranked
+                      if matched == ranked[0][1] and names[number] not in close]
+    if not close:
+        close = difflib.get_close_matches(name, names, n=3, cutoff=0.5)
+        close += [n for n in names if name and name.lower() in n and n not in close]
+    hint = f"; did you mean {', '.join(close[:3])}?" if close else "; try: solve find WORDS, or solve help"
     raise Stop(f"no solver named '{name}'{hint}", EX_USAGE)
 
 
@@ -127,6 +154,9 @@ def cmd_find(data, args):
         print(f"no solver matches '{text}'" + ("; its words are too common to search by" if common
                                                else "; see solve list"), file=sys.stderr)
         return 1
+    if not search.every_word(data["search"], text, ranked):
+        # The list then holds solvers that share only some of the words: say so before it.
+        print(f"no solver matches every word of '{text}'; the nearest:", file=sys.stderr)
     hits = [solvers[number] for number, _, _ in ranked]
     width = max(len(e["name"]) for e in hits)
     for entry in hits:
@@ -205,12 +235,12 @@ def shell_quote_printf(data):
     return ("printf -- '" if data.startswith("-") else "printf '") + body + "'"
 
 
-def cmd_info(solvers, args):
+def cmd_info(data, args):
     import shutil
     import textwrap
     if len(args) != 1:
         usage("solve info NAME")
-    entry = lookup(solvers, args[0])
+    entry = lookup(data, args[0])
     width = min(shutil.get_terminal_size((100, 24)).columns, 100)
 
     def para(label, text):
@@ -288,16 +318,23 @@ def typed_input(entry):
     data = bytearray()
     while chunk := os.read(0, 65536):
         data += chunk
+    if data and not data.endswith(b"\n"):
+        # Ctrl-D ended the input within a line ("4", then Ctrl-D twice): the answer starts on
+        # the next line rather than right after what was typed. Only a terminal is written to.
+        for fd in (1, 2):
+            if os.isatty(fd):
+                os.write(fd, b"\n")
+                break
     stored = tempfile.TemporaryFile()
     stored.write(data)
     stored.seek(0)
     return stored
 
 
-def cmd_run(where, data, args):
+def cmd_run(where, data, args, subcommand=False):
     if not 1 <= len(args) <= 2:
         usage("solve NAME [FILE]")
-    entry = lookup(data["solvers"], args[0])
+    entry = lookup(data, args[0], subcommand)
     binary = binary_of(where, entry["name"])
     if len(args) == 2:
         try:
@@ -316,29 +353,33 @@ def cmd_run(where, data, args):
         sys.stdout.flush()
         signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # Python ignores it; the solver must not
         os.execv(binary, [binary])  # the answer's bytes and exit status, untouched
-    # A terminal: pass the answer through, ending it with a newline for display only.
-    child = subprocess.Popen([binary], stdout=subprocess.PIPE, process_group=0)
+    return exit_status(shown_on_terminal([binary]))
+
+
+def shown_on_terminal(argv):
+    """Runs a child whose standard output is passed to the terminal, and ends what it shows with
+    a newline for display only when it lacks one, so that the shell's prompt starts a line of
+    its own; returns the child's exit status (see run_child)."""
+    child = subprocess.Popen(argv, stdout=subprocess.PIPE, process_group=0)
     last = b""
     try:
         while chunk := child.stdout.read1(65536):
             os.write(1, chunk)
             last = chunk[-1:]
-        status = child.wait()
+        return child.wait()
     except KeyboardInterrupt:
         os.killpg(child.pid, signal.SIGKILL)
         child.wait()
+        raise
+    finally:
         if last and last != b"\n":
             os.write(1, b"\n")
-        raise
-    if last and last != b"\n":
-        os.write(1, b"\n")
-    return exit_status(status)
 
 
 def cmd_test(where, data, args):
     if len(args) != 1:
         usage("solve test NAME")
-    entry = lookup(data["solvers"], args[0])
+    entry = lookup(data, args[0])
     binary = binary_of(where, entry["name"])
     return exit_status(run_child([sys.executable, where["runner"], binary, where["cases"](entry)]))
 
@@ -405,7 +446,7 @@ def cmd_gen(where, data, args):
     form = "solve gen NAME [--size small|max] [--seed S]  or  solve gen NAME --set DIR [--seed S]"
     if not args or args[0].startswith("-"):
         usage(form)
-    entry = lookup(data["solvers"], args[0])
+    entry = lookup(data, args[0])
     if any(a == "--set" or a.startswith("--set=") for a in args[1:]):
         options = tool_options(args[1:], SET_OPTIONS, form)
         binary = binary_of(where, entry["name"])
@@ -415,6 +456,8 @@ def cmd_gen(where, data, args):
     binary = binary_of(where, entry["name"])
     command = [sys.executable, stress_tool(where), "--gen", entry["name"], *options,
                "--solver", binary]
+    if os.isatty(1):  # the instance's own bytes elsewhere; on a line of its own on screen
+        return exit_status(shown_on_terminal(command))
     return exit_status(run_child(command))
 
 
@@ -424,7 +467,7 @@ def cmd_check(where, data, args, called="check"):
     if "--" not in args:
         if len(args) != 3 or any(a.startswith("-") for a in args):
             usage(form)
-        entry = lookup(data["solvers"], args[0])
+        entry = lookup(data, args[0])
         binary = binary_of(where, entry["name"])
         return exit_status(run_child([sys.executable, check_tool(where), entry["name"],
                                       "--answer", args[1], args[2], "--solver", binary]))
@@ -432,7 +475,7 @@ def cmd_check(where, data, args, called="check"):
     head, program = args[:split], args[split + 1:]
     if not head or head[0].startswith("-") or not program:
         usage(form)
-    entry = lookup(data["solvers"], head[0])
+    entry = lookup(data, head[0])
     options = tool_options(head[1:], CHECK_OPTIONS, form)
     binary = binary_of(where, entry["name"])
     command = [sys.executable, check_tool(where), entry["name"], *options, "--solver", binary,
@@ -454,7 +497,10 @@ def main(argv):
         print(f"solve {VERSION} (solver suite)")
         return 0
     if command.startswith("-"):
-        raise Stop(f"unknown option '{command}'; see solve help", EX_USAGE)
+        import difflib
+        near = difflib.get_close_matches(command, ["--help", "--version"], n=1, cutoff=0.75)
+        raise Stop(f"unknown option '{command}'; " +
+                   (f"did you mean solve {near[0]}?" if near else "see solve help"), EX_USAGE)
     where = layout()
     data = load(where)
     if command == "list":
@@ -462,7 +508,7 @@ def main(argv):
     if command == "find":
         return cmd_find(data, args)
     if command == "info":
-        return cmd_info(data["solvers"], args)
+        return cmd_info(data, args)
     if command == "test":
         return cmd_test(where, data, args)
     if command == "gen":
@@ -471,7 +517,7 @@ def main(argv):
         return cmd_check(where, data, args, command)
     if command == "run":
         return cmd_run(where, data, args)
-    return cmd_run(where, data, argv)
+    return cmd_run(where, data, argv, subcommand=True)
 
 
 if __name__ == "__main__":

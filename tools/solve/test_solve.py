@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Tests the `solve` front end: listing, finding, running (piped, from a file, and under a
-pseudo-terminal: typed input, Ctrl-D, Ctrl-C, the pager), its exit statuses, gen and stress
+"""Tests the `solve` front end: listing, finding (and saying when no solver matches every word),
+running (piped, from a file, and under a pseudo-terminal: typed input, Ctrl-D, Ctrl-C, the
+pager), its exit statuses and what it suggests for a mistyped subcommand or name, gen and stress
 command lines, and an install into a temporary prefix whose catalogue examples are run as shown.
 
 Usage: test_solve.py SOURCE_DIR BUILD_DIR   (registered in CTest as `solve`, release build)
@@ -132,12 +133,29 @@ common = solve("find", "the", "of")
 check(common.returncode == 1 and not common.stdout and b"too common" in common.stderr,
       "find of stop words alone finds nothing and says why")
 check(solve("find").returncode == 64, "find without words is a usage error (64)")
+# A list of solvers that share only some of the words is said to be one, on standard error.
+for query, every in [("tic tac toe", True), ("transpose a matrix", False), ("reverse a linked list", False)]:
+    got = solve("find", *query.split())
+    note = f"no solver matches every word of '{query}'".encode()
+    check(got.returncode == 0 and got.stdout
+          and got.stderr == (b"" if every else note + b"; the nearest:\n"),
+          f"find {query!r} {'lists' if every else 'says no solver matches every word, and lists'} "
+          f"the nearest ({got.returncode}, {got.stderr!r})")
 
 # ---------------------------------------------------------------- statuses of solve's own errors
 
 unknown = solve("half_prodcut", stdin=b"3 5\n")
 check(unknown.returncode == 64 and b"did you mean half_product" in unknown.stderr and not unknown.stdout,
       "an unknown name gets 'did you mean' and the usage status 64, not a solver's 2")
+# A word near a subcommand suggests the subcommand; an unknown name, solvers its words find.
+for args, meant in [(["version"], b"did you mean solve --version?"), (["--verison"], b"solve --version?"),
+                    (["lst"], b"did you mean solve list?"), (["search", "tictactoe"], b"solve find?"),
+                    (["tictactoe"], b"did you mean noughts_crosses_verdict?"),
+                    (["info", "tic_tac_toe"], b"did you mean noughts_crosses_verdict?"),
+                    (["gen", "four_divisors"], b"did you mean four_divisor_count")]:
+    got = solve(*args, stdin=b"4\n")
+    check(got.returncode == 64 and meant in got.stderr and not got.stdout,
+          f"solve {' '.join(args)} exits 64 suggesting {meant.decode()!r} ({got.stderr!r})")
 for args in (["info", "half_prodcut"], ["info"], ["test"], ["lst"], ["--frobnicate"], [],
              ["half_product", "a", "b"], ["gen"], ["stress", "half_product"],
              ["gen", "half_product", "--size", "huge"], ["stress", "half_product", "--n", "x", "--", "cat"]):
@@ -211,7 +229,10 @@ with tempfile.NamedTemporaryFile() as f:
 # Typed input: nothing runs before Ctrl-D; Ctrl-D ends the input and is taken by solve (it
 # never reaches the shell); then the answer comes. For a solver that answers at once and for one
 # that reads until the end of its input.
-for name, typed in [("number_words", b"42\n"), ("directory_path_shell", b"2\ncd /x\npwd\n")]:
+# Input that Ctrl-D ends within a line (Ctrl-D twice: the first passes on "4") has the answer
+# start on the next line, not right after what was typed.
+for name, typed in [("number_words", b"42\n"), ("directory_path_shell", b"2\ncd /x\npwd\n"),
+                    ("even_split_check", b"4")]:
     term = Terminal([name])
     hint = term.read(until=b"follows.\n")
     check(b"Ctrl-D at the start of a line" in hint, f"{name} at a terminal says to end the input with Ctrl-D")
@@ -220,11 +241,13 @@ for name, typed in [("number_words", b"42\n"), ("directory_path_shell", b"2\ncd 
     before = term.read(seconds=0.5)
     check(term.proc.poll() is None and before == hint,
           f"{name}: nothing runs or shows before Ctrl-D ({before[len(hint):]!r})")
-    term.type(b"\x04")
+    term.type(b"\x04" if typed.endswith(b"\n") else b"\x04\x04")
     status, shown = term.finish()
     want = direct(name, typed)
     answer = want.stdout + (b"" if want.stdout.endswith(b"\n") else b"\n")
-    check(status == 0 and shown == hint + answer, f"{name}: the answer follows Ctrl-D ({shown[len(hint):]!r})")
+    answer = (b"" if typed.endswith(b"\n") else b"\n") + answer
+    check(status == 0 and shown == hint + answer,
+          f"{name}: the answer follows Ctrl-D on a line of its own ({shown[len(hint):]!r})")
 
 # Ctrl-C: while typing, and while a solver runs (a stand-in that sleeps); status 130, no
 # traceback, and the running solver is ended too.
@@ -291,6 +314,17 @@ with tempfile.TemporaryDirectory() as folder:
         got = solve(*args, env=stand_in)
         check(got.returncode == 3 and json.loads(got.stdout or b"null") == want,
               f"solve {' '.join(args)} runs the stress tool as {want} ({got.stdout!r})")
+# An instance is shown on a line of its own at a terminal, and piped as the generator wrote it
+# (a stand-in generator that ends its instance without a newline).
+with tempfile.TemporaryDirectory() as folder:
+    tool = os.path.join(folder, "stress.py")
+    with open(tool, "w") as f:
+        f.write("import sys\nsys.stdout.write('7 9')\n")
+    stand_in = dict(ENV, SOLVE_STRESS_TOOL=tool)
+    piped = solve("gen", "half_product", env=stand_in)
+    status, shown = Terminal(["gen", "half_product"], env=stand_in).finish()
+    check((piped.returncode, piped.stdout, status, shown) == (0, b"7 9", 0, b"7 9\n"),
+          f"solve gen ends its instance with a newline at a terminal only ({piped.stdout!r}, {shown!r})")
 if not os.path.isfile(os.path.join(ROOT, "tools", "stress.py")):
     got = solve("gen", "half_product")
     check(got.returncode == 69 and b"stress.py" in got.stderr, "gen without the stress tool exits 69")
