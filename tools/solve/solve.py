@@ -435,8 +435,8 @@ def stress_tool(where):
 
 
 def check_tool(where):
-    """The check tool (tools/check.py), beside the stress tool."""
-    path = where["check"]
+    """The check tool (tools/check.py; SOLVE_CHECK_TOOL names another, for tests)."""
+    path = os.environ.get("SOLVE_CHECK_TOOL") or where["check"]
     if not os.path.isfile(path):
         raise Stop(f"the checking tool is missing: no {path}", EX_UNAVAILABLE)
     return path

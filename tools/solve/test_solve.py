@@ -294,26 +294,32 @@ check(got.returncode == 0 and not got.stdout.startswith(b"LESS") and b"P:" not i
 
 check(solve("test", "half_product").returncode == 0, "solve test runs the case table")
 
-# gen and stress hand over to the stress tool with the solver's binary; a stand-in tool shows
-# the command line it was given (the tool's own tests are its own).
+# gen hands over to the stress tool, check (and stress, the same command) and gen --set to the
+# check tool, with the solver's binary; stand-in tools show the command line they were given
+# (the tools' own tests are their own).
 with tempfile.TemporaryDirectory() as folder:
-    tool = os.path.join(folder, "stress.py")
+    tool = os.path.join(folder, "tool.py")
     with open(tool, "w") as f:
         f.write("import json, sys\nprint(json.dumps(sys.argv[1:]))\nsys.exit(3)\n")
-    stand_in = dict(ENV, SOLVE_STRESS_TOOL=tool)
+    stand_in = dict(ENV, SOLVE_STRESS_TOOL=tool, SOLVE_CHECK_TOOL=tool)
     binary = os.path.abspath(os.path.join(BIN, "half_product"))
     for args, want in [
             (["gen", "half_product"], ["--gen", "half_product", "--solver", binary]),
             (["gen", "half_product", "--size", "max", "--seed=7"],
              ["--gen", "half_product", "--size", "max", "--seed", "7", "--solver", binary]),
-            (["stress", "half_product", "--n", "50", "--seed", "3", "--", "python3", "my prog.py", "-x"],
-             ["--against", "half_product", "--n", "50", "--seed", "3", "--solver", binary, "--",
+            (["gen", "half_product", "--set", "out dir", "--seed", "4"],
+             ["half_product", "--set", "out dir", "--seed", "4", "--solver", binary]),
+            (["check", "half_product", "--n", "50", "--seed", "3", "--exact", "--", "python3",
+              "my prog.py", "-x"],
+             ["half_product", "--n", "50", "--seed", "3", "--exact", "--solver", binary, "--",
               "python3", "my prog.py", "-x"]),
-            (["stress", "half_product", "--", "./a.out"],
-             ["--against", "half_product", "--solver", binary, "--", "./a.out"])]:
+            (["stress", "half_product", "--time-limit=1.5", "--json", "--", "./a.out"],
+             ["half_product", "--time-limit", "1.5", "--json", "--solver", binary, "--", "./a.out"]),
+            (["check", "half_product", "in.txt", "out.txt"],
+             ["half_product", "--answer", "in.txt", "out.txt", "--solver", binary])]:
         got = solve(*args, env=stand_in)
         check(got.returncode == 3 and json.loads(got.stdout or b"null") == want,
-              f"solve {' '.join(args)} runs the stress tool as {want} ({got.stdout!r})")
+              f"solve {' '.join(args)} runs its tool as {want} ({got.stdout!r})")
 # An instance is shown on a line of its own at a terminal, and piped as the generator wrote it
 # (a stand-in generator that ends its instance without a newline).
 with tempfile.TemporaryDirectory() as folder:
@@ -343,13 +349,13 @@ else:
     at_max = solve("gen", "even_split_check", "--size", "max")
     check(at_max.returncode == 0 and model.validate(at_max.stdout.decode()) is None,
           "solve gen --size max prints a valid instance")
-    same = solve("stress", "even_split_check", "--n", "30", "--",
+    same = solve("check", "even_split_check", "--n", "30", "--",
                  os.path.join(BIN, "even_split_check"))
-    check(same.returncode == 0 and b"no difference" in same.stdout,
-          f"solve stress passes a program that answers as the solver does ({same.stdout!r})")
+    check(same.returncode == 0 and b"instances agree" in same.stdout,
+          f"solve check passes a program that answers as the solver does ({same.stdout!r})")
     wrong = solve("stress", "even_split_check", "--n", "30", "--", "sh", "-c", "printf YES")
-    check(wrong.returncode == 1 and b"differs" in wrong.stdout and b"input:" in wrong.stdout,
-          f"solve stress reports the first instance a wrong program answers differently ({wrong.stdout!r})")
+    check(wrong.returncode == 1 and b"wrong answer" in wrong.stdout and b"yours:" in wrong.stdout,
+          f"solve stress, the same as check, reports a wrong program ({wrong.stdout!r})")
 
 # ---------------------------------------------------------------- completion
 
@@ -359,14 +365,14 @@ complete_line() {{ COMP_WORDS=("$@"); COMP_CWORD=$((${{#COMP_WORDS[@]}} - 1)); C
 complete_line {shlex.quote(SOLVE)} ''
 complete_line {shlex.quote(SOLVE)} gen half_pr
 complete_line {shlex.quote(SOLVE)} gen half_product --size ''
-complete_line {shlex.quote(SOLVE)} stress half_product ''
+complete_line {shlex.quote(SOLVE)} check half_product --q
 complete_line {shlex.quote(SOLVE)} list dyn"""], capture_output=True, env=ENV, text=True)
 lines = completion.stdout.split("\n")
 first = set(lines[0].split()) if lines else set()
-check({"list", "find", "info", "run", "test", "gen", "stress", "help", "--version", "half_product"} <= first,
+check({"list", "find", "info", "run", "test", "gen", "check", "stress", "help", "--version", "half_product"} <= first,
       "completion offers every subcommand and the solver names")
-check(lines[1:5] == ["half_product", "small max", "--n --seed --", "dynamic_programming"],
-      f"completion of gen, stress and list arguments ({lines[1:5]})")
+check(lines[1:5] == ["half_product", "small max", "--quick", "dynamic_programming"],
+      f"completion of gen, check and list arguments ({lines[1:5]})")
 
 # ---------------------------------------------------------------- installed
 
@@ -392,10 +398,17 @@ with tempfile.TemporaryDirectory() as prefix:
     got = subprocess.run([installed, "gen", "even_split_check", "--seed", "2"], capture_output=True, env=env)
     check(got.returncode == 0 and got.stdout.strip().lstrip(b"-").isdigit(),
           f"the installed solve generates an instance ({got.stdout!r} {got.stderr[-300:]!r})")
-    got = subprocess.run([installed, "stress", "even_split_check", "--n", "20", "--", "sh", "-c", "printf NO"],
+    # solve check end to end: a right program in another form agrees, a wrong one is caught.
+    right = ("read w; if [ $((w % 2)) -eq 0 ] && [ $w -gt 2 ] && [ $w -le 100 ]; then echo YES; "
+             "else echo NO; fi")
+    got = subprocess.run([installed, "check", "even_split_check", "--quick", "--", "sh", "-c", right],
                          capture_output=True, env=env)
-    check(got.returncode == 1 and b"differs" in got.stdout,
-          f"the installed solve stresses a program against the solver ({got.stdout!r} {got.stderr[-300:]!r})")
+    check(got.returncode == 0 and b"instances agree" in got.stdout and b"newline" in got.stdout,
+          f"the installed solve checks a right program ({got.stdout!r} {got.stderr[-300:]!r})")
+    got = subprocess.run([installed, "check", "even_split_check", "--", "sh", "-c", "printf NO"],
+                         capture_output=True, env=env)
+    check(got.returncode == 1 and b"wrong answer" in got.stdout,
+          f"the installed solve checks a wrong program ({got.stdout!r} {got.stderr[-300:]!r})")
     got = subprocess.run([installed, "find", "tic-tac-toe"], capture_output=True, env=env)
     check(got.stdout.split()[:1] == [b"noughts_crosses_verdict"], "the installed solve finds solvers")
 
