@@ -46,7 +46,10 @@ import model_kit
 
 EX_DIFFERENCE, EX_USAGE, EX_UNAVAILABLE = 1, 64, 69
 SPACE = 2000             # inputs of the small space run at most
-SOLVER_LIMIT = 60.0      # seconds the suite's own solver may take on an instance
+SOLVER_LIMIT = 10.0      # seconds the suite's own solver may take on a small instance (else it
+                         # is left out: a few tasks' methods walk for long at extreme values)
+MAX_SOLVER_LIMIT = 120.0  # ... and on one at the limits' size
+PROGRAM_LIMIT = 60.0     # the default time limit for your program is at most this
 SHRINK_SECONDS = 20.0    # time a shrink may spend
 ORIGINS = {"case": "from the case table", "space": "the whole small space", "limits": "at the limits",
            "random": "random", "max": "at the limits' size"}
@@ -123,7 +126,8 @@ def limit_inputs(name, model, seed, samples):
                     word = "".join(rng.choice(span.alphabet) for _ in range(length))
                     out.append(Instance("limits", f"{span.name} of length {length}",
                                         stress.with_value(text, span, word)))
-    return [i for i in out if model.validate(i.text) is None]
+    quick = getattr(model, "quick", lambda text: True)
+    return [i for i in out if model.validate(i.text) is None and quick(i.text)]
 
 
 def random_inputs(name, model, seed, count):
@@ -131,9 +135,9 @@ def random_inputs(name, model, seed, count):
     for number in range(count):
         rng = stress.instance_rng(seed, name, "small", number)
         text = model.generate(rng, "small")
-        if number % 2:
-            out.append(Instance("random", "values drawn uniformly over their ranges",
-                                stress.uniform_variant(model, text, rng)))
+        drawn = stress.uniform_variant(model, text, rng) if number % 2 else text
+        if drawn != text and getattr(model, "quick", lambda text: True)(drawn):
+            out.append(Instance("random", "values drawn uniformly over their ranges", drawn))
         else:
             out.append(Instance("random", "the generator's draw", text))
     return out
@@ -223,8 +227,10 @@ class Checker:
         self.check = getattr(model, "check", None)
         self.statuses = (0,) + tuple(getattr(model, "EXIT_STATUSES", ()))
 
-    def expected(self, text):
-        want = execute([self.solver], text, SOLVER_LIMIT)
+    def expected(self, text, limit=MAX_SOLVER_LIMIT):
+        want = execute([self.solver], text, limit)
+        if want.status is None and limit < MAX_SOLVER_LIMIT:
+            return None
         if want.status not in self.statuses:
             raise SystemExit(f"check: the suite's {self.name} did not answer a valid instance "
                              f"({'no answer' if want.status is None else 'exit %d' % want.status}):"
@@ -232,11 +238,14 @@ class Checker:
         return want
 
     def limit_for(self, want):
-        return self.time_limit or max(2.0, 20 * want.seconds)
+        return self.time_limit or min(max(2.0, 20 * want.seconds), max(PROGRAM_LIMIT, want.seconds))
 
-    def judge(self, text, want=None):
-        """(verdict or None, the solver's result, yours)."""
-        want = want or self.expected(text)
+    def judge(self, text, small=False):
+        """(verdict or None, the solver's result, yours); (None, None, None) where the instance is
+        small and the suite's solver takes longer than SOLVER_LIMIT on it."""
+        want = self.expected(text, SOLVER_LIMIT if small else MAX_SOLVER_LIMIT)
+        if want is None:
+            return None, None, None
         limit = self.limit_for(want)
         got = execute(self.command, text, limit)
         return self.compare(text, want, got, limit), want, got
@@ -387,10 +396,10 @@ def shrink_failure(checker, instance, verdict):
     def still_fails(candidate):
         if time.monotonic() > deadline or model.validate(candidate) is not None:
             return None
-        found = checker.judge(candidate)[0]
+        found = checker.judge(candidate, True)[0]
         return found if found and found.kind == verdict.kind else None
     small = stress.shrink(instance.text, still_fails)
-    again = checker.judge(small)[0] if small != instance.text else verdict
+    again = checker.judge(small, True)[0] if small != instance.text else verdict
     if again is None or again.kind != verdict.kind:
         return instance, verdict
     return Instance(instance.origin, instance.covers, small, instance.size), again
@@ -401,7 +410,7 @@ def run_check(name, model, table, solver, command, args, budget):
     instances, what = plan(name, model, table, args.seed, budget)
     small = [i for i in instances if i.size == "small"]
     large = [i for i in instances if i.size == "max"]
-    agreed, forms, failure = {}, {}, None
+    agreed, forms, failure, left_out = {}, {}, None, 0
     progress = Progress(len(instances), os.isatty(2) and not args.json)
     done = 0
 
@@ -415,9 +424,12 @@ def run_check(name, model, table, solver, command, args, budget):
             forms[form] = forms.get(form, 0) + 1
 
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        futures = [pool.submit(checker.judge, i.text) for i in small]
+        futures = [pool.submit(checker.judge, i.text, True) for i in small]
         for instance, future in zip(small, futures):
             verdict, want, got = future.result()
+            if want is None:
+                left_out += 1
+                continue
             if verdict:
                 failure = (instance, verdict)
                 for f in futures:
@@ -442,7 +454,7 @@ def run_check(name, model, table, solver, command, args, budget):
                          + ([f"--seed {args.seed}"] if str(args.seed) != "1" else [])
                          + ["--"] + command)
     result = {"solver": name, "agreed": sum(agreed.values()), "by_origin": agreed,
-              "small_space": what, "forms": forms, "speed": speed}
+              "small_space": what, "forms": forms, "speed": speed, "left_out": left_out}
     if failure:
         instance, verdict = failure
         original = len(instance.text)
@@ -471,6 +483,9 @@ def run_check(name, model, table, solver, command, args, budget):
     if what is None:
         print("(the small input space of this task is not listed: too many inputs of the "
               "smallest sizes)")
+    if left_out:
+        print(f"({left_out} instances left out: the suite's solver takes over {SOLVER_LIMIT:g} s "
+              f"on each)")
     for form, count in forms.items():
         print(f"The exact form differs from the suite's on {count} of them ({form}): right by "
               f"meaning; --exact holds your program to the suite's bytes.")

@@ -37,6 +37,10 @@ and, where they apply:
                        few thousand at most): short strings over the task's alphabet, tiny boards,
                        small arrays of small values. Where an instance is a few bounded integers,
                        the kit lists them itself from the named limits (`space_of_limits`).
+  quick(text)          False for a valid instance on which the task's own method takes long
+                       (a walk that grows with the values): the instances the kit builds from
+                       generated ones (values at their limits, uniform draws) are kept only where
+                       it holds. Without it, every such instance is kept.
   EXIT_STATUSES = (3,)  statuses other than 0 that the task gives on valid input; reference then
                        returns (output, status), and standard error may say why.
   same(expected, actual[, text])  how two outputs are compared when byte equality is too strict

@@ -628,6 +628,8 @@ def stress_one(name, where, args):
         rng = instance_rng(args.seed, name, size, number)
         if size == "uniform":
             text = uniform_variant(model, model.generate(rng, "small"), rng)
+            if not getattr(model, "quick", lambda text: True)(text):
+                continue
         else:
             text = model.generate(rng, size)
         reason = model.validate(text)
