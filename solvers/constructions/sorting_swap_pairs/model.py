@@ -3,12 +3,14 @@ m at once (ascending for k = 0, descending for k = 1), each pair exchanging posi
 where the element at i is greater than the one at j.
 
 Reference: the chosen list is every pair i < j in lexicographic order, each written j i for
-descending order. check() applies the pairs: they must sort the input's arrays (the first 20
-distinct ones, to keep large inputs quick) and, for m <= 10, every array of 0s and 1s, which by
-the 0-1 principle means every array at all; and there must be no more than m(m - 1)/2 of them.
+descending order. check() applies the pairs to the input's arrays: they must leave every one of
+them sorted, with no more than m(m - 1)/2 pairs. The arrays are the ones to sort: a list that
+sorts them is right even where it would not sort some other array. all_answers lists every right
+list for m <= 3 (a pair may name one position twice: it then changes nothing).
 """
 from itertools import product
-from model_kit import Reader, INTEGER
+import re
+from model_kit import Reader, INTEGER, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 
@@ -51,24 +53,49 @@ def reference(text):
     return f"{len(pairs)}\n" + "".join(f"{i} {j}\n" for i, j in pairs)
 
 
-def check(text, output):
-    m, k, arrays = quick(text)
-    lines = output.split("\n")
-    if lines[-1] != "" or not lines[0].isdigit() or int(lines[0]) != len(lines) - 2:
-        return "the count does not match the pairs"
-    if int(lines[0]) > m * (m - 1) // 2:
-        return "more than m(m - 1)/2 pairs"
-    pairs = [tuple(int(v) - 1 for v in line.split(" ")) for line in lines[1:-1]]
-    if any(len(p) != 2 or not all(0 <= v < m for v in p) for p in pairs):
-        return "a pair is not two positions in 1..m"
-    tests = list(dict.fromkeys(map(tuple, arrays)))[:20]
-    if m <= 10:
-        tests += list(product((0, 1), repeat=m))
-    for a in tests:
+def plain_ints(toks):
+    """The tokens as integers written plainly ("7", "-2"; not "07", "+7"), or None."""
+    if not all(re.fullmatch(r"-?[0-9]{1,18}", t) and t == str(int(t)) for t in toks):
+        return None
+    return [int(t) for t in toks]
+
+
+def sorts(pairs, arrays, k):
+    """Whether applying the pairs (0-based) leaves every array sorted in the asked order."""
+    for a in arrays:
         a = list(a)
         for i, j in pairs:
             if a[i] > a[j]:
                 a[i], a[j] = a[j], a[i]
         if a != sorted(a, reverse=bool(k)):
-            return f"the pairs leave {a} unsorted"
-    return None
+            return False
+    return True
+
+
+def check(text, output):
+    m, k, arrays = quick(text)
+    v = plain_ints(tokens(output))
+    if not v or v[0] < 0 or len(v) != 1 + 2 * v[0]:
+        return "not a count followed by that many pairs"
+    if v[0] > m * (m - 1) // 2:
+        return "more than m(m - 1)/2 pairs"
+    if not all(1 <= x <= m for x in v[1:]):
+        return "a pair is not two positions in 1..m"
+    pairs = [(i - 1, j - 1) for i, j in zip(v[1::2], v[2::2])]
+    arrays = list(dict.fromkeys(map(tuple, arrays)))
+    return None if sorts(pairs, arrays, k) else "the pairs leave an array unsorted"
+
+
+def all_answers(text):
+    """Every list of at most m(m - 1)/2 pairs of positions that sorts the arrays, for m <= 3
+    (at most 820 lists to try)."""
+    m, k, arrays = quick(text)
+    if m > 3:
+        return None
+    every = [(i, j) for i in range(m) for j in range(m)]
+    out = set()
+    for length in range(m * (m - 1) // 2 + 1):
+        for pairs in product(every, repeat=length):
+            if sorts(pairs, arrays, k):
+                out.add((str(length),) + tuple(str(x + 1) for p in pairs for x in p))
+    return out
