@@ -6,6 +6,8 @@ the polyline spans, every row S characters wide.
 """
 from model_kit import Reader
 
+COMPARE = "lines"   # the blanks place the strokes: the drawing is compared line by line
+
 
 def read(r):
     n = r.int("n", 2, 1000)
