@@ -82,3 +82,8 @@ def all_answers(text, cap=5000):
         if "00" not in row and "111" not in row:
             rows.add((row,))
     return rows
+
+
+def small_space():
+    """Every row of up to 40 cards of each kind."""
+    return [f"{zero} {one}\n" for zero in range(1, 41) for one in range(1, 41)]

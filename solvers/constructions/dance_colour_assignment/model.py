@@ -111,3 +111,18 @@ def all_answers(text, cap=5000):
             e.update(zip(idle, extra))
             out.add(tuple(e[x] for x in range(1, n + 1)))
     return out
+
+
+def small_space():
+    """Every show of up to 5 dancers: no dance, one dance, or (5 dancers) two dances."""
+    out = []
+    for n in range(1, 6):
+        out.append(f"{n} 0\n")
+        for first in permutations(range(1, n + 1), 3):
+            out.append(f"{n} 1\n" + " ".join(map(str, first)) + "\n")
+            if n == 5:
+                for second in permutations(range(1, 6), 3):
+                    if sum(x in first for x in second) == 1:
+                        out.append("5 2\n" + " ".join(map(str, first)) + "\n"
+                                   + " ".join(map(str, second)) + "\n")
+    return out

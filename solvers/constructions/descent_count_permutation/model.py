@@ -98,3 +98,8 @@ def one(rng, size):
 def generate(rng, size):
     count = rng.choice([1, 1, 2, 4]) if size == "small" else 2
     return rng.choice(["\n", " "]).join(one(rng, size) for _ in range(count)) + "\n"
+
+
+def small_space():
+    """Every single pair with n up to 60."""
+    return [f"{n} {k}\n" for n in range(1, 61) for k in range(n)]

@@ -69,3 +69,8 @@ def all_answers(text, cap=5000):
     if len(first) * len(later) ** (n - 1) > cap:
         return None
     return {(str(a) + "".join(ds),) for ds in product(first, *[later] * (n - 1))}
+
+
+def small_space():
+    """Every instance with a and b up to 12 and n up to 10."""
+    return [f"{a} {b} {n}\n" for a in range(1, 13) for b in range(1, 13) for n in range(1, 11)]

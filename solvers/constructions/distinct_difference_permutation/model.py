@@ -65,3 +65,8 @@ def all_answers(text):
         return None
     return {tuple(map(str, p)) for p in permutations(range(1, n + 1))
             if len({abs(a - b) for a, b in zip(p, p[1:])}) == k}
+
+
+def small_space():
+    """Every instance with n up to 60."""
+    return [f"{n} {k}\n" for n in range(2, 61) for k in range(1, n)]

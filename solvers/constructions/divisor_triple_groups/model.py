@@ -90,3 +90,8 @@ def all_answers(text, cap=5000):
         return None
     return {tuple(v for t in order for v in t) for order in set(permutations(groups))} \
         if len(groups) <= 8 else None
+
+
+def small_space():
+    """Every list of three numbers."""
+    return [f"3\n{a} {b} {c}\n" for a in range(1, 8) for b in range(1, 8) for c in range(1, 8)]

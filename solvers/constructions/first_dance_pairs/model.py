@@ -81,3 +81,8 @@ def all_answers(text, cap=20000):
 
     extend((), frozenset(), frozenset())
     return None if len(found) > cap else {(str(n + m - 1),) + d for d in found}
+
+
+def small_space():
+    """Every party of up to 40 boys and 40 girls."""
+    return [f"{n} {m}\n" for n in range(1, 41) for m in range(1, 41)]

@@ -59,3 +59,8 @@ def all_answers(text):
     any first pair (x, 2x) far enough out will do), so none are listed."""
     n, k = read(Reader(text))
     return None if ((k >= n // 2) if n > 1 else k == 0) else {("-1",)}
+
+
+def small_space():
+    """Every instance with n up to 20 and k up to 60."""
+    return [f"{n} {k}\n" for n in range(1, 21) for k in range(61)]

@@ -54,3 +54,9 @@ def reference(text):
             return f"{p} {q}\n{s} {t}\n"
     return "-1"
 
+
+
+def small_space():
+    """The targets of every square of gems from 1..6, equal gems included (those answer -1)."""
+    return [" ".join(map(str, (p + q, s + t, p + s, q + t, p + t, q + s))) + "\n"
+            for p, q, s, t in product(range(1, 7), repeat=4)]

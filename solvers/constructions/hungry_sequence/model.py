@@ -63,3 +63,8 @@ def check(text, output):
                     return f"{w} is divisible by the earlier {v}"
         return None
     return "values too large and too many to verify"
+
+
+def small_space():
+    """The lengths 1..2000."""
+    return [f"{n}\n" for n in range(1, 2001)]

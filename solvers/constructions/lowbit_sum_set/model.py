@@ -98,3 +98,8 @@ def all_answers(text, cap=20000):
     if sum(factorial(len(c)) for c in sets) > cap:
         return None
     return {(str(len(c)),) + tuple(map(str, p)) for c in sets for p in permutations(c)}
+
+
+def small_space():
+    """Every instance with sum and limit up to 40."""
+    return [f"{total} {limit}\n" for total in range(1, 41) for limit in range(1, 41)]

@@ -75,3 +75,8 @@ def all_answers(text):
     found = {tuple(map(str, q)) for q in permutations(range(1, n + 1))
              if all(q[q[i] - 1] == n - i for i in range(n))}
     return found or {("-1",)}
+
+
+def small_space():
+    """The sizes 1..2000."""
+    return [f"{n}\n" for n in range(1, 2001)]

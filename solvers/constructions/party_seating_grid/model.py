@@ -94,3 +94,8 @@ def all_answers(text, cap=20000):
         if apart([v[r * b:(r + 1) * b] for r in range(a)]) is None:
             out.add(tuple(map(str, v)))
     return out
+
+
+def small_space():
+    """Every hall of up to 6 rows and 6 seats a row, with up to one member more than seats."""
+    return [f"{n} {a} {b}\n" for a in range(1, 7) for b in range(1, 7) for n in range(1, a * b + 2)]

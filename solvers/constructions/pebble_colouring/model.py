@@ -135,3 +135,14 @@ def all_answers(text, cap=20000):
                 right.append(("YES",) + colours)
         each.append(right)
     return {sum(choice, ()) for choice in product(*each)}
+
+
+def small_space():
+    """Every single test case of one or two piles of up to 5 pebbles with up to 3 colours, and
+    of three piles of up to 4 pebbles with up to 2 colours."""
+    out = []
+    for n, k_top, size_top in ((1, 3, 5), (2, 3, 5), (3, 2, 4)):
+        for k in range(1, k_top + 1):
+            for a in product(range(1, size_top + 1), repeat=n):
+                out.append(f"{n} {k}\n" + " ".join(map(str, a)) + "\n")
+    return out

@@ -9,6 +9,7 @@ plan is as short as any: n paintings plus n - 1 moves plus the walk to the neare
 may be painted on any visit (on the way to the nearer end as well), so a slogan can have several
 shortest plans; all_answers lists them all for slogans of at most 6 squares.
 """
+from itertools import product
 from model_kit import Reader, tokens
 
 PRINTABLE = "".join(chr(c) for c in range(33, 127))
@@ -115,3 +116,9 @@ def all_answers(text, cap=20000):
     if len(found) > cap:
         return None
     return {tuple(t for a in plan for t in a) for plan in found}
+
+
+def small_space():
+    """Every slogan of up to 6 squares written with A and B, from every starting square."""
+    return [f"{n} {k}\n" + "".join(s) + "\n" for n in range(1, 7) for k in range(1, n + 1)
+            for s in product("AB", repeat=n)]

@@ -147,3 +147,8 @@ def one(rng, size):
 def generate(rng, size):
     count = rng.choice([1, 1, 2, 3]) if size == "small" else 3
     return rng.choice(["\n", " "]).join(one(rng, size) for _ in range(count)) + "\n"
+
+
+def small_space():
+    """Every single triple with m up to 12 and k up to 6."""
+    return [f"{m} {n} {k}\n" for m in range(2, 13) for n in range(1, m + 1) for k in range(1, 7)]

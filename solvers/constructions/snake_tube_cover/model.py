@@ -114,3 +114,8 @@ def all_answers(text, cap=20000):
                 out.add(tuple(str(x) for p, w in zip(order, ways)
                               for x in (len(p),) + tuple(v for cell in p[::w] for v in cell)))
     return out
+
+
+def small_space():
+    """Every split of a grid of up to 8 rows and 8 columns."""
+    return [f"{n} {m} {k}\n" for n in range(2, 9) for m in range(2, 9) for k in range(1, n * m // 2 + 1)]

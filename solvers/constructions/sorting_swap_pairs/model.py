@@ -99,3 +99,15 @@ def all_answers(text):
             if sorts(pairs, arrays, k):
                 out.add((str(length),) + tuple(str(x + 1) for p in pairs for x in p))
     return out
+
+
+def small_space():
+    """Every input of one or two arrays of up to 3 values from 0..2, in either order."""
+    out = []
+    for n in (1, 2):
+        for m in (1, 2, 3):
+            for k in (0, 1):
+                for values in product(range(3), repeat=n * m):
+                    rows = [" ".join(map(str, values[i * m:(i + 1) * m])) for i in range(n)]
+                    out.append(f"{n} {m} {k}\n" + "\n".join(rows) + "\n")
+    return out

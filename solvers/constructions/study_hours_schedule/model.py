@@ -94,3 +94,13 @@ def all_answers(text, cap=5000):
         if len(plans) > cap:
             return None
     return {("YES",) + tuple(map(str, p)) for p, _ in plans}
+
+
+def small_space():
+    """Every single day with sumTime up to 10, and every two days of at most 2 hours each with
+    sumTime up to 5."""
+    pairs = [(lo, hi) for lo in range(9) for hi in range(lo, 9)]
+    out = [f"1 {t}\n{lo} {hi}\n" for lo, hi in pairs for t in range(11)]
+    small = [(lo, hi) for lo, hi in pairs if hi <= 2]
+    out += [f"2 {t}\n{a} {b}\n{c} {d}\n" for a, b in small for c, d in small for t in range(6)]
+    return out

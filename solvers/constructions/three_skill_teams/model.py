@@ -8,7 +8,7 @@ team's positions are children of subjects 1, 2 and 3 in that order, and no child
 any children and any order of the teams will do. all_answers lists every answer of small classes.
 """
 import re
-from itertools import permutations
+from itertools import permutations, product
 from math import perm
 from model_kit import Reader, tokens
 
@@ -80,3 +80,9 @@ def all_answers(text, cap=20000):
     return {(str(w),) + tuple(x for team in zip(a, b, c) for x in team)
             for a in permutations(kids[0], w) for b in permutations(kids[1], w)
             for c in permutations(kids[2], w)}
+
+
+def small_space():
+    """Every class of up to 6 children."""
+    return [f"{n}\n" + " ".join(map(str, t)) + "\n" for n in range(1, 7)
+            for t in product((1, 2, 3), repeat=n)]

@@ -11,6 +11,7 @@ that beyond 8 values). The two positions may come in either order. all_answers l
 working exchange of arrays up to 12 values.
 """
 import re
+from itertools import product
 from model_kit import Reader, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -100,3 +101,9 @@ def all_answers(text):
     found = {(str(i + 1), str(j + 1)) for i in range(n) for j in range(n)
              if a[i] != a[j] and not is_sorted(swapped(a, i, j))}
     return found or {("-1",)}
+
+
+def small_space():
+    """Every array of up to 6 values from 1..3."""
+    return [f"{n}\n" + " ".join(map(str, a)) + "\n" for n in range(1, 7)
+            for a in product((1, 2, 3), repeat=n)]
