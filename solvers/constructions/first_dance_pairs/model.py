@@ -4,7 +4,8 @@ one of the pair dances for the first time, and a schedule for them.
 Reference: the chosen schedule has boy 1 dance with girls 1..m, then boys 2..n with girl m.
 check() verifies by meaning: each dance is a boy in 1..n with a girl in 1..m, one of whom is new,
 and there are n + m - 1 dances, the most possible (the first dance brings two newcomers, every
-later dance at least one, and there are n + m people). all_answers lists every schedule of small parties by search.
+later dance at least one, and there are n + m people). all_answers lists every schedule of small
+parties by search.
 """
 import re
 from model_kit import Reader, tokens

@@ -47,6 +47,20 @@ def check(text, output):
 
 def all_answers(text):
     """Every colouring of n = 7 eggs: each of the 5040 orders of the seven colours (four
-    neighbours of seven different eggs always differ); too many to list beyond."""
+    neighbours of seven different eggs always differ). Of n = 8 eggs: one colour twice, and its
+    two eggs four apart (any nearer pair shares a window of four), the other six in any order:
+    7 * 4 * 720 colourings. Too many to list beyond."""
     n = read(Reader(text))
-    return {("".join(p),) for p in permutations(BASE)} if n == 7 else None
+    if n == 7:
+        return {("".join(p),) for p in permutations(BASE)}
+    if n != 8:
+        return None
+    out = set()
+    for twice in BASE:
+        for i in range(4):
+            for rest in permutations(BASE.replace(twice, "")):
+                ring = list(rest)
+                ring.insert(i, twice)
+                ring.insert(i + 4, twice)
+                out.add(("".join(ring),))
+    return out

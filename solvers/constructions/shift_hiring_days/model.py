@@ -6,10 +6,11 @@ Reference: the chosen plan: for k > 1, k people on day 1, one more on day m (the
 groups of k - 1 on days 1 + m, 1 + 2m, ... each with its hand-over person on its last working
 day, for as long as the group's day lies within the first cycle of m + n days (its hand-over
 person only while that day does too); for k = 1, every day of the first cycle when m = 2, else
-days 1 and m, and day 2m - 1 too when n >= m - 1. check() verifies by meaning: hiring days from day 1 on (in any order), the first on day 1,
-and both conditions on every day (after each hiring day, one period of m + n days decides until
-the next). The task asks for no fewest number of people: any staff meeting both conditions is
-right, so there are endlessly many answers and no all_answers.
+days 1 and m, and day 2m - 1 too when n >= m - 1. check() verifies by meaning: hiring days from
+day 1 on (in any order), the first on day 1, and both conditions on every day (after each hiring
+day, one period of m + n days decides until the next). The task asks for no fewest number of
+people: any staff meeting both conditions is right, so there are endlessly many answers and no
+all_answers.
 """
 import re
 from collections import Counter

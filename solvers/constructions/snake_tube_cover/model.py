@@ -118,4 +118,5 @@ def all_answers(text, cap=20000):
 
 def small_space():
     """Every split of a grid of up to 8 rows and 8 columns."""
-    return [f"{n} {m} {k}\n" for n in range(2, 9) for m in range(2, 9) for k in range(1, n * m // 2 + 1)]
+    return [f"{n} {m} {k}\n" for n in range(2, 9) for m in range(2, 9)
+            for k in range(1, n * m // 2 + 1)]

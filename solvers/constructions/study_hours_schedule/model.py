@@ -30,7 +30,8 @@ def validate(text):
 
 def generate(rng, size):
     if size == "small" and rng.random() < 0.4:   # a few short days: many plans to choose from
-        days = [(a, a + rng.randint(0, 3)) for a in (rng.randint(0, 5) for _ in range(rng.randint(1, 4)))]
+        lows = [rng.randint(0, 5) for _ in range(rng.randint(1, 4))]
+        days = [(a, a + rng.randint(0, 3)) for a in lows]
         lo, hi = sum(a for a, _ in days), sum(b for _, b in days)
         return f"{len(days)} {rng.randint(lo, hi)}\n" + "".join(f"{a} {b}\n" for a, b in days)
     d = 30 if size == "max" else rng.choice([1, 2, 3, rng.randint(1, 30)])
