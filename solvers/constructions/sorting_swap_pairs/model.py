@@ -3,13 +3,18 @@ m at once (ascending for k = 0, descending for k = 1), each pair exchanging posi
 where the element at i is greater than the one at j.
 
 Reference: the chosen list is every pair i < j in lexicographic order, each written j i for
-descending order. check() applies the pairs to the input's arrays: they must leave every one of
-them sorted, with no more than m(m - 1)/2 pairs. The arrays are the ones to sort: a list that
-sorts them is right even where it would not sort some other array. all_answers lists every right
-list for m <= 3 (a pair may name one position twice: it then changes nothing).
+descending order. check() reads the task as its words give it: the list sorts the arrays
+whatever they hold, so it must sort every array of length m (a sorting network), with no more
+than m(m - 1)/2 pairs. By the 0-1 principle that is every array of 0s and 1s: for m <= 20 all
+2^m of them are run at once, each position a bit mask over the inputs, which settles it. Wider
+lists are run on the input's arrays and on 8192 arrays of 0s and 1s drawn with a fixed seed (and
+those with a single 1 or a single 0): no complete test of a wide network is known to be fast.
+all_answers lists every right list for m <= 3 (a pair may name one position twice: it then
+changes nothing).
 """
-from itertools import product
 import re
+from itertools import product
+from random import Random
 from model_kit import Reader, INTEGER, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -72,6 +77,47 @@ def sorts(pairs, arrays, k):
     return True
 
 
+def sorts_bits(pairs, wires, k):
+    """The pairs run on many arrays of 0s and 1s at once: wires[p] holds bit u set when input u
+    has a 1 at position p. A pair leaves the smaller value at i and the larger at j."""
+    wires = list(wires)
+    for i, j in pairs:
+        wires[i], wires[j] = wires[i] & wires[j], wires[i] | wires[j]
+    if k:
+        wires.reverse()
+    return all(low & ~high == 0 for low, high in zip(wires, wires[1:]))
+
+
+def every_array(m):
+    """The wires of all 2^m arrays of 0s and 1s: input u has bit p of u at position p (built a
+    byte pattern at a time, little-endian)."""
+    size = 1 << m
+    count = (size + 7) // 8
+    wires = []
+    for p in range(m):
+        if p < 3:
+            pattern = bytes([(0xAA, 0xCC, 0xF0)[p]]) * count
+        else:
+            half = (1 << p) // 8
+            pattern = (b"\x00" * half + b"\xff" * half) * (count // (2 * half))
+        wires.append(int.from_bytes(pattern, "little") & ((1 << size) - 1))
+    return wires
+
+
+def some_arrays(m):
+    """The wires of 8192 arrays of 0s and 1s drawn with a fixed seed (even, sparse and dense
+    ones), then the m arrays with a single 1 and the m with a single 0."""
+    rng = Random(8192)
+    wires = []
+    for p in range(m):
+        a, b, c = (rng.getrandbits(2048) for _ in range(3))
+        drawn = a | (b << 2048) | ((a & b) << 4096) | ((a | c) << 6144)
+        # input 8192 + q has its single 1 at position q; input 8192 + m + q its single 0 there
+        singles = (1 << (8192 + p)) | ((((1 << m) - 1) ^ (1 << p)) << (8192 + m))
+        wires.append(drawn | singles)
+    return wires
+
+
 def check(text, output):
     m, k, arrays = quick(text)
     v = plain_ints(tokens(output))
@@ -82,21 +128,25 @@ def check(text, output):
     if not all(1 <= x <= m for x in v[1:]):
         return "a pair is not two positions in 1..m"
     pairs = [(i - 1, j - 1) for i, j in zip(v[1::2], v[2::2])]
-    arrays = list(dict.fromkeys(map(tuple, arrays)))
-    return None if sorts(pairs, arrays, k) else "the pairs leave an array unsorted"
+    if m <= 20:
+        return None if sorts_bits(pairs, every_array(m), k) else "the pairs leave an array unsorted"
+    if not sorts(pairs, list(dict.fromkeys(map(tuple, arrays))), k):
+        return "the pairs leave one of the input's arrays unsorted"
+    return None if sorts_bits(pairs, some_arrays(m), k) else "the pairs leave an array unsorted"
 
 
 def all_answers(text):
-    """Every list of at most m(m - 1)/2 pairs of positions that sorts the arrays, for m <= 3
+    """Every list of at most m(m - 1)/2 pairs of positions that sorts every array, for m <= 3
     (at most 820 lists to try)."""
-    m, k, arrays = quick(text)
+    m, k, _ = quick(text)
     if m > 3:
         return None
     every = [(i, j) for i in range(m) for j in range(m)]
+    wires = every_array(m)
     out = set()
     for length in range(m * (m - 1) // 2 + 1):
         for pairs in product(every, repeat=length):
-            if sorts(pairs, arrays, k):
+            if sorts_bits(pairs, wires, k):
                 out.add((str(length),) + tuple(str(x + 1) for p in pairs for x in p))
     return out
 
