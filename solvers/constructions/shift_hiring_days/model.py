@@ -72,8 +72,9 @@ def partial(text):
 
 
 def plain_ints(toks):
-    """The tokens as integers written plainly ("7", "-2"; not "07", "+7"), or None."""
-    if not all(re.fullmatch(r"-?[0-9]{1,18}", t) and t == str(int(t)) for t in toks):
+    """The tokens as integers written plainly ("7", "-2"; not "07", "+7"), or None. The task
+    bounds no hiring day, so long ones are read too."""
+    if not all(re.fullmatch(r"-?[0-9]{1,100}", t) and t == str(int(t)) for t in toks):
         return None
     return [int(t) for t in toks]
 
