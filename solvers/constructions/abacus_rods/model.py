@@ -37,3 +37,8 @@ def reference(text):
         lower.insert(d % 5, "-")
         lines.append(upper + "".join(lower) + "\n")
     return "".join(lines)
+
+
+def small_space():
+    """The numbers 0..1999."""
+    return [f"{n}\n" for n in range(2000)]

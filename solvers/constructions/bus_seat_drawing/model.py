@@ -2,8 +2,8 @@
 
 Reference: list the seats in boarding order (columns left to right, each top row down, the third
 row having its only seat in the first column), mark the first k as "O", the rest "#", and draw
-each row as its cells each followed by ".", between "|" and the row's ending. check() verifies
-the picture by meaning: the empty bus's outline with exactly k seats turned from "#" to "O".
+each row as its cells each followed by ".", between "|" and the row's ending. The boarding
+order fixes which seats are taken, so the picture is unique and is compared with the reference.
 """
 from model_kit import Reader
 
@@ -40,13 +40,3 @@ def drawing(k):
 def reference(text):
     return drawing(read(Reader(text)))
 
-
-def check(text, output):
-    k = read(Reader(text))
-    empty = drawing(0)
-    if len(output) != len(empty):
-        return "not the bus's outline"
-    for e, o in zip(empty, output):
-        if e != o and not (e == "#" and o == "O"):
-            return "the outline or an empty place differs from the bus"
-    return None if output.count("O") == k else f"{output.count('O')} seats taken, not {k}"

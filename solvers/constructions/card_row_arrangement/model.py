@@ -6,9 +6,12 @@ final 1 when one = zero + 1; and otherwise t = one - zero - 2 blocks 110, then z
 then 11. check() verifies by meaning: the counts, no "00", no "111"; and -1 only where no row
 exists: the 0s need a 1 between each two (zero <= one + 1), and the zero + 1 gaps around the 0s
 hold at most two 1s each (one <= 2 * zero + 2). The allocation failure (status 1) cannot be
-brought about by an input within the limits (two million bytes at most).
+brought about by an input within the limits (two million bytes at most). all_answers lists every
+row of small instances.
 """
-from model_kit import Reader
+from itertools import combinations
+from math import comb
+from model_kit import Reader, tokens
 
 EXIT_STATUSES = {1}
 
@@ -52,11 +55,35 @@ def reference(text):
 def check(text, output):
     zero, one = read(Reader(text))
     possible = zero <= one + 1 and one <= 2 * zero + 2
-    if output == "-1\n":
+    toks = tokens(output)
+    if toks == ["-1"]:
         return "a row exists" if possible else None
-    row = output[:-1]
-    if not output.endswith("\n") or set(row) - {"0", "1"}:
-        return "not a row of 0s and 1s ending with a newline"
+    if len(toks) != 1 or set(toks[0]) - {"0", "1"}:
+        return "not -1 and not a row of 0s and 1s"
+    row = toks[0]
     if row.count("0") != zero or row.count("1") != one:
         return "wrong numbers of cards"
     return "two 0s side by side or three 1s in a row" if "00" in row or "111" in row else None
+
+
+def all_answers(text, cap=5000):
+    """Every row: all placements of the 0s tried where there are at most cap of them."""
+    zero, one = read(Reader(text))
+    if not (zero <= one + 1 and one <= 2 * zero + 2):
+        return {("-1",)}
+    if comb(zero + one, zero) > cap:
+        return None
+    rows = set()
+    for zeros in combinations(range(zero + one), zero):
+        row = ["1"] * (zero + one)
+        for i in zeros:
+            row[i] = "0"
+        row = "".join(row)
+        if "00" not in row and "111" not in row:
+            rows.add((row,))
+    return rows
+
+
+def small_space():
+    """Every row of up to 40 cards of each kind."""
+    return [f"{zero} {one}\n" for zero in range(1, 41) for one in range(1, 41)]

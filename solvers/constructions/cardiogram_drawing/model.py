@@ -4,7 +4,10 @@ Reference: walk the polyline by heights; each unit step between heights h and h 
 falling) fills the cell of band h in its column; print the bands from the highest to the lowest
 the polyline spans, every row S characters wide.
 """
+from itertools import product
 from model_kit import Reader
+
+COMPARE = "lines"   # the blanks place the strokes: the drawing is compared line by line
 
 
 def read(r):
@@ -59,3 +62,22 @@ def reference(text):
     for band in range(hi, lo - 1, -1):
         rows.append("".join(ch if b == band else " " for b, ch in cells) + "\n")
     return "".join(rows)
+
+
+def small_space():
+    """Every polyline of at most 10 unit steps (each composition of 2..10 into two or more
+    segments)."""
+    out = []
+    for total in range(2, 11):
+        for cuts in product((0, 1), repeat=total - 1):
+            lengths, run = [], 1
+            for cut in cuts:
+                if cut:
+                    lengths.append(run)
+                    run = 1
+                else:
+                    run += 1
+            lengths.append(run)
+            if len(lengths) >= 2:
+                out.append(f"{len(lengths)}\n" + " ".join(map(str, lengths)) + "\n")
+    return out

@@ -34,3 +34,9 @@ def reference(text):
     x, y, a, b = read(Reader(text))
     pairs = [(c, d) for c in range(a, x + 1) for d in range(b, y + 1) if c > d]
     return f"{len(pairs)}\n" + "".join(f"{c} {d}\n" for c, d in pairs)
+
+
+def small_space():
+    """Every game of up to 8 coins a player."""
+    return [f"{x} {y} {a} {b}\n" for x in range(1, 9) for y in range(1, 9)
+            for a in range(1, x + 1) for b in range(1, y + 1)]

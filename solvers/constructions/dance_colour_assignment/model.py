@@ -4,9 +4,12 @@ every dance wear three different colours (a dancer who never dances gets 0).
 Reference: the chosen colouring takes the dances in order; a dance of three newcomers gets 1, 2,
 3 in input order; a dance with one earlier dancer gives its two newcomers, in input order, the two
 other colours (after colour 1: 2 then 3; after 2: 1 then 3; after 3: 2 then 1). check() verifies
-by meaning: every dance shows three different colours from 1..3, and non-dancers show 0.
+by meaning: every dance shows three different colours from 1..3; a dancer who never dances is
+bound by no dance, so any of 0 (the chosen "no colour") and 1..3 is right for him. all_answers
+lists every colouring of small shows.
 """
-from model_kit import Reader
+from itertools import permutations, product
+from model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"m max": "every dance brings at least two newcomers, so a valid show has at most "
@@ -70,16 +73,56 @@ def reference(text):
 
 def check(text, output):
     n, dances = read(Reader(text))
-    if not output.endswith(" "):
-        return "colours are not each followed by a blank"
-    colour = [0] + [int(v) for v in output[:-1].split(" ")]
-    if len(colour) != n + 1:
-        return "not n colours"
-    dancing = {x for d in dances for x in d}
-    for x in range(1, n + 1):
-        if (colour[x] in (1, 2, 3)) != (x in dancing) or colour[x] not in (0, 1, 2, 3):
-            return f"dancer {x} has colour {colour[x]}"
+    toks = tokens(output)
+    if len(toks) != n or not all(t in ("0", "1", "2", "3") for t in toks):
+        return f"not {n} colours"
+    colour = [0] + [int(t) for t in toks]
     for d in dances:
-        if len({colour[x] for x in d}) != 3:
-            return f"dance {d} repeats a colour"
+        if sorted(colour[x] for x in d) != [1, 2, 3]:
+            return f"dance {d} does not show the colours 1, 2 and 3"
     return None
+
+
+def all_answers(text, cap=5000):
+    """Every colouring: dance by dance, the newcomers take the missing colours in either order
+    (all six orders for a dance of newcomers); non-dancers 0..3. None beyond cap colourings."""
+    n, dances = read(Reader(text))
+    dancing = {x for d in dances for x in d}
+    colourings = [{}]
+    for d in dances:
+        nxt = []
+        for c in colourings:
+            old = [x for x in d if x in c]
+            rest = [v for v in (1, 2, 3) if v not in {c[x] for x in old}]
+            for order in permutations(rest):
+                e = dict(c)
+                e.update(zip([x for x in d if x not in c], order))
+                nxt.append(e)
+        colourings = nxt
+        if len(colourings) > cap:
+            return None
+    if len(colourings) * 4 ** (n - len(dancing)) > cap:
+        return None
+    idle = [x for x in range(1, n + 1) if x not in dancing]
+    out = set()
+    for c in colourings:
+        for extra in product("0123", repeat=len(idle)):
+            e = {x: str(c[x]) for x in c}
+            e.update(zip(idle, extra))
+            out.add(tuple(e[x] for x in range(1, n + 1)))
+    return out
+
+
+def small_space():
+    """Every show of up to 5 dancers: no dance, one dance, or (5 dancers) two dances."""
+    out = []
+    for n in range(1, 6):
+        out.append(f"{n} 0\n")
+        for first in permutations(range(1, n + 1), 3):
+            out.append(f"{n} 1\n" + " ".join(map(str, first)) + "\n")
+            if n == 5:
+                for second in permutations(range(1, 6), 3):
+                    if sum(x in first for x in second) == 1:
+                        out.append("5 2\n" + " ".join(map(str, first)) + "\n"
+                                   + " ".join(map(str, second)) + "\n")
+    return out

@@ -3,9 +3,12 @@ descents (positions where a value is greater than the next).
 
 Reference: the chosen permutation: the increasing run 1 .. n - k - 1 followed by the decreasing
 run n, n - 1, .., n - k. check() verifies by meaning: a permutation of 1..n with exactly k
-descents.
+descents (the answers of all pairs read as one run of tokens, split by the n of each pair).
+all_answers lists every answer of pairs with n <= 7.
 """
-from model_kit import Invalid, Reader
+import re
+from itertools import permutations, product
+from model_kit import Invalid, Reader, tokens
 
 
 def read_one(r):
@@ -46,21 +49,43 @@ def partial(text):
     return "".join(out)
 
 
+def plain_ints(toks):
+    """The tokens as integers written plainly ("7", "-2"; not "07", "+7"), or None."""
+    if not all(re.fullmatch(r"-?[0-9]{1,18}", t) and t == str(int(t)) for t in toks):
+        return None
+    return [int(t) for t in toks]
+
+
 def check(text, output):
     pairs = read(Reader(text))
-    lines = output.split("\n")
-    if len(lines) != len(pairs) + 1 or lines[-1] != "":
-        return "not one line per pair"
-    for (n, k), line in zip(pairs, lines):
-        if line != " ".join(line.split()):
-            return f"pair {n} {k}: values not separated by single blanks"
-        p = [int(v) for v in line.split()]
+    values = plain_ints(tokens(output))
+    if values is None or len(values) != sum(n for n, _ in pairs):
+        return "not one permutation of 1..n per pair"
+    at = 0
+    for n, k in pairs:
+        p, at = values[at:at + n], at + n
         if sorted(p) != list(range(1, n + 1)):
             return f"pair {n} {k}: not a permutation of 1..n"
         d = sum(1 for x, y in zip(p, p[1:]) if x > y)
         if d != k:
             return f"pair {n} {k}: {d} descents"
     return None
+
+
+def all_answers(text, cap=20000):
+    """Every answer of small pairs: for each pair the permutations of 1..n (n <= 7) with k
+    descents, one after another; None beyond cap answers."""
+    pairs = read(Reader(text))
+    if max(n for n, _ in pairs) > 7:
+        return None
+    each = [[p for p in permutations(range(1, n + 1))
+             if sum(1 for x, y in zip(p, p[1:]) if x > y) == k] for n, k in pairs]
+    total = 1
+    for e in each:
+        total *= len(e)
+    if total > cap:
+        return None
+    return {tuple(str(v) for p in choice for v in p) for choice in product(*each)}
 
 
 def one(rng, size):
@@ -73,3 +98,8 @@ def one(rng, size):
 def generate(rng, size):
     count = rng.choice([1, 1, 2, 4]) if size == "small" else 2
     return rng.choice(["\n", " "]).join(one(rng, size) for _ in range(count)) + "\n"
+
+
+def small_space():
+    """Every single pair with n up to 60."""
+    return [f"{n} {k}\n" for n in range(1, 61) for k in range(n)]

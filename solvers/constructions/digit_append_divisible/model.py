@@ -4,9 +4,11 @@ every appended digit, or -1.
 Reference: the chosen answer: the smallest digit that makes 10a + digit divisible by b, then
 n - 1 zeros; -1 when no digit does. check() verifies by meaning: the text a followed by n digits,
 each prefix from the first appended digit on divisible by b; and -1 only where no first digit
-fits.
+fits. all_answers lists every lengthening of small instances.
 """
-from model_kit import Reader
+import re
+from itertools import product
+from model_kit import Reader, tokens
 
 
 def read(r):
@@ -41,15 +43,34 @@ def reference(text):
 
 def check(text, output):
     a, b, n = read(Reader(text))
-    if output == "-1":
+    toks = tokens(output)
+    if toks == ["-1"]:
         return "a first digit fits" if any((10 * a + d) % b == 0 for d in range(10)) else None
     head = str(a)
-    tail = output[len(head):]
-    if not output.startswith(head) or len(tail) != n or not tail.isdigit():
-        return f"not {a} followed by {n} digits"
+    if len(toks) != 1 or not re.fullmatch(r"[0-9]+", toks[0]) or not toks[0].startswith(head) \
+            or len(toks[0]) != len(head) + n:
+        return f"not -1 and not {a} followed by {n} digits"
     value = a
-    for i, ch in enumerate(tail):
+    for i, ch in enumerate(toks[0][len(head):]):
         value = (value * 10 + int(ch)) % b
         if value:
             return f"not divisible by {b} after digit {i + 1}"
     return None
+
+
+def all_answers(text, cap=5000):
+    """Every lengthening: a first digit d with b | 10a + d, then digits e with b | e (a multiple
+    of b times 10 plus e is a multiple of b exactly when e is); None beyond cap answers."""
+    a, b, n = read(Reader(text))
+    first = [str(d) for d in range(10) if (10 * a + d) % b == 0]
+    later = [str(e) for e in range(10) if e % b == 0]
+    if not first:
+        return {("-1",)}
+    if len(first) * len(later) ** (n - 1) > cap:
+        return None
+    return {(str(a) + "".join(ds),) for ds in product(first, *[later] * (n - 1))}
+
+
+def small_space():
+    """Every instance with a and b up to 12 and n up to 10."""
+    return [f"{a} {b} {n}\n" for a in range(1, 13) for b in range(1, 13) for n in range(1, 11)]

@@ -4,12 +4,15 @@ b | c, or -1.
 Reference: the triples from 1..7 are found by search (136, 124, 126 only); a 4 fits only 124 and
 a 3 only 136, so the group counts are forced, and a split exists when these counts use up every
 number exactly. The chosen split prints, when there are 2s and 3s but no 4s, the 126 groups
-before the 136 groups; otherwise the 136 groups, then 124, then 126. check() verifies by meaning: each line is a
-triple a < b < c with a | b | c, and the lines use up exactly the input's numbers.
+before the 136 groups; otherwise the 136 groups, then 124, then 126. check() verifies by
+meaning: each group is a triple a < b < c with a | b | c, written in that order, and the groups,
+in any order, use up exactly the input's numbers; -1 only where the reference finds no split.
+all_answers lists every order of the groups of small instances.
 """
 from collections import Counter
-from itertools import combinations
-from model_kit import Reader
+from itertools import combinations, permutations
+from math import factorial
+from model_kit import Reader, tokens
 
 UNREACHED = {"n max": "2^31 - 2 numbers would take four gigabytes of input"}
 
@@ -60,14 +63,35 @@ def reference(text):
 
 def check(text, output):
     a = read(Reader(text))
-    if output == "-1":
-        return None   # whether a split exists is the reference's to say
-    if not output.endswith("\n"):
-        return "the last triple has no newline"
-    used = Counter()
-    for line in output[:-1].split("\n"):
-        t = [int(v) for v in line.split(" ")]
-        if len(t) != 3 or not (t[0] < t[1] < t[2] and t[1] % t[0] == 0 and t[2] % t[1] == 0):
-            return f"{line!r} is not a divisor triple"
-        used.update(t)
+    toks = tokens(output)
+    if toks == ["-1"]:
+        return "a split exists" if reference(text) != "-1" else None
+    if len(toks) != len(a) or not all(t in "1234567" and len(t) == 1 for t in toks):
+        return f"not -1 and not {len(a) // 3} triples of numbers from 1..7"
+    groups = [tuple(int(v) for v in toks[i:i + 3]) for i in range(0, len(toks), 3)]
+    for t in groups:
+        if t not in TRIPLES:
+            return f"{t} is not a divisor triple a < b < c"
+    used = Counter(v for t in groups for v in t)
     return None if used == Counter(a) else "the triples do not use up exactly the numbers"
+
+
+def all_answers(text, cap=5000):
+    """Every order of the forced groups (their counts are fixed, see reference); None beyond cap
+    orders."""
+    out = reference(text)
+    if out == "-1":
+        return {("-1",)}
+    groups = [tuple(line.split()) for line in out.split("\n") if line]
+    orders = factorial(len(groups))
+    for t in set(groups):
+        orders //= factorial(groups.count(t))
+    if orders > cap:
+        return None
+    return {tuple(v for t in order for v in t) for order in set(permutations(groups))} \
+        if len(groups) <= 8 else None
+
+
+def small_space():
+    """Every list of three numbers."""
+    return [f"3\n{a} {b} {c}\n" for a in range(1, 8) for b in range(1, 8) for c in range(1, 8)]

@@ -6,9 +6,12 @@ with 2x + 1, 2x + 2, ... so that every later pair is two consecutive integers (g
 verifies by meaning: n distinct positive integers whose pair gcds add up to k; and -1 only where
 none exist: each of the n // 2 pairs adds at least 1, and any larger total is open to a first
 pair (x, 2x), so a set exists exactly when k >= n // 2, except that a lone number adds nothing.
+The task bounds no value, so where a set exists there are endlessly many; all_answers lists the
+single answer -1 of the other instances.
 """
 from math import gcd
-from model_kit import Reader
+import re
+from model_kit import Reader, tokens
 
 
 def read(r):
@@ -39,12 +42,25 @@ def reference(text):
 def check(text, output):
     n, k = read(Reader(text))
     possible = (k >= n // 2) if n > 1 else k == 0
-    if output == "-1":
+    toks = tokens(output)
+    if toks == ["-1"]:
         return "a sequence exists" if possible else None
-    if not output.endswith(" "):
-        return "values are not each followed by a blank"
-    a = [int(v) for v in output[:-1].split(" ")]
-    if len(a) != n or len(set(a)) != n or min(a) < 1:
-        return "not n distinct positive integers"
+    if len(toks) != n or not all(re.fullmatch(r"[1-9][0-9]{0,99}", t) for t in toks):
+        return f"not -1 and not {n} positive integers"
+    a = [int(t) for t in toks]
+    if len(set(a)) != n:
+        return "the integers are not distinct"
     got = sum(gcd(a[i], a[i + 1]) for i in range(0, n - 1, 2))
     return None if got == k else f"pair gcds add up to {got}"
+
+
+def all_answers(text):
+    """-1 where no sequence exists; otherwise the answers are endless (the task bounds no value:
+    any first pair (x, 2x) far enough out will do), so none are listed."""
+    n, k = read(Reader(text))
+    return None if ((k >= n // 2) if n > 1 else k == 0) else {("-1",)}
+
+
+def small_space():
+    """Every instance with n up to 20 and k up to 60."""
+    return [f"{n} {k}\n" for n in range(1, 21) for k in range(61)]

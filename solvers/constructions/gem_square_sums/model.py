@@ -2,7 +2,8 @@
 diagonals add up to six targets, or -1.
 
 Reference: brute force over the four gems in reading order; targets outside 1..20 answer -1
-whatever their length. check() verifies a printed square by its sums and distinct gems.
+whatever their length. The sums fix the square, so the answer is unique and is compared with
+the reference.
 """
 from itertools import product
 from model_kit import INTEGER, Invalid, Reader, Span
@@ -54,15 +55,8 @@ def reference(text):
     return "-1"
 
 
-def check(text, output):
-    r1, r2, c1, c2, d1, d2 = read(Reader(text))
-    if output == "-1":
-        return "a square exists" if reference(text) != "-1" else None
-    parts = output.split()
-    if len(parts) != 4:
-        return "not a square of four gems"
-    p, q, s, t = map(int, parts)
-    if output != f"{p} {q}\n{s} {t}\n" or len({p, q, s, t}) != 4 or not all(1 <= v <= 9 for v in (p, q, s, t)):
-        return "not a square of four different gems 1..9"
-    ok = (p + q, s + t, p + s, q + t, p + t, q + s) == (r1, r2, c1, c2, d1, d2)
-    return None if ok else "the sums miss the targets"
+
+def small_space():
+    """The targets of every square of gems from 1..6, equal gems included (those answer -1)."""
+    return [" ".join(map(str, (p + q, s + t, p + s, q + t, p + t, q + s))) + "\n"
+            for p, q, s, t in product(range(1, 7), repeat=4)]

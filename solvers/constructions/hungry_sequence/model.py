@@ -3,10 +3,13 @@ divisible by an earlier one.
 
 Reference: the chosen sequence starts at n + 1 and takes each time the smallest integer above the
 previous one that is not a multiple of it. check() verifies by meaning: n values, strictly
-increasing, positive, and no value has a multiple among the values (each value's multiples are
-walked up to the largest value).
+increasing, positive, and no value has a multiple among the values (at once when the largest
+value is below twice the smallest; else each value's multiples are walked up to the largest value,
+or, for few values, every pair is tried). The task sets no bound on the values, so a small
+instance has infinitely many answers and there is no all_answers.
 """
-from model_kit import Reader
+import re
+from model_kit import Reader, tokens
 
 
 def read(r):
@@ -37,16 +40,31 @@ def reference(text):
 
 def check(text, output):
     n = read(Reader(text))
-    if not output.endswith(" "):
-        return "values are not each followed by a blank"
-    a = [int(v) for v in output[:-1].split(" ")]
-    if len(a) != n or a[0] < 1 or any(x >= y for x, y in zip(a, a[1:])):
-        return "not n strictly increasing positive integers"
-    values, top = set(a), a[-1]
-    if top > 10 ** 7:
-        return "values too large to verify"
-    for v in a:
-        for w in range(2 * v, top + 1, v):
-            if w in values:
-                return f"{w} is divisible by the earlier {v}"
-    return None
+    toks = tokens(output)
+    if len(toks) != n or not all(re.fullmatch(r"[1-9][0-9]{0,99}", t) for t in toks):
+        return f"not {n} positive integers"
+    a = [int(t) for t in toks]
+    if any(x >= y for x, y in zip(a, a[1:])):
+        return "not strictly increasing"
+    top = a[-1]
+    if 2 * a[0] > top:   # no multiple of any value other than itself is as small as the largest
+        return None
+    values = set(a)
+    if sum(top // v for v in a) <= 30000000:
+        for v in a:   # each value's multiples, walked up to the largest value
+            for w in range(2 * v, top + 1, v):
+                if w in values:
+                    return f"{w} is divisible by the earlier {v}"
+        return None
+    if n <= 3000:
+        for j, w in enumerate(a):
+            for v in a[:j]:
+                if w % v == 0:
+                    return f"{w} is divisible by the earlier {v}"
+        return None
+    return "values too large and too many to verify"
+
+
+def small_space():
+    """The lengths 1..2000."""
+    return [f"{n}\n" for n in range(1, 2001)]

@@ -6,9 +6,12 @@ limit), taking, while some amount is still missing, every number of a class but 
 last one only when the missing amount has bit p. check() verifies by meaning: the numbers are
 distinct, within 1..limit, their lowbits add up to sum; and -1 only where no subset of 1..limit
 reaches sum (the reachable lowbit sums found by a bounded knapsack over the class sizes, as a
-bitset).
+bitset). The numbers may come in any order. all_answers lists every answer of limits up to 7.
 """
-from model_kit import Reader
+import re
+from itertools import combinations, permutations
+from math import factorial
+from model_kit import Reader, tokens
 
 
 def read(r):
@@ -70,14 +73,33 @@ def reachable(total, limit):
 
 def check(text, output):
     total, limit = read(Reader(text))
-    if output == "-1":
+    toks = tokens(output)
+    if toks == ["-1"]:
         return "a set exists" if reachable(total, limit) else None
-    head, _, rest = output.partition("\n")
-    if not rest.endswith(" ") and rest != "":
-        return "numbers are not each followed by a blank"
-    nums = [int(v) for v in rest.split(" ")[:-1]]
-    if not head.isdigit() or int(head) != len(nums):
-        return "count does not match the numbers"
-    if len(set(nums)) != len(nums) or not all(1 <= x <= limit for x in nums):
+    if not toks or not all(re.fullmatch(r"[1-9][0-9]{0,8}", t) for t in toks) \
+            or int(toks[0]) != len(toks) - 1:
+        return "not -1 and not a count followed by that many positive integers"
+    nums = [int(t) for t in toks[1:]]
+    if len(set(nums)) != len(nums) or not all(x <= limit for x in nums):
         return "numbers not distinct or outside 1..limit"
     return None if sum(map(lowbit, nums)) == total else "lowbits do not add up to sum"
+
+
+def all_answers(text, cap=20000):
+    """Every answer of a limit up to 7: each subset of 1..limit with the right lowbit sum, in
+    every order; None beyond cap answers."""
+    total, limit = read(Reader(text))
+    if not reachable(total, limit):
+        return {("-1",)}
+    if limit > 7:
+        return None
+    sets = [c for size in range(1, limit + 1) for c in combinations(range(1, limit + 1), size)
+            if sum(map(lowbit, c)) == total]
+    if sum(factorial(len(c)) for c in sets) > cap:
+        return None
+    return {(str(len(c)),) + tuple(map(str, p)) for c in sets for p in permutations(c)}
+
+
+def small_space():
+    """Every instance with sum and limit up to 40."""
+    return [f"{total} {limit}\n" for total in range(1, 41) for limit in range(1, 41)]

@@ -4,10 +4,11 @@ Reference: the chosen permutation, told as its cycles: for odd i up to n / 2 the
 i -> i + 1 -> n - i + 1 -> n - i -> i, and the middle fixed when n is odd; -1 when n mod 4 is 2
 or 3. check() verifies by meaning: a permutation of 1..n with p[p[i]] = n - i + 1 for every i,
 and -1 only where none exists (searched over all permutations for n <= 7, by the 4-cycle
-argument beyond).
+argument beyond). all_answers lists every mirror permutation of n <= 8 by trying all n!.
 """
+import re
 from itertools import permutations
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 
 def read(r):
@@ -44,14 +45,38 @@ def exists(n):
     return n % 4 in (0, 1)
 
 
+def plain_ints(toks):
+    """The tokens as integers written plainly ("7", "-2"; not "07", "+7"), or None."""
+    if not all(re.fullmatch(r"-?[0-9]{1,18}", t) and t == str(int(t)) for t in toks):
+        return None
+    return [int(t) for t in toks]
+
+
 def check(text, output):
     n = read(Reader(text))
-    if output == "-1\n":
+    toks = tokens(output)
+    if toks == ["-1"]:
         return "a mirror permutation exists" if exists(n) else None
-    if not output.endswith("\n") or output[:-1] != " ".join(output.split()):
-        return "not values separated by single blanks and a newline"
-    p = [0] + [int(v) for v in output.split()]
-    if sorted(p[1:]) != list(range(1, n + 1)):
+    p = plain_ints(toks)
+    if p is None or len(p) != n:
+        return f"not -1 and not {n} integers"
+    if sorted(p) != list(range(1, n + 1)):
         return "not a permutation of 1..n"
+    p = [0] + p
     bad = [i for i in range(1, n + 1) if p[p[i]] != n - i + 1]
     return f"p[p[{bad[0]}]] != n - {bad[0]} + 1" if bad else None
+
+
+def all_answers(text):
+    """Every mirror permutation of a small n (all n! permutations tried), or -1 where none is."""
+    n = read(Reader(text))
+    if n > 8:
+        return None
+    found = {tuple(map(str, q)) for q in permutations(range(1, n + 1))
+             if all(q[q[i] - 1] == n - i for i in range(n))}
+    return found or {("-1",)}
+
+
+def small_space():
+    """The sizes 1..2000."""
+    return [f"{n}\n" for n in range(1, 2001)]

@@ -33,3 +33,8 @@ def reference(text):
     line = "" if 1 in shown else "<< "
     line += "".join(f"({i}) " if i == p else f"{i} " for i in shown)
     return line + ("" if n in shown else ">>")
+
+
+def small_space():
+    """Every bar of up to 14 pages."""
+    return [f"{n} {p} {k}\n" for n in range(3, 15) for p in range(1, n + 1) for k in range(1, n + 1)]

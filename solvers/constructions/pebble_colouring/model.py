@@ -6,10 +6,14 @@ colouring gives the first min pebbles of every pile colour 1 and a pile's extra 
 ... in turn. check() verifies by meaning: each YES line holds exactly its pile's number of
 colours, all in 1..k, and for every colour the per-pile counts differ by at most one; NO only
 where the spread exceeds k (then colour counts per pile cannot be balanced: summing the at most
-k colours' differences bounds the spread by k).
+k colours' differences bounds the spread by k). The pebbles of a pile are read in pile order
+from the tokens. all_answers lists every answer of tiny test cases.
 """
 from collections import Counter
-from model_kit import Reader, Invalid
+from itertools import product
+from model_kit import Reader, Invalid, tokens
+
+COLOURS = [str(c) for c in range(1, 101)]
 
 
 def read_one(r):
@@ -37,6 +41,9 @@ def one(rng, size):
         hi = min(100, lo + rng.choice([k, k + 1, 99]))
         a = [rng.randint(lo, hi) for _ in range(n)]
         a[0], a[-1] = lo, hi
+    elif rng.random() < 0.4:   # tiny piles and few colours: every colouring can be listed
+        n, k = rng.randint(1, 3), rng.randint(1, 2)
+        a = [rng.randint(1, 3) for _ in range(n)]
     else:
         n, k = rng.choice([1, 2, rng.randint(1, 6)]), rng.choice([1, 2, rng.randint(1, 6), 100])
         lo = rng.choice([1, 100, rng.randint(1, 10)])
@@ -72,31 +79,70 @@ def partial(text):
     return "".join(out)
 
 
+def balanced(piles, k):
+    """Whether every colour's counts in any two piles differ by at most one."""
+    counts = [Counter(p) for p in piles]
+    return all(max(c[x] for c in counts) - min(c[x] for c in counts) <= 1 for x in range(1, k + 1))
+
+
 def check(text, output):
-    lines = output.split("\n")
-    if lines[-1] != "":
-        return "output does not end with a newline"
-    at = 0
-    for k, a in read(Reader(text)):
+    toks, at = tokens(output), 0
+    for number, (k, a) in enumerate(read(Reader(text)), start=1):
         possible = max(a) - min(a) <= k
-        head = lines[at]
+        head = toks[at] if at < len(toks) else None
         at += 1
         if head == "NO":
             if possible:
-                return "NO where a colouring exists"
+                return f"test case {number}: NO where a colouring exists"
             continue
         if head != "YES":
-            return f"expected YES or NO, got {head!r}"
-        counts = []
+            return f"test case {number}: expected YES or NO, got {head!r}"
+        colours = toks[at:at + sum(a)]
+        at += sum(a)
+        if len(colours) != sum(a) or not all(c in COLOURS[:k] for c in colours):
+            return f"test case {number}: not {sum(a)} colours in 1..{k}"
+        piles, start = [], 0
         for s in a:
-            line = lines[at]
-            at += 1
-            colours = line.split(" ")
-            if len(colours) != s or not all(c.isdigit() and 1 <= int(c) <= k for c in colours):
-                return f"pile line {line!r} is not {s} colours in 1..{k}"
-            counts.append(Counter(int(c) for c in colours))
-        for c in range(1, k + 1):
-            got = [cnt[c] for cnt in counts]
-            if max(got) - min(got) > 1:
-                return f"colour {c} counts differ by more than one"
-    return None if at == len(lines) - 1 else "extra lines"
+            piles.append([int(c) for c in colours[start:start + s]])
+            start += s
+        if not balanced(piles, k):
+            return f"test case {number}: a colour's counts differ by more than one"
+    return None if at == len(toks) else "more output than the test cases ask for"
+
+
+def all_answers(text, cap=20000):
+    """Every answer of tiny test cases: each pebble's colour tried from 1..k where there are at
+    most cap colourings to try in all; None beyond."""
+    cases = read(Reader(text))
+    tries = 1
+    for k, a in cases:
+        if max(a) - min(a) <= k:
+            tries *= k ** sum(a)
+    if tries > cap:
+        return None
+    each = []
+    for k, a in cases:
+        if max(a) - min(a) > k:
+            each.append([("NO",)])
+            continue
+        right = []
+        for colours in product(COLOURS[:k], repeat=sum(a)):
+            piles, start = [], 0
+            for s in a:
+                piles.append([int(c) for c in colours[start:start + s]])
+                start += s
+            if balanced(piles, k):
+                right.append(("YES",) + colours)
+        each.append(right)
+    return {sum(choice, ()) for choice in product(*each)}
+
+
+def small_space():
+    """Every single test case of one or two piles of up to 5 pebbles with up to 3 colours, and
+    of three piles of up to 4 pebbles with up to 2 colours."""
+    out = []
+    for n, k_top, size_top in ((1, 3, 5), (2, 3, 5), (3, 2, 4)):
+        for k in range(1, k_top + 1):
+            for a in product(range(1, size_top + 1), repeat=n):
+                out.append(f"{n} {k}\n" + " ".join(map(str, a)) + "\n")
+    return out

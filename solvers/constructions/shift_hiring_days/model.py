@@ -6,11 +6,15 @@ Reference: the chosen plan: for k > 1, k people on day 1, one more on day m (the
 groups of k - 1 on days 1 + m, 1 + 2m, ... each with its hand-over person on its last working
 day, for as long as the group's day lies within the first cycle of m + n days (its hand-over
 person only while that day does too); for k = 1, every day of the first cycle when m = 2, else
-days 1 and m, and day 2m - 1 too when n >= m - 1. check() verifies by meaning: the first hire on
-day 1, and both conditions on every day up to two cycles past the last hire (after the last hire
-the staff on duty repeat with the cycle).
+days 1 and m, and day 2m - 1 too when n >= m - 1. check() verifies by meaning: hiring days from
+day 1 on (in any order), the first on day 1, and both conditions on every day (after each hiring
+day, one period of m + n days decides until the next). The task asks for no fewest number of
+people: any staff meeting both conditions is right, so there are endlessly many answers and no
+all_answers.
 """
-from model_kit import Invalid, Reader
+import re
+from collections import Counter
+from model_kit import Invalid, Reader, tokens
 
 
 def read_one(r):
@@ -67,42 +71,69 @@ def partial(text):
     return "".join(out)
 
 
-def check_one(m, n, k, count_line, days_line):
-    if count_line != str(int(count_line)) or days_line != " ".join(days_line.split()):
-        return "not a count and one line of days separated by single blanks"
-    days = [int(v) for v in days_line.split()]
-    if len(days) != int(count_line) or not days or min(days) < 1 or days[0] != 1:
-        return "not the count of days, the first on day 1"
-    period, horizon = m + n, max(days) + 2 * (m + n)
-    on = [0] * (horizon + 3)      # people at work per day (difference array)
-    pass_on = [0] * (horizon + 3)  # people at work on day d and d + 1
-    for x in days:
-        for start in range(x, horizon + 1, period):
-            on[start] += 1
-            on[min(start + m, horizon + 2)] -= 1
-            pass_on[start] += 1
-            pass_on[min(start + m - 1, horizon + 2)] -= 1
-    at, hand = 0, 0
-    for d in range(1, horizon + 1):
-        at += on[d]
-        hand += pass_on[d]
-        if at < k:
-            return f"{at} people at work on day {d}"
-        if hand < 1:
-            return f"nobody works both day {d} and day {d + 1}"
+def plain_ints(toks):
+    """The tokens as integers written plainly ("7", "-2"; not "07", "+7"), or None. The task
+    bounds no hiring day, so long ones are read too."""
+    if not all(re.fullmatch(r"-?[0-9]{1,100}", t) and t == str(int(t)) for t in toks):
+        return None
+    return [int(t) for t in toks]
+
+
+def staffing(m, n, k, days):
+    """None when from day 1 on at least k people work every day and someone works both day d
+    and day d + 1 for every d; else the first day where not. Once the last person before a day
+    is hired, who works repeats with the period m + n, so after each hiring day one period (or
+    the days up to the next hiring day, if sooner) decides everything up to that next day."""
+    period = m + n
+    if min(days) != 1:
+        return "nobody works on day 1"
+    hires = sorted(Counter(days).items())
+    work = [0] * (period + 1)   # by day mod period, as a circular difference array
+    hand = [0] * (period + 1)   # people working on day d and d + 1
+
+    def add(diff, first, length, count):
+        s = first % period
+        diff[s] += count
+        if s + length <= period:
+            diff[s + length] -= count
+        else:
+            diff[period] -= count
+            diff[0] += count
+            diff[s + length - period] -= count
+
+    for i, (h, count) in enumerate(hires):
+        add(work, h, m, count)
+        add(hand, h, m - 1, count)
+        last = hires[i + 1][0] - 1 if i + 1 < len(hires) else h + period - 1
+        at_work, on_both, a, b = [], [], 0, 0
+        for r in range(period):
+            a += work[r]
+            b += hand[r]
+            at_work.append(a)
+            on_both.append(b)
+        for d in range(h, min(last, h + period - 1) + 1):
+            if at_work[d % period] < k:
+                return f"{at_work[d % period]} people at work on day {d}"
+            if on_both[d % period] < 1:
+                return f"nobody works both day {d} and day {d + 1}"
     return None
 
 
 def check(text, output):
-    triples = read(Reader(text))
-    lines = output.split("\n")
-    if len(lines) != 2 * len(triples) + 1 or lines[-1] != "":
-        return "not two lines per triple"
-    for i, t in enumerate(triples):
-        why = check_one(*t, lines[2 * i], lines[2 * i + 1])
+    v = plain_ints(tokens(output))
+    if v is None:
+        return "not integers"
+    at = 0
+    for m, n, k in read(Reader(text)):
+        if at >= len(v) or v[at] < 1 or at + 1 + v[at] > len(v):
+            return f"triple {m} {n} {k}: not a count of people and that many hiring days"
+        days, at = v[at + 1:at + 1 + v[at]], at + 1 + v[at]
+        if min(days) < 1:
+            return f"triple {m} {n} {k}: a hiring day before day 1"
+        why = staffing(m, n, k, days)
         if why:
-            return f"triple {t}: {why}"
-    return None
+            return f"triple {m} {n} {k}: {why}"
+    return None if at == len(v) else "more output than the triples ask for"
 
 
 def one(rng, size):
@@ -118,3 +149,8 @@ def one(rng, size):
 def generate(rng, size):
     count = rng.choice([1, 1, 2, 3]) if size == "small" else 3
     return rng.choice(["\n", " "]).join(one(rng, size) for _ in range(count)) + "\n"
+
+
+def small_space():
+    """Every single triple with m up to 12 and k up to 6."""
+    return [f"{m} {n} {k}\n" for m in range(2, 13) for n in range(1, m + 1) for k in range(1, 7)]

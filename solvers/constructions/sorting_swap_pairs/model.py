@@ -3,12 +3,19 @@ m at once (ascending for k = 0, descending for k = 1), each pair exchanging posi
 where the element at i is greater than the one at j.
 
 Reference: the chosen list is every pair i < j in lexicographic order, each written j i for
-descending order. check() applies the pairs: they must sort the input's arrays (the first 20
-distinct ones, to keep large inputs quick) and, for m <= 10, every array of 0s and 1s, which by
-the 0-1 principle means every array at all; and there must be no more than m(m - 1)/2 of them.
+descending order. check() reads the task as its words give it: the list sorts the arrays
+whatever they hold, so it must sort every array of length m (a sorting network), with no more
+than m(m - 1)/2 pairs. By the 0-1 principle that is every array of 0s and 1s: for m <= 20 all
+2^m of them are run at once, each position a bit mask over the inputs, which settles it. Wider
+lists are run on the input's arrays and on 8192 arrays of 0s and 1s drawn with a fixed seed (and
+those with a single 1 or a single 0): no complete test of a wide network is known to be fast.
+all_answers lists every right list for m <= 3 (a pair may name one position twice: it then
+changes nothing).
 """
+import re
 from itertools import product
-from model_kit import Reader, INTEGER
+from random import Random
+from model_kit import Reader, INTEGER, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 
@@ -51,24 +58,106 @@ def reference(text):
     return f"{len(pairs)}\n" + "".join(f"{i} {j}\n" for i, j in pairs)
 
 
-def check(text, output):
-    m, k, arrays = quick(text)
-    lines = output.split("\n")
-    if lines[-1] != "" or not lines[0].isdigit() or int(lines[0]) != len(lines) - 2:
-        return "the count does not match the pairs"
-    if int(lines[0]) > m * (m - 1) // 2:
-        return "more than m(m - 1)/2 pairs"
-    pairs = [tuple(int(v) - 1 for v in line.split(" ")) for line in lines[1:-1]]
-    if any(len(p) != 2 or not all(0 <= v < m for v in p) for p in pairs):
-        return "a pair is not two positions in 1..m"
-    tests = list(dict.fromkeys(map(tuple, arrays)))[:20]
-    if m <= 10:
-        tests += list(product((0, 1), repeat=m))
-    for a in tests:
+def plain_ints(toks):
+    """The tokens as integers written plainly ("7", "-2"; not "07", "+7"), or None."""
+    if not all(re.fullmatch(r"-?[0-9]{1,18}", t) and t == str(int(t)) for t in toks):
+        return None
+    return [int(t) for t in toks]
+
+
+def sorts(pairs, arrays, k):
+    """Whether applying the pairs (0-based) leaves every array sorted in the asked order."""
+    for a in arrays:
         a = list(a)
         for i, j in pairs:
             if a[i] > a[j]:
                 a[i], a[j] = a[j], a[i]
         if a != sorted(a, reverse=bool(k)):
-            return f"the pairs leave {a} unsorted"
-    return None
+            return False
+    return True
+
+
+def sorts_bits(pairs, wires, k):
+    """The pairs run on many arrays of 0s and 1s at once: wires[p] holds bit u set when input u
+    has a 1 at position p. A pair leaves the smaller value at i and the larger at j."""
+    wires = list(wires)
+    for i, j in pairs:
+        wires[i], wires[j] = wires[i] & wires[j], wires[i] | wires[j]
+    if k:
+        wires.reverse()
+    return all(low & ~high == 0 for low, high in zip(wires, wires[1:]))
+
+
+def every_array(m):
+    """The wires of all 2^m arrays of 0s and 1s: input u has bit p of u at position p (built a
+    byte pattern at a time, little-endian)."""
+    size = 1 << m
+    count = (size + 7) // 8
+    wires = []
+    for p in range(m):
+        if p < 3:
+            pattern = bytes([(0xAA, 0xCC, 0xF0)[p]]) * count
+        else:
+            half = (1 << p) // 8
+            pattern = (b"\x00" * half + b"\xff" * half) * (count // (2 * half))
+        wires.append(int.from_bytes(pattern, "little") & ((1 << size) - 1))
+    return wires
+
+
+def some_arrays(m):
+    """The wires of 8192 arrays of 0s and 1s drawn with a fixed seed (even, sparse and dense
+    ones), then the m arrays with a single 1 and the m with a single 0."""
+    rng = Random(8192)
+    wires = []
+    for p in range(m):
+        a, b, c = (rng.getrandbits(2048) for _ in range(3))
+        drawn = a | (b << 2048) | ((a & b) << 4096) | ((a | c) << 6144)
+        # input 8192 + q has its single 1 at position q; input 8192 + m + q its single 0 there
+        singles = (1 << (8192 + p)) | ((((1 << m) - 1) ^ (1 << p)) << (8192 + m))
+        wires.append(drawn | singles)
+    return wires
+
+
+def check(text, output):
+    m, k, arrays = quick(text)
+    v = plain_ints(tokens(output))
+    if not v or v[0] < 0 or len(v) != 1 + 2 * v[0]:
+        return "not a count followed by that many pairs"
+    if v[0] > m * (m - 1) // 2:
+        return "more than m(m - 1)/2 pairs"
+    if not all(1 <= x <= m for x in v[1:]):
+        return "a pair is not two positions in 1..m"
+    pairs = [(i - 1, j - 1) for i, j in zip(v[1::2], v[2::2])]
+    if m <= 20:
+        return None if sorts_bits(pairs, every_array(m), k) else "the pairs leave an array unsorted"
+    if not sorts(pairs, list(dict.fromkeys(map(tuple, arrays))), k):
+        return "the pairs leave one of the input's arrays unsorted"
+    return None if sorts_bits(pairs, some_arrays(m), k) else "the pairs leave an array unsorted"
+
+
+def all_answers(text):
+    """Every list of at most m(m - 1)/2 pairs of positions that sorts every array, for m <= 3
+    (at most 820 lists to try)."""
+    m, k, _ = quick(text)
+    if m > 3:
+        return None
+    every = [(i, j) for i in range(m) for j in range(m)]
+    wires = every_array(m)
+    out = set()
+    for length in range(m * (m - 1) // 2 + 1):
+        for pairs in product(every, repeat=length):
+            if sorts_bits(pairs, wires, k):
+                out.add((str(length),) + tuple(str(x + 1) for p in pairs for x in p))
+    return out
+
+
+def small_space():
+    """Every input of one or two arrays of up to 3 values from 0..2, in either order."""
+    out = []
+    for n in (1, 2):
+        for m in (1, 2, 3):
+            for k in (0, 1):
+                for values in product(range(3), repeat=n * m):
+                    rows = [" ".join(map(str, values[i * m:(i + 1) * m])) for i in range(n)]
+                    out.append(f"{n} {m} {k}\n" + "\n".join(rows) + "\n")
+    return out

@@ -4,9 +4,13 @@ child as possible, team t taking the t-th child of each subject in input order.
 Reference: the chosen answer, built by picking, team after team, the earliest child of each
 subject not yet in a team. check() verifies by meaning: the team count equals the smallest
 subject count (no more teams are possible, as each needs one child of every subject), each
-team's positions are children of subjects 1, 2 and 3 in that order, and no child is used twice.
+team's positions are children of subjects 1, 2 and 3 in that order, and no child is used twice;
+any children and any order of the teams will do. all_answers lists every answer of small classes.
 """
-from model_kit import Reader
+import re
+from itertools import permutations, product
+from math import perm
+from model_kit import Reader, tokens
 
 
 def read(r):
@@ -38,20 +42,47 @@ def reference(text):
     return f"{len(teams)}\n" + "".join(f"{a + 1} {b + 1} {c + 1}\n" for a, b, c in teams)
 
 
+def plain_ints(toks):
+    """The tokens as integers written plainly ("7", "-2"; not "07", "+7"), or None."""
+    if not all(re.fullmatch(r"-?[0-9]{1,18}", t) and t == str(int(t)) for t in toks):
+        return None
+    return [int(t) for t in toks]
+
+
 def check(text, output):
     t = read(Reader(text))
-    lines = output.split("\n")
-    if lines[-1] != "" or not lines[0].isdigit():
-        return "not a count followed by lines"
-    w = int(lines[0])
-    if w != min(t.count(s) for s in (1, 2, 3)) or len(lines) != w + 2:
+    v = plain_ints(tokens(output))
+    if not v or len(v) != 1 + 3 * v[0]:
+        return "not a count followed by that many teams"
+    if v[0] != min(t.count(s) for s in (1, 2, 3)):
         return "not the largest number of teams"
     used = set()
-    for line in lines[1:-1]:
-        team = [int(v) for v in line.split(" ")]
-        if len(team) != 3 or [t[i - 1] if 1 <= i <= len(t) else 0 for i in team] != [1, 2, 3]:
-            return f"team {line!r} is not one child of subjects 1, 2, 3"
+    for team in zip(v[1::3], v[2::3], v[3::3]):
+        if [t[i - 1] if 1 <= i <= len(t) else 0 for i in team] != [1, 2, 3]:
+            return f"team {team} is not one child of subjects 1, 2, 3 in that order"
         if used & set(team):
             return "a child is in two teams"
         used |= set(team)
     return None
+
+
+def all_answers(text, cap=20000):
+    """Every answer of a few children: the teams, in every order, pair off w children of each
+    subject in every way; None beyond cap answers."""
+    t = read(Reader(text))
+    kids = [[str(i + 1) for i in range(len(t)) if t[i] == s] for s in (1, 2, 3)]
+    w = min(map(len, kids))
+    total = 1
+    for c in kids:
+        total *= perm(len(c), w)
+    if total > cap:
+        return None
+    return {(str(w),) + tuple(x for team in zip(a, b, c) for x in team)
+            for a in permutations(kids[0], w) for b in permutations(kids[1], w)
+            for c in permutations(kids[2], w)}
+
+
+def small_space():
+    """Every class of up to 6 children."""
+    return [f"{n}\n" + " ".join(map(str, t)) + "\n" for n in range(1, 7)
+            for t in product((1, 2, 3), repeat=n)]

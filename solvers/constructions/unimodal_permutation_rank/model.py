@@ -71,3 +71,8 @@ def reference(text):
                 break
             m -= c
     return " ".join(map(str, prefix)), 0
+
+
+def small_space():
+    """Every rank of every n up to 10."""
+    return [f"{n} {m}\n" for n in range(1, 11) for m in range(1, 2 ** (n - 1) + 1)]

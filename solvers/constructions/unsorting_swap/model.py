@@ -7,9 +7,12 @@ with q leaves the array unsorted, printed "r q". check() verifies by meaning: tw
 different values whose exchange leaves the array unsorted; and -1 only where no pair works
 (every pair tried up to 8 values; from 4 values on an exchange exists unless all values are
 equal, which a search over all arrays of three values of lengths 4..8 confirms, and check() uses
-that beyond 8 values).
+that beyond 8 values). The two positions may come in either order. all_answers lists every
+working exchange of arrays up to 12 values.
 """
-from model_kit import Reader
+import re
+from itertools import product
+from model_kit import Reader, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 
@@ -69,19 +72,38 @@ def reference(text):
     return "-1"
 
 
+def exchange_exists(a):
+    n = len(a)
+    if n <= 8:
+        return any(a[i] != a[j] and not is_sorted(swapped(a, i, j))
+                   for i in range(n) for j in range(i + 1, n))
+    return len(set(a)) > 1
+
+
 def check(text, output):
     n, a = read(Reader(text))
-    if output == "-1":
-        if n <= 8:
-            works = any(a[i] != a[j] and not is_sorted(swapped(a, i, j))
-                        for i in range(n) for j in range(i + 1, n))
-        else:
-            works = len(set(a)) > 1
-        return "an exchange exists" if works else None
-    parts = output.split(" ")
-    if len(parts) != 2 or not all(p.isdigit() for p in parts):
-        return "not two positions"
-    i, j = int(parts[0]) - 1, int(parts[1]) - 1
-    if not (0 <= i < n and 0 <= j < n) or a[i] == a[j]:
+    toks = tokens(output)
+    if toks == ["-1"]:
+        return "an exchange exists" if exchange_exists(a) else None
+    if len(toks) != 2 or not all(re.fullmatch(r"[1-9][0-9]{0,8}", t) for t in toks):
+        return "not -1 and not two positions"
+    i, j = int(toks[0]) - 1, int(toks[1]) - 1
+    if not (i < n and j < n) or a[i] == a[j]:
         return "not two positions of different values"
     return "the exchange leaves the array sorted" if is_sorted(swapped(a, i, j)) else None
+
+
+def all_answers(text):
+    """Every working exchange of an array of at most 12 values, its positions in either order."""
+    n, a = read(Reader(text))
+    if n > 12:
+        return None
+    found = {(str(i + 1), str(j + 1)) for i in range(n) for j in range(n)
+             if a[i] != a[j] and not is_sorted(swapped(a, i, j))}
+    return found or {("-1",)}
+
+
+def small_space():
+    """Every array of up to 6 values from 1..3."""
+    return [f"{n}\n" + " ".join(map(str, a)) + "\n" for n in range(1, 7)
+            for a in product((1, 2, 3), repeat=n)]
