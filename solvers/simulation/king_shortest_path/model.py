@@ -2,13 +2,17 @@
 moves, every diagonal one first, then the straight ones.
 
 Reference: the fewest moves by breadth-first search over the 64 squares; the moves by walking
+import re
 from the start, stepping diagonally towards the target while both the column and the row still
 differ, then straight. Any path of the fewest moves is a right answer: check() replays the
 printed moves on the board, and all_answers() lists every such path.
 """
+import re
 from collections import deque
 
-from model_kit import INTEGER, Reader, tokens
+from model_kit import Reader, tokens
+
+NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
 
 COLS = "abcdefgh"
 DIRS = {"R": (1, 0), "L": (-1, 0), "U": (0, 1), "D": (0, -1)}
@@ -77,7 +81,7 @@ def check(text, output):
     target."""
     a, b = read(Reader(text))
     words = tokens(output)
-    if not words or not INTEGER.fullmatch(words[0]):
+    if not words or not NUMBER.fullmatch(words[0]):
         return "no move count"
     moves = words[1:]
     if int(words[0]) != len(moves) or len(moves) != distance(a, b):

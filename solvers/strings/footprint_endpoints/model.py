@@ -9,9 +9,12 @@ answer (the walk keeps to the road, but it may end on the block just beyond eith
 decides it from the shape every walk's footprints have, and all_answers() lists them on short
 roads by searching every walk.
 """
+import re
 from collections import deque
 
-from model_kit import INTEGER, Reader, WHITE, tokens
+from model_kit import Reader, WHITE, tokens
+
+NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
 
 
 def read(r):
@@ -65,7 +68,7 @@ def check(text, output):
     either end, where a stretch that touches that end sends the walker."""
     n, road = read(Reader(text))
     words = tokens(output)
-    if len(words) != 2 or not all(INTEGER.fullmatch(w) for w in words):
+    if len(words) != 2 or not all(NUMBER.fullmatch(w) for w in words):
         return "not two block numbers"
     s, t = map(int, words)
     marks = [i + 1 for i, c in enumerate(road) if c != "."]

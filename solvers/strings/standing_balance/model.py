@@ -9,8 +9,11 @@ difference of the two counts: each change moves the difference by two).
 """
 import itertools
 import math
+import re
 
-from model_kit import INTEGER, Reader, tokens
+from model_kit import Reader, tokens
+
+NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
 
 
 def read(r):
@@ -42,7 +45,7 @@ def reference(text):
 def check(text, output):
     n, row = read(Reader(text))
     words = tokens(output)
-    if len(words) != 2 or not INTEGER.fullmatch(words[0]):
+    if len(words) != 2 or not NUMBER.fullmatch(words[0]):
         return "not a count and a row"
     count, new = int(words[0]), words[1]
     if len(new) != n or set(new) - set("xX") or new.count("X") != n // 2:
