@@ -6,6 +6,8 @@ and bottom are the remaining opposite pair, in either order; the tower's top fac
 touching faces of neighbouring dice differ. Enumerate the towers that fit (depth-first, stopping at
 the second one found) and answer "YES" when exactly one does.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -60,3 +62,12 @@ def reference(text):
         return found
 
     return "YES" if towers(0, None) == 1 else "NO"
+
+def small_space():
+    """Every tower of one die, and every tower of two dice under a top of 1."""
+    sides = [(a, b) for a in range(1, 7) for b in range(1, 7) if a != b and a + b != 7]
+    for x in range(1, 7):
+        for a, b in sides:
+            yield f"1 {x}\n{a} {b}\n"
+    for (a, b), (c, d) in itertools.product(sides, repeat=2):
+        yield f"2 1\n{a} {b}\n{c} {d}\n"

@@ -117,3 +117,10 @@ def all_answers(text, cap=5000):
                 walk(nxt, path + [mv])
     walk(a, [])
     return None if len(found) > cap else found
+
+def small_space():
+    """Every pair of squares."""
+    squares = [c + str(r) for c in COLS for r in range(1, 9)]
+    for a in squares:
+        for b in squares:
+            yield f"{a}\n{b}\n"

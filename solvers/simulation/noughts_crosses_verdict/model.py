@@ -5,6 +5,8 @@ Reference: play out every legal game from the empty board (crosses first, altern
 stopping at a completed line or a full board), collect every board reached, and judge the input
 board by whether it is among them and by what it shows. The letter 'O' is an empty cell.
 """
+import itertools
+
 from model_kit import Reader
 
 CELLS = ".X0O"
@@ -76,3 +78,11 @@ def reference(text):
     if "." not in b:
         return "draw\n"
     return "first\n" if b.count("X") == b.count("0") else "second\n"
+
+def small_space():
+    """Every board of at most three marks, and every board whose crosses lead the noughts by 0
+    or 1 (the counts a game can reach)."""
+    for cells in itertools.product(".X0", repeat=9):
+        x, o = cells.count("X"), cells.count("0")
+        if x + o <= 3 or x - o in (0, 1):
+            yield "".join("".join(cells[3 * r:3 * r + 3]) + "\n" for r in range(3))

@@ -5,6 +5,7 @@ Reference: block every cell the walk does not visit, find the true distance from
 to the end cell through the visited cells by breadth-first search, and answer "OK" exactly when
 it equals the number of steps taken (a revisit or a shortcut between path cells makes it less).
 """
+import itertools
 from collections import deque
 
 from model_kit import Reader
@@ -65,3 +66,9 @@ def reference(text):
                 dist[nxt] = dist[(x, y)] + 1
                 queue.append(nxt)
     return "OK\n" if dist[pos] == len(word) else "BUG\n"
+
+def small_space():
+    """Every walk of at most five moves."""
+    for length in range(1, 6):
+        for moves in itertools.product("LRUD", repeat=length):
+            yield "".join(moves) + "\n"

@@ -4,6 +4,7 @@ resource of 1 to 16 word characters and a host of dot-joined such words, at most
 Reference: cut the token at its first '@' and then at the first '/' after it, and test each part
 against its definition (word characters are ASCII letters, digits and '_').
 """
+import itertools
 import string
 
 from model_kit import Reader
@@ -63,3 +64,10 @@ def generate(rng, size):
     if rng.random() < 0.1:
         token = token.replace("@", "", 1) or "a"
     return token[:100] + "\n"
+
+def small_space():
+    """Every word of 1 to 5 characters over 'a@./'."""
+    for length in range(1, 6):
+        for w in itertools.product("a@./", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

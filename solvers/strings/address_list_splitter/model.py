@@ -7,6 +7,7 @@ split into addresses); the answer cuts each address but the last right after the
 '@'. Any split into valid addresses is a right answer: check() verifies that the printed
 addresses are valid and spell the token, and all_answers() lists every split of a short token.
 """
+import itertools
 import re
 import string
 
@@ -92,3 +93,10 @@ def generate(rng, size):
         s = (s * 10)[:207] if rng.random() < 0.7 else s[:207]
     s = s[:207] or "@"
     return s + "\n"
+
+def small_space():
+    """Every word of 1 to 10 characters over 'a@'."""
+    for length in range(1, 11):
+        for w in itertools.product("a@", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -76,3 +76,10 @@ def generate(rng, size):
         q = "".join(rng.choice(string.ascii_lowercase) for _ in range(100))
         k = rng.choice([26, len(set(q)), INT_MAX, 1])
     return f"{k}\n{q}\n"
+
+def small_space():
+    """Every q of at most five letters over 'abc', k from 1 to 4."""
+    for length in range(1, 6):
+        for q in itertools.product("abc", repeat=length):
+            for k in range(1, 5):
+                yield f"{k}\n" + "".join(q) + "\n"

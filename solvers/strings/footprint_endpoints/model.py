@@ -129,3 +129,13 @@ def generate(rng, size):
     start = rng.randint(0, n - length)
     road = "." * start + "R" * rs + "L" * (length - rs) + "." * (n - start - length)
     return str(n) + "\n" + road + rng.choice(["\n", "", "\r\n"])
+
+def small_space():
+    """Every road of at most eight blocks."""
+    for n in range(1, 9):
+        yield f"{n}\n" + "." * n + "\n"
+        for start in range(n):
+            for end in range(start + 1, n + 1):
+                for rs in range(end - start + 1):
+                    stretch = "R" * rs + "L" * (end - start - rs)
+                    yield f"{n}\n" + "." * start + stretch + "." * (n - end) + "\n"

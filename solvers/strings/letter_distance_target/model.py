@@ -7,6 +7,7 @@ at distance k is a right answer: check() verifies that a printed word has the le
 distance k, and that "-1" is printed only when k is negative or beyond the farthest word (every
 letter at its far end); all_answers() lists the words of a short s.
 """
+import itertools
 import string
 
 from model_kit import Reader, tokens
@@ -77,3 +78,10 @@ def generate(rng, size):
     k = rng.choice([0, farthest, farthest + 1, rng.randint(0, farthest), rng.randint(0, farthest),
                     -1, INT_MIN, INT_MAX, 1, 25])
     return f"{n} {k}\n{s}\n"
+
+def small_space():
+    """Every word of one or two letters over 'anz', with every k from -1 to 51."""
+    for n in (1, 2):
+        for s in itertools.product("anz", repeat=n):
+            for k in range(-1, 52):
+                yield f"{n} {k}\n" + "".join(s) + "\n"

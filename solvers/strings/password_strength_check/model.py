@@ -4,6 +4,7 @@ a capital letter, a small letter and a digit, "Too weak" otherwise.
 Reference: test the length and look for each of the three kinds of character (ASCII letters and
 digits; other bytes are of none of the kinds).
 """
+import itertools
 import string
 
 from model_kit import Reader
@@ -31,3 +32,10 @@ def generate(rng, size):
     pool = rng.choice([string.ascii_letters + string.digits, "aB1", "aB", "a1", "B1", "a!_B1",
                        string.punctuation + "aZ9\xe9\xc9"])
     return "".join(rng.choice(pool) for _ in range(n)) + "\n"
+
+def small_space():
+    """Every word of 1 to 5 characters over 'aA1!'."""
+    for length in range(1, 6):
+        for w in itertools.product("aA1!", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -75,3 +75,9 @@ def generate(rng, size):
     n = 214 if size == "max" else rng.choice([2, 2, 4, 6, 2 * rng.randint(1, 10)])
     share = rng.choice([0.0, 0.3, 0.5, 0.7, 1.0])
     return f"{n}\n" + "".join("X" if rng.random() < share else "x" for _ in range(n)) + "\n"
+
+def small_space():
+    """Every row of at most ten positions."""
+    for n in range(2, 11, 2):
+        for row in itertools.product("xX", repeat=n):
+            yield f"{n}\n" + "".join(row) + "\n"

@@ -6,6 +6,7 @@ t. Any string strictly between is a right answer: check() verifies that a printe
 the length and lies strictly between s and t, and that "No such string" is printed only when t is
 the very next string after s; all_answers() lists the strings between where they are few.
 """
+import itertools
 import string
 
 from model_kit import Reader, tokens
@@ -83,3 +84,11 @@ def generate(rng, size):
     if s == t:
         s, t = ("a" * n, "z" * n) if n > 1 or s != "a" else ("a", "b")
     return f"{s} {t}\n"
+
+def small_space():
+    """Every pair of one-letter strings, of two-letter strings over 'abz' and of three-letter
+    strings over 'az'."""
+    for alphabet, length in ((LOW, 1), ("abz", 2), ("az", 3)):
+        ws = ["".join(w) for w in itertools.product(alphabet, repeat=length)]
+        for s, t in itertools.combinations(ws, 2):
+            yield f"{s} {t}\n"
