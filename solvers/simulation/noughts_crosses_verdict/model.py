@@ -51,9 +51,36 @@ def legal_boards():
 LEGAL = legal_boards()
 
 
+def flaws(b):
+    """The faults the task names that a board has: too many noughts, too many crosses, both
+    marks holding a line, a line of crosses with as many noughts, a line of noughts with a cross
+    more."""
+    x, o = b.count("X"), b.count("0")
+    wx, wo = has_line(b, "X"), has_line(b, "0")
+    named = [("noughts ahead", x < o), ("crosses two ahead", x > o + 1), ("both lines", wx and wo),
+             ("crosses' line, even counts", wx and x == o), ("noughts' line, a cross ahead", wo and x > o)]
+    return [name for name, holds in named if holds]
+
+
+def one_flaw_boards():
+    """Boards with exactly one of the named faults, by the fault."""
+    out = {}
+    for cells in itertools.product(".X0", repeat=9):
+        b = "".join(cells)
+        found = flaws(b)
+        if len(found) == 1:
+            out.setdefault(found[0], []).append(b)
+    return out
+
+
+ONE_FLAW = one_flaw_boards()
+
+
 def generate(rng, size):
     pick = rng.random()
-    if pick < 0.55:
+    if pick < 0.25:
+        board = list(rng.choice(ONE_FLAW[rng.choice(sorted(ONE_FLAW))]))
+    elif pick < 0.6:
         board = list(rng.choice(sorted(LEGAL)))
     else:
         weights = rng.choice([(1, 1, 1), (1, 3, 2), (3, 1, 1), (0, 1, 1)])
