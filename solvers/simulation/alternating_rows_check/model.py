@@ -20,6 +20,12 @@ def validate(text):
 
 
 def generate(rng, size):
+    if rng.random() < 0.3:
+        # every row alternating but one, whose only equal neighbours stand at columns j, j + 1
+        rows = [rng.choice(["WBWBWBWB", "BWBWBWBW"]) for _ in range(8)]
+        i, j = rng.randrange(8), rng.randrange(7)
+        rows[i] = rows[i][:j + 1] + ("WBWBWBWB" if rows[i][j] == "W" else "BWBWBWBW")[:7 - j]
+        return "\n".join(rows) + "\n"
     rows = []
     for _ in range(8):
         kind = rng.random()

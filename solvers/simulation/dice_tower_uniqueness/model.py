@@ -39,6 +39,11 @@ def generate(rng, size):
             if a != b and a + b != 7 and (not avoid or rng.random() < 0.02 or not {a, b} & {x, 7 - x}):
                 break
         dice.append((a, b))
+    if avoid and rng.random() < 0.5:
+        # one die, on one of its two side faces, shows the top or the bottom number
+        i, face = rng.randrange(n), rng.choice([x, 7 - x])
+        other = rng.choice([v for v in range(1, 7) if v not in (face, 7 - face)])
+        dice[i] = (face, other) if rng.random() < 0.5 else (other, face)
     return f"{n}\n{x}\n" + "".join(f"{a} {b}\n" for a, b in dice)
 
 
