@@ -2,7 +2,6 @@
 moves, every diagonal one first, then the straight ones.
 
 Reference: the fewest moves by breadth-first search over the 64 squares; the moves by walking
-import re
 from the start, stepping diagonally towards the target while both the column and the row still
 differ, then straight. Any path of the fewest moves is a right answer: check() replays the
 printed moves on the board, and all_answers() lists every such path.

@@ -57,8 +57,9 @@ def flaws(b):
     more."""
     x, o = b.count("X"), b.count("0")
     wx, wo = has_line(b, "X"), has_line(b, "0")
-    named = [("noughts ahead", x < o), ("crosses two ahead", x > o + 1), ("both lines", wx and wo),
-             ("crosses' line, even counts", wx and x == o), ("noughts' line, a cross ahead", wo and x > o)]
+    named = [("noughts ahead", x < o), ("crosses two ahead", x > o + 1),
+             ("both lines", wx and wo), ("crosses' line, even counts", wx and x == o),
+             ("noughts' line, a cross ahead", wo and x > o)]
     return [name for name, holds in named if holds]
 
 

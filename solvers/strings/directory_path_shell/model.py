@@ -5,9 +5,10 @@ Reference: the current directory as a Python list of names. A line starting with
 "/" and each name followed by "/"; any other line is cd with the path from its fourth character
 on: a leading '/' goes back to the root, then the path is split at each '/': an empty component
 is passed over, ".." is one level up (never above the root), anything else is a name. Names never
-start with '.', so another component that starts with '.' (".", "...", ".x") is refused, as are a
-name longer than 203 characters, a stack deeper than 10004 names, a line longer than 311 characters or holding a NUL
-byte, text after n on its line, or missing lines end the run; the pwd lines printed before stay.
+start with '.', so another component that starts with '.' (".", "...", ".x") ends the run, as do
+a name longer than 203 characters, a stack deeper than 10004 names, a line longer than 311
+characters or holding a NUL byte, text after n on its line, or missing lines; the pwd lines
+printed before stay.
 """
 import itertools
 
