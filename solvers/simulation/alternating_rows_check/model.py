@@ -4,6 +4,8 @@
 Reference: rows move independently, so try all eight cyclic shifts of each row against the row the
 chessboard needs there (WBWBWBWB on even rows, BWBWBWBW on odd ones).
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -18,6 +20,12 @@ def validate(text):
 
 
 def generate(rng, size):
+    if rng.random() < 0.3:
+        # every row alternating but one, whose only equal neighbours stand at columns j, j + 1
+        rows = [rng.choice(["WBWBWBWB", "BWBWBWBW"]) for _ in range(8)]
+        i, j = rng.randrange(8), rng.randrange(7)
+        rows[i] = rows[i][:j + 1] + ("WBWBWBWB" if rows[i][j] == "W" else "BWBWBWBW")[:7 - j]
+        return "\n".join(rows) + "\n"
     rows = []
     for _ in range(8):
         kind = rng.random()
@@ -40,3 +48,13 @@ def reference(text):
         if not any(row[k:] + row[:k] == want for k in range(8)):
             return "NO\n"
     return "YES\n"
+
+def small_space():
+    """Every pattern of one row, in each of the eight rows, the other rows alternating."""
+    plain = "WBWBWBWB"
+    for i in range(8):
+        for row in itertools.product("WB", repeat=8):
+            rows = [plain] * 8
+            rows[i] = "".join(row)
+            if i == 0 or rows[i] != plain:
+                yield "\n".join(rows) + "\n"

@@ -3,6 +3,8 @@ switches off at the end of the fifteenth boring minute in a row?
 
 Reference: watch the game minute by minute, counting the boring minutes in a row.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -42,3 +44,9 @@ def reference(text):
         if boring == 15:
             return f"{minute}\n"
     return "90\n"
+
+def small_space():
+    """Every game with one or two interesting minutes."""
+    for n in (1, 2):
+        for minutes in itertools.combinations(range(1, 91), n):
+            yield f"{n}\n" + " ".join(map(str, minutes)) + "\n"

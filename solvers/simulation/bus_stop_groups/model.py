@@ -4,6 +4,8 @@ a group that does not fit waiting, with everyone behind it, for the next bus?
 Reference: send buses one after another; each takes groups from the front of the queue while the
 next group fits in its remaining places.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -35,3 +37,10 @@ def reference(text):
         while queue and queue[0] <= places:
             places -= queue.pop(0)
     return str(buses)
+
+def small_space():
+    """Every queue of at most four groups for buses of at most four places."""
+    for n in range(1, 5):
+        for m in range(1, 5):
+            for groups in itertools.product(range(1, m + 1), repeat=n):
+                yield f"{n} {m}\n" + " ".join(map(str, groups)) + "\n"

@@ -5,6 +5,8 @@ last student arrive?
 Reference: send the cars minute by minute, boarding students, until nobody waits; the answer is
 the minute the last loaded car left, plus 30.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -39,3 +41,9 @@ def reference(text):
             last = minute
         minute += 1
     return str(last + 30)
+
+def small_space():
+    """Every group of at most ten students of each colour."""
+    for counts in itertools.product(range(11), repeat=3):
+        if any(counts):
+            yield " ".join(map(str, counts)) + "\n"

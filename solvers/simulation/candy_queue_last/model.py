@@ -3,6 +3,7 @@ it has at least its wish, else rejoins the end; which child goes home last?
 
 Reference: run the queue itself, child by child, until it is empty.
 """
+import itertools
 from collections import deque
 
 from model_kit import Reader
@@ -38,3 +39,10 @@ def reference(text):
         else:
             queue.append((child, want - m))
     return str(last)
+
+def small_space():
+    """Every queue of at most three children wishing at most six candies, m up to four."""
+    for n in range(1, 4):
+        for m in range(1, 5):
+            for wishes in itertools.product(range(1, 7), repeat=n):
+                yield f"{n} {m}\n" + " ".join(map(str, wishes)) + "\n"

@@ -7,6 +7,8 @@ only rises during a day, so each day's best is at 10 pm); the answer is the firs
 climb reaches h2. Each day gains at least 12 cm when a > b, so h2 <= 100000 is reached within
 9000 days; a caterpillar still below it after 9000 days never gets there.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -53,3 +55,10 @@ def reference(text):
         if h >= h2:
             return str(day)
     return "-1"
+
+def small_space():
+    """Every climb with heights up to 12 and speeds up to 4."""
+    for h1, h2 in itertools.combinations(range(1, 13), 2):
+        for a in range(1, 5):
+            for b in range(1, 5):
+                yield f"{h1} {h2}\n{a} {b}\n"

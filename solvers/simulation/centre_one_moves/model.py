@@ -44,3 +44,9 @@ def reference(text):
                 dist[nxt] = dist[(r, c)] + 1
                 queue.append(nxt)
     return f"{dist[(2, 2)]}\n"
+
+def small_space():
+    """The 1 in each of the 25 cells."""
+    for k in range(25):
+        cells = ["1" if i == k else "0" for i in range(25)]
+        yield "".join(" ".join(cells[5 * r:5 * r + 5]) + "\n" for r in range(5))

@@ -33,3 +33,9 @@ def reference(text):
         m -= person
         person = person % n + 1
     return f"{m}\n"
+
+def small_space():
+    """Every circle of at most 20 people with at most 100 chips."""
+    for n in range(1, 21):
+        for m in range(1, 101):
+            yield f"{n} {m}\n"

@@ -6,6 +6,8 @@ and bottom are the remaining opposite pair, in either order; the tower's top fac
 touching faces of neighbouring dice differ. Enumerate the towers that fit (depth-first, stopping at
 the second one found) and answer "YES" when exactly one does.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -37,6 +39,11 @@ def generate(rng, size):
             if a != b and a + b != 7 and (not avoid or rng.random() < 0.02 or not {a, b} & {x, 7 - x}):
                 break
         dice.append((a, b))
+    if avoid and rng.random() < 0.5:
+        # one die, on one of its two side faces, shows the top or the bottom number
+        i, face = rng.randrange(n), rng.choice([x, 7 - x])
+        other = rng.choice([v for v in range(1, 7) if v not in (face, 7 - face)])
+        dice[i] = (face, other) if rng.random() < 0.5 else (other, face)
     return f"{n}\n{x}\n" + "".join(f"{a} {b}\n" for a, b in dice)
 
 
@@ -60,3 +67,12 @@ def reference(text):
         return found
 
     return "YES" if towers(0, None) == 1 else "NO"
+
+def small_space():
+    """Every tower of one die, and every tower of two dice under a top of 1."""
+    sides = [(a, b) for a in range(1, 7) for b in range(1, 7) if a != b and a + b != 7]
+    for x in range(1, 7):
+        for a, b in sides:
+            yield f"1 {x}\n{a} {b}\n"
+    for (a, b), (c, d) in itertools.product(sides, repeat=2):
+        yield f"2 1\n{a} {b}\n{c} {d}\n"

@@ -4,6 +4,8 @@ gears one step back (modulo n); can some number of presses make the gears show 0
 Reference: press the button n times one press at a time (the gears repeat after n presses),
 looking at the gears before each press.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -36,3 +38,9 @@ def reference(text):
             return "Yes\n"
         gears = [(g + 1) % n if i % 2 == 0 else (g - 1) % n for i, g in enumerate(gears)]
     return "No\n"
+
+def small_space():
+    """Every row of at most five gears."""
+    for n in range(1, 6):
+        for gears in itertools.product(range(n), repeat=n):
+            yield f"{n}\n" + " ".join(map(str, gears)) + "\n"

@@ -42,3 +42,9 @@ def reference(text):
                 inflow[i + 1][j] += (amount - 1) / 2
                 inflow[i + 1][j + 1] += (amount - 1) / 2
     return f"{full}\n"
+
+def small_space():
+    """Every pyramid over the first 200 seconds."""
+    for n in range(1, 11):
+        for t in range(201):
+            yield f"{n} {t}\n"

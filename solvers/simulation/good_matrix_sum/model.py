@@ -3,6 +3,8 @@ diagonal, the middle row or the middle column, each counted once.
 
 Reference: collect the set of good cells, then add up the elements of those cells.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -37,3 +39,10 @@ def reference(text):
     for i in range(n):
         good |= {(i, i), (i, n - 1 - i), (mid, i), (i, mid)}
     return f"{sum(a[i][j] for i, j in good)}\n"
+
+def small_space():
+    """Every 1 x 1 matrix, and every 3 x 3 matrix of zeros and ones."""
+    for v in range(101):
+        yield f"1\n{v}\n"
+    for cells in itertools.product("01", repeat=9):
+        yield "3\n" + "".join(" ".join(cells[3 * r:3 * r + 3]) + "\n" for r in range(3))

@@ -44,3 +44,9 @@ def longest(a, b):
 def reference(text):
     a1, a2 = read(Reader(text))
     return str(longest(a1, a2))
+
+def small_space():
+    """Every pair of charges up to 40 percent."""
+    for a1 in range(1, 41):
+        for a2 in range(1, 41):
+            yield f"{a1} {a2}\n"

@@ -2,6 +2,8 @@
 
 Reference: turn the keypad half a turn about its centre and compare it with itself.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -31,3 +33,8 @@ def reference(text):
     grid = [keys[3 * i:3 * i + 3] for i in range(3)]
     turned = [row[::-1] for row in grid[::-1]]
     return "YES" if turned == grid else "NO"
+
+def small_space():
+    """Every keypad."""
+    for keys in itertools.product(".X", repeat=9):
+        yield "".join("".join(keys[3 * r:3 * r + 3]) + "\n" for r in range(3))

@@ -3,11 +3,15 @@ moves, every diagonal one first, then the straight ones.
 
 Reference: the fewest moves by breadth-first search over the 64 squares; the moves by walking
 from the start, stepping diagonally towards the target while both the column and the row still
-differ, then straight. check() replays the printed moves on the board.
+differ, then straight. Any path of the fewest moves is a right answer: check() replays the
+printed moves on the board, and all_answers() lists every such path.
 """
+import re
 from collections import deque
 
-from model_kit import Reader
+from model_kit import Reader, tokens
+
+NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
 
 COLS = "abcdefgh"
 DIRS = {"R": (1, 0), "L": (-1, 0), "U": (0, 1), "D": (0, -1)}
@@ -66,20 +70,56 @@ def reference(text):
     return "\n".join(lines) + "\n"
 
 
+MOVES = {"R": (1, 0), "L": (-1, 0), "U": (0, 1), "D": (0, -1),
+         "RU": (1, 1), "RD": (1, -1), "LU": (-1, 1), "LD": (-1, -1)}
+
+
 def check(text, output):
+    """Any fewest-move path is a right answer: the count, then that many moves (a horizontal
+    letter before a vertical one in a diagonal move), staying on the board, ending on the
+    target."""
     a, b = read(Reader(text))
-    lines = output.split("\n")
-    if lines[-1] != "" or not lines[0].isdigit():
-        return "malformed output"
-    moves = lines[1:-1]
-    if int(lines[0]) != len(moves) or len(moves) != distance(a, b):
+    words = tokens(output)
+    if not words or not NUMBER.fullmatch(words[0]):
+        return "no move count"
+    moves = words[1:]
+    if int(words[0]) != len(moves) or len(moves) != distance(a, b):
         return "move count is not the fewest"
     x, y = a
     for mv in moves:
-        if not 1 <= len(mv) <= 2 or any(c not in DIRS for c in mv) or (len(mv) == 2 and (mv[0] in "UD" or mv[1] in "RL")):
+        if mv not in MOVES:
             return f"bad move {mv!r}"
-        for c in mv:
-            x, y = x + DIRS[c][0], y + DIRS[c][1]
+        x, y = x + MOVES[mv][0], y + MOVES[mv][1]
         if not (0 <= x < 8 and 1 <= y <= 8):
             return "off the board"
     return None if (x, y) == b else "moves do not end on the target"
+
+
+def all_answers(text, cap=5000):
+    """Every fewest-move path, by trying each move that keeps the target within reach."""
+    a, b = read(Reader(text))
+    found = set()
+    total = distance(a, b)
+
+    def walk(square, path):
+        if len(found) > cap:
+            return
+        left = total - len(path)
+        if left == 0:
+            if square == b:
+                found.add((str(len(path)), *path))
+            return
+        for mv, (dx, dy) in MOVES.items():
+            nxt = (square[0] + dx, square[1] + dy)
+            if 0 <= nxt[0] < 8 and 1 <= nxt[1] <= 8 and \
+                    max(abs(nxt[0] - b[0]), abs(nxt[1] - b[1])) <= left - 1:
+                walk(nxt, path + [mv])
+    walk(a, [])
+    return None if len(found) > cap else found
+
+def small_space():
+    """Every pair of squares."""
+    squares = [c + str(r) for c in COLS for r in range(1, 9)]
+    for a in squares:
+        for b in squares:
+            yield f"{a}\n{b}\n"

@@ -3,6 +3,8 @@ number >= b that is still on; which button turned off each light?
 
 Reference: for each press, look at every light from b to n and turn off those still on.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -36,3 +38,11 @@ def reference(text):
             if off_by[light] is None:
                 off_by[light] = b
     return "".join(f"{off_by[k]} " for k in range(1, n + 1))
+
+def small_space():
+    """Every run of at most four presses on at most four lights."""
+    for n in range(1, 5):
+        for m in range(1, 5):
+            for presses in itertools.product(range(1, n + 1), repeat=m):
+                if 1 in presses:
+                    yield f"{n} {m}\n" + " ".join(map(str, presses)) + "\n"

@@ -5,6 +5,8 @@ Reference: play out every legal game from the empty board (crosses first, altern
 stopping at a completed line or a full board), collect every board reached, and judge the input
 board by whether it is among them and by what it shows. The letter 'O' is an empty cell.
 """
+import itertools
+
 from model_kit import Reader
 
 CELLS = ".X0O"
@@ -49,9 +51,37 @@ def legal_boards():
 LEGAL = legal_boards()
 
 
+def flaws(b):
+    """The faults the task names that a board has: too many noughts, too many crosses, both
+    marks holding a line, a line of crosses with as many noughts, a line of noughts with a cross
+    more."""
+    x, o = b.count("X"), b.count("0")
+    wx, wo = has_line(b, "X"), has_line(b, "0")
+    named = [("noughts ahead", x < o), ("crosses two ahead", x > o + 1),
+             ("both lines", wx and wo), ("crosses' line, even counts", wx and x == o),
+             ("noughts' line, a cross ahead", wo and x > o)]
+    return [name for name, holds in named if holds]
+
+
+def one_flaw_boards():
+    """Boards with exactly one of the named faults, by the fault."""
+    out = {}
+    for cells in itertools.product(".X0", repeat=9):
+        b = "".join(cells)
+        found = flaws(b)
+        if len(found) == 1:
+            out.setdefault(found[0], []).append(b)
+    return out
+
+
+ONE_FLAW = one_flaw_boards()
+
+
 def generate(rng, size):
     pick = rng.random()
-    if pick < 0.55:
+    if pick < 0.25:
+        board = list(rng.choice(ONE_FLAW[rng.choice(sorted(ONE_FLAW))]))
+    elif pick < 0.6:
         board = list(rng.choice(sorted(LEGAL)))
     else:
         weights = rng.choice([(1, 1, 1), (1, 3, 2), (3, 1, 1), (0, 1, 1)])
@@ -76,3 +106,11 @@ def reference(text):
     if "." not in b:
         return "draw\n"
     return "first\n" if b.count("X") == b.count("0") else "second\n"
+
+def small_space():
+    """Every board of at most three marks, and every board whose crosses lead the noughts by 0
+    or 1 (the counts a game can reach)."""
+    for cells in itertools.product(".X0", repeat=9):
+        x, o = cells.count("X"), cells.count("0")
+        if x + o <= 3 or x - o in (0, 1):
+            yield "".join("".join(cells[3 * r:3 * r + 3]) + "\n" for r in range(3))

@@ -45,3 +45,21 @@ def reference(text):
             g[i][j] = "#" if g[i][j] == "." else "."
             options.append(g)
     return "YES\n" if any(has_square(g) for g in options) else "NO\n"
+
+def small_space():
+    """Every grid on which no repaint makes a square (each 2 x 2 square holds two '#'), and every
+    grid one cell away from one of them: the edge between the two answers."""
+    def text(bits):
+        cells = "".join("#" if bits >> i & 1 else "." for i in range(16))
+        return "".join(cells[4 * r:4 * r + 4] + "\n" for r in range(4))
+
+    def balanced(bits):
+        return all(sum(bits >> (4 * r + c) & 1 for r in (i, i + 1) for c in (j, j + 1)) == 2
+                   for i in range(3) for j in range(3))
+    edge = set()
+    for bits in range(1 << 16):
+        if balanced(bits):
+            edge.add(bits)
+            edge.update(bits ^ (1 << i) for i in range(16))
+    for bits in sorted(edge):
+        yield text(bits)

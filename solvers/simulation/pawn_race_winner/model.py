@@ -46,3 +46,12 @@ def reference(text):
             if rows[r][c] == "B" and all(x == "." for x in column[r + 1:]):
                 b = min(b, 7 - r)
     return "A\n" if a <= b else "B\n"
+
+def small_space():
+    """Every board with one white and one black pawn."""
+    for w in range(8, 64):
+        for b in range(56):
+            if w != b:
+                cells = ["."] * 64
+                cells[w], cells[b] = "W", "B"
+                yield "".join("".join(cells[8 * r:8 * r + 8]) + "\n" for r in range(8))

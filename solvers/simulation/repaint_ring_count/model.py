@@ -8,6 +8,8 @@ the border of the rectangle left after removing x - 1 rings, whose top-left squa
 and an r x c rectangle with a black top-left square holds ceil(r * c / 2) black squares, so the
 border holds that count less the count of the rectangle inside it.
 """
+import itertools
+
 from model_kit import Reader
 
 U32 = 2 ** 32 - 1
@@ -61,3 +63,8 @@ def reference(text):
     if r <= 0 or c <= 0:
         return "0\n"
     return f"{black_count(r, c) - black_count(r - 2, c - 2)}\n"
+
+def small_space():
+    """Every board of at most 11 x 11 and x up to 11."""
+    for n, m, x in itertools.product(range(12), repeat=3):
+        yield f"{n} {m}\n{x}\n"

@@ -56,3 +56,12 @@ def reference(text):
                 continue
             count += 1
     return f"{count}\n"
+
+def small_space():
+    """Every placement of the two pieces that do not attack each other."""
+    squares = [c + r for c in "abcdefgh" for r in "12345678"]
+    for rook in squares:
+        for knight in squares:
+            text = f"{rook}\n{knight}\n"
+            if validate(text) is None:
+                yield text

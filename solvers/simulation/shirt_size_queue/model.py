@@ -4,6 +4,8 @@ is left, else of the closest size left, the larger of two equally close ones.
 Reference: for each participant, among the sizes with shirts left pick the one nearest to the
 named size, breaking a tie towards the larger; an empty line when no shirt is left.
 """
+import itertools
+
 from model_kit import Reader
 
 SIZES = ["S", "M", "L", "XL", "XXL"]
@@ -49,3 +51,10 @@ def reference(text):
         stock[s] -= 1
         out.append(SIZES[s] + "\n")
     return "".join(out)
+
+def small_space():
+    """Every queue of at most two participants, with at most one shirt of each size."""
+    for stock in itertools.product("01", repeat=5):
+        for k in range(3):
+            for wants in itertools.product(SIZES, repeat=k):
+                yield " ".join(stock) + f"\n{k}\n" + "".join(w + "\n" for w in wants)

@@ -33,3 +33,9 @@ def reference(text):
         if day % m == 0:
             pairs += 1        # bought this evening
     return str(day)
+
+def small_space():
+    """Every count of at most 20 pairs with every m."""
+    for n in range(1, 21):
+        for m in range(2, 101):
+            yield f"{n} {m}\n"

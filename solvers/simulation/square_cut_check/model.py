@@ -37,3 +37,10 @@ def reference(text):
     centre = s / 2  # s is even, so exact
     touches = x - 1 <= centre <= x and y - 1 <= centre <= y
     return "NO" if touches else "YES"
+
+def small_space():
+    """Every marked cell of every board up to 12 x 12."""
+    for s in range(2, 13, 2):
+        for x in range(1, s + 1):
+            for y in range(1, s + 1):
+                yield f"{s} {x} {y}\n"

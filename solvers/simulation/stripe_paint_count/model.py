@@ -5,6 +5,8 @@ Reference: try every set of row strokes (256 of them); a black square outside th
 needs its column painted, so those columns are forced; keep the sets whose strokes paint exactly
 the given board, and answer the fewest strokes among them.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -41,3 +43,11 @@ def reference(text):
             strokes = len(rows) + len(cols)
             best = strokes if best is None else min(best, strokes)
     return str(best)
+
+def small_space():
+    """Every board painted by at most two rows and at most two columns."""
+    few = [c for k in range(3) for c in itertools.combinations(range(8), k)]
+    for rows in few:
+        for cols in few:
+            yield "".join("".join("B" if i in rows or j in cols else "W" for j in range(8)) + "\n"
+                          for i in range(8))

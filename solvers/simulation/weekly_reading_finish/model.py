@@ -3,6 +3,8 @@ finished, read from a Monday with a fixed number of pages each weekday?
 
 Reference: read the book one page at a time, day after day, and report the day of the last page.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -35,3 +37,10 @@ def reference(text):
             if n == 0:
                 return str(day + 1)
         day = (day + 1) % 7
+
+def small_space():
+    """Every book of at most five pages with a week of zero- and one-page days."""
+    for n in range(1, 6):
+        for week in itertools.product("01", repeat=7):
+            if "1" in week:
+                yield f"{n}\n" + " ".join(week) + "\n"

@@ -4,12 +4,14 @@ last address; "No solution" when no split into valid addresses exists.
 
 Reference: whether any split exists is decided over every cut position (a table of which suffixes
 split into addresses); the answer cuts each address but the last right after the letter behind its
-'@'. check() verifies that the printed addresses are valid and spell the token.
+'@'. Any split into valid addresses is a right answer: check() verifies that the printed
+addresses are valid and spell the token, and all_answers() lists every split of a short token.
 """
+import itertools
 import re
 import string
 
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 ADDRESS = re.compile(r"[a-z]+@[a-z]+")
 
@@ -44,13 +46,36 @@ def reference(text):
 
 def check(text, output):
     s = read(Reader(text))
-    if output == "No solution\n":
+    words = tokens(output)
+    if words == ["No", "solution"]:
         return None if not splittable(s) else "a split exists"
-    pieces = output.split(",")
+    if len(words) != 1:
+        return "not one list of addresses, nor \"No solution\""
+    pieces = words[0].split(",")
     if "".join(pieces) != s:
         return "the addresses do not spell the token"
     bad = [p for p in pieces if not ADDRESS.fullmatch(p)]
     return f"{bad[0]!r} is no address" if bad else None
+
+
+def all_answers(text, cap=2000):
+    """Every split of a short token into addresses, by trying every cut; None past cap."""
+    s = read(Reader(text))
+    found = set()
+
+    def split(i, pieces):
+        if len(found) > cap:
+            return
+        if i == len(s):
+            found.add((",".join(pieces),))
+            return
+        for j in range(i + 3, len(s) + 1):
+            if ADDRESS.fullmatch(s, i, j):
+                split(j, pieces + [s[i:j]])
+    split(0, [])
+    if len(found) > cap:
+        return None
+    return found or {("No", "solution")}
 
 
 def generate(rng, size):
@@ -68,3 +93,10 @@ def generate(rng, size):
         s = (s * 10)[:207] if rng.random() < 0.7 else s[:207]
     s = s[:207] or "@"
     return s + "\n"
+
+def small_space():
+    """Every word of 1 to 10 characters over 'a@'."""
+    for length in range(1, 11):
+        for w in itertools.product("a@", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -4,6 +4,8 @@ that no two neighbouring stones share a colour.
 Reference: the longest sub-row (stones kept in order) with no two equal neighbours, by a table of
 the longest one ending in each colour; the answer is the stones left out of it.
 """
+import itertools
+
 from model_kit import Reader, WHITE
 
 
@@ -32,3 +34,10 @@ def generate(rng, size):
     colours = rng.choice(["R", "RG", "RGB", "RGB"])
     stones = "".join(rng.choice(colours) for _ in range(n))
     return str(n) + rng.choice(["\n", "\n", " ", "\t"]) + stones + "\n"
+
+def small_space():
+    """Every row of 1 to 6 stones."""
+    for length in range(1, 7):
+        for w in itertools.product("RGB", repeat=length):
+            w = "".join(w)
+            yield f"{length}\n{w}\n"

@@ -3,6 +3,7 @@ only its first letter small) has the case of every letter inverted; any other wo
 
 Reference: test the two shapes directly and swap the case of every letter.
 """
+import itertools
 import string
 
 from model_kit import Reader
@@ -42,3 +43,10 @@ def generate(rng, size):
     else:
         word = [rng.choice([c, c.lower()]) for c in up]
     return "".join(word) + "\n"
+
+def small_space():
+    """Every word of 1 to 5 characters over 'aAzZ'."""
+    for length in range(1, 6):
+        for w in itertools.product("aAzZ", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -7,6 +7,7 @@ Reference: a search over every order of merges, the state being the counts of th
 MAX_REFERENCE = False: the search grows with the cube of n, so the largest instances (hundreds of
 thousands of cards) are checked only for a clean answer.
 """
+import itertools
 from functools import lru_cache
 
 from model_kit import Reader
@@ -55,3 +56,10 @@ def generate(rng, size):
     pool = rng.choice(["RGB", "R", "RG", "GB", "RB", "RRRRG", "GGB"])
     cards = [rng.choice(pool) for _ in range(n)]
     return f"{n}\n{''.join(cards)}\n"
+
+def small_space():
+    """Every row of 1 to 6 cards."""
+    for length in range(1, 7):
+        for w in itertools.product("RGB", repeat=length):
+            w = "".join(w)
+            yield f"{length}\n{w}\n"

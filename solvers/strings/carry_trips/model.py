@@ -3,6 +3,8 @@ most five objects of one kind.
 
 Reference: walk the row, starting a new trip when the kind changes or the trip holds five.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -35,3 +37,10 @@ def generate(rng, size):
         row += kind * (runs or rng.randint(1, 12))
         kind = "P" if kind == "C" else "C"
     return row[:n] + "\n"
+
+def small_space():
+    """Every word of 1 to 10 characters over 'CP'."""
+    for length in range(1, 11):
+        for w in itertools.product("CP", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -6,6 +6,8 @@ for which the occupancy never goes below zero; the people needed are the most ev
 (one who left can come back), and the smallest such number is the answer. Logs longer than 60
 take the best start directly: minus the lowest running balance.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -47,3 +49,10 @@ def generate(rng, size):
     n = 49999 if size == "max" else rng.choice([1, 2, 3, 5, rng.randint(1, 40)])
     bias = rng.choice([0.0, 0.3, 0.5, 0.7, 1.0])
     return "".join("+" if rng.random() < bias else "-" for _ in range(n)) + "\n"
+
+def small_space():
+    """Every word of 1 to 10 characters over '+-'."""
+    for length in range(1, 11):
+        for w in itertools.product("+-", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

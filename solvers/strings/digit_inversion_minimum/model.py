@@ -5,6 +5,8 @@ Reference: every choice of digits to invert (for up to 12 digits), the smallest 
 leading zero. For longer numbers, a different exact method: the length is fixed, so the number is
 smallest when each digit from the left is the smaller of d and 9 - d, the first one not 0.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -42,3 +44,11 @@ def generate(rng, size):
     if size == "max" and rng.random() < 0.5:
         number = "9" * 19
     return number + rng.choice(["\n", "", "\nmore\n"])
+
+def small_space():
+    """Every number below 1000, and every four-digit one of the digits 0, 4, 5 and 9."""
+    for v in range(1, 1000):
+        yield f"{v}\n"
+    for digits in itertools.product("0459", repeat=4):
+        if digits[0] != "0":
+            yield "".join(digits) + "\n"

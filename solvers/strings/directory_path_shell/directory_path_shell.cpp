@@ -2,7 +2,7 @@
 // Keywords: shell, cd, pwd, current directory, absolute path, relative path, parent directory,
 // change directory, working directory, unix shell, cd .., simulate shell commands, print working
 // directory, realpath, navigate directories.
-// Input: the number of commands n, 0 <= n <= 2147483647, alone on the first line, then n command lines of at most 311 characters each, none of them a NUL byte; a line starting with 'p' is pwd, any other is cd with its path from the fourth character on; a directory name holds at most 203 characters and the current path at most 10004 names.
+// Input: the number of commands n, 0 <= n <= 2147483647, alone on the first line, then n command lines of at most 311 characters each, none of them a NUL byte; a line starting with 'p' is pwd, any other is cd with its path from the fourth character on; a path component is ".." or a directory name, which never starts with '.' and holds at most 203 characters; the current path holds at most 10004 names.
 // Output: one line per pwd, the absolute path as "/name/name/\n" ("/\n" at the root).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Each pwd is answered as it is read, so the lines printed for the commands before a bad one stay on standard output.
@@ -46,8 +46,12 @@ void cd(const char *path) {
     for (int i = 0; path[i] != '\0'; i++) {
         if (path[i] == '/') continue;
         if (path[i] == '.') {
+            // A component that starts with '.' is "..": names never start with '.', so ".", "..."
+            // or ".x" is neither a name nor a step up.
+            if (path[i + 1] != '.' || (path[i + 2] != '/' && path[i + 2] != '\0'))
+                refuse("a path component starts with '.' but is not \"..\"");
             pop();
-            if (path[i + 1] != '\0') i++;  // the second '.'; a lone final '.' must not step past the end
+            i++;  // the second '.'
             continue;
         }
         int len = 0;

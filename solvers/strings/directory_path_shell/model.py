@@ -3,12 +3,15 @@ prints the current directory at each pwd.
 
 Reference: the current directory as a Python list of names. A line starting with 'p' prints
 "/" and each name followed by "/"; any other line is cd with the path from its fourth character
-on: a leading '/' goes back to the root, then the path is scanned left to right: a '/' is passed
-over, a '.' is the component ".." (one level up, never above the root, and the character after it
-is passed over too), anything else is a name running to the next '/'. A name longer than 203
-characters, a stack deeper than 10004 names, a line longer than 311 characters or holding a NUL
-byte, text after n on its line, or missing lines end the run; the pwd lines printed before stay.
+on: a leading '/' goes back to the root, then the path is split at each '/': an empty component
+is passed over, ".." is one level up (never above the root), anything else is a name. Names never
+start with '.', so another component that starts with '.' (".", "...", ".x") ends the run, as do
+a name longer than 203 characters, a stack deeper than 10004 names, a line longer than 311
+characters or holding a NUL byte, text after n on its line, or missing lines; the pwd lines
+printed before stay.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -37,6 +40,9 @@ def run(r):
             if path[i] == "/":
                 i += 1
             elif path[i] == ".":
+                j = path.find("/", i)
+                r.require(path[i:len(path) if j < 0 else j] == "..",
+                          "a path component starts with '.' but is not '..'")
                 if stack:
                     stack.pop()
                 i += 2
@@ -75,7 +81,7 @@ def partial(text):
 def _path(rng):
     parts = []
     for _ in range(rng.randint(0, 5)):
-        parts.append(rng.choice(["a", "b", "ab", "..", "..", ".", "x.y", "c..d", "", "",
+        parts.append(rng.choice(["a", "b", "ab", "..", "..", "x.y", "c..d", "", "",
                                  "n" * rng.choice([1, 203])]))
     path = "/".join(parts)
     if rng.random() < 0.4:
@@ -101,3 +107,12 @@ def generate(rng, size):
     if lines and lines[-1] and rng.random() < 0.1:
         text = text[:-1]   # the last line without its line break
     return text
+
+
+def small_space():
+    """Every run of at most three commands over a few kinds: pwd, a name, a step up, the root,
+    two names, an absolute path, a step up and a name."""
+    commands = ["pwd", "cd a", "cd ..", "cd /", "cd a/b", "cd /b", "cd ../c"]
+    for n in range(4):
+        for lines in itertools.product(commands, repeat=n):
+            yield f"{n}\n" + "".join(line + "\n" for line in lines)

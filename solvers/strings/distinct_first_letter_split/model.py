@@ -3,12 +3,15 @@ whose first letters are all different, or "NO".
 
 Reference: the pieces are cut as the task says, at the first occurrence of each new letter from
 the left, the rest going to the last piece; such a split exists exactly when q has at least k
-different letters (each piece's first letter is a different letter of q). check() verifies the
-pieces: k of them, non-empty, spelling q, first letters pairwise different.
+different letters (each piece's first letter is a different letter of q). Any such split is a
+right answer: check() verifies the pieces (k of them, non-empty, spelling q, first letters
+pairwise different), and all_answers() lists every split of a short q.
 """
+import itertools
+import math
 import string
 
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 
@@ -35,15 +38,32 @@ def reference(text):
 
 def check(text, output):
     k, q = read(Reader(text))
-    if output == "NO\n":
+    words = tokens(output)
+    if words == ["NO"]:
         return None if len(set(q)) < k else "a split exists"
-    lines = output.split("\n")
-    pieces = lines[1:]
-    if lines[0] != "YES" or len(pieces) != k or "".join(pieces) != q or "" in pieces:
-        return "not k non-empty pieces spelling q"
+    pieces = words[1:]
+    if words[:1] != ["YES"] or len(pieces) != k or "".join(pieces) != q:
+        return "not YES and k non-empty pieces spelling q"
     if len({p[0] for p in pieces}) != k:
         return "two pieces start with the same letter"
     return None
+
+
+def all_answers(text, cap=2000):
+    """Every split of a short q: each choice of k - 1 cut positions whose pieces start with
+    different letters."""
+    k, q = read(Reader(text))
+    if len(set(q)) < k:
+        return {("NO",)}
+    if math.comb(len(q) - 1, k - 1) > cap:
+        return None
+    found = set()
+    for cuts in itertools.combinations(range(1, len(q)), k - 1):
+        bounds = (0,) + cuts + (len(q),)
+        pieces = [q[a:b] for a, b in zip(bounds, bounds[1:])]
+        if len({p[0] for p in pieces}) == k:
+            found.add(("YES", *pieces))
+    return found
 
 
 def generate(rng, size):
@@ -56,3 +76,10 @@ def generate(rng, size):
         q = "".join(rng.choice(string.ascii_lowercase) for _ in range(100))
         k = rng.choice([26, len(set(q)), INT_MAX, 1])
     return f"{k}\n{q}\n"
+
+def small_space():
+    """Every q of at most five letters over 'abc', k from 1 to 4."""
+    for length in range(1, 6):
+        for q in itertools.product("abc", repeat=length):
+            for k in range(1, 5):
+                yield f"{k}\n" + "".join(q) + "\n"

@@ -3,6 +3,8 @@ s + d, s + 2d, s + 3d, s + 4d for some start s and step d >= 1.
 
 Reference: every start and every step that keeps the five positions inside the level.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -35,3 +37,10 @@ def generate(rng, size):
             for j in range(5):
                 level[j * ((n - 1) // 4)] = "*"
     return f"{n}\n{''.join(level)}\n"
+
+def small_space():
+    """Every level of 1 to 10 segments."""
+    for length in range(1, 11):
+        for w in itertools.product("*.", repeat=length):
+            w = "".join(w)
+            yield f"{length}\n{w}\n"

@@ -3,6 +3,8 @@ anything, that is, does its text hold 'H', 'Q' or '9' (case-sensitive)?
 
 Reference: look for each of the three printing characters in the text.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -26,3 +28,10 @@ def generate(rng, size):
     pool = rng.choice(["+hq8", "HQ9+", "+", "abcxyz!?.,+-hq0123456789", "Hq9+hQ"])
     program = [rng.choice(pool) for _ in range(n)]
     return "".join(program) + "\n"
+
+def small_space():
+    """Every word of 1 to 4 characters over 'HQ9+hq'."""
+    for length in range(1, 5):
+        for w in itertools.product("HQ9+hq", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -33,3 +33,10 @@ def generate(rng, size):
     n = 10 if size == "max" else rng.randint(1, 10)
     letters = rng.choice(["ab", "xyz", "z", "az", string.ascii_lowercase])
     return "".join(rng.choice(letters) for _ in range(n)) + "\n"
+
+def small_space():
+    """Every word of 1 to 6 characters over 'abc'."""
+    for length in range(1, 7):
+        for w in itertools.product("abc", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -3,6 +3,7 @@ alphabet as capitals and all others small, whatever their case was; other charac
 
 Reference: each letter of the word looked up by its place in the alphabet (0 for 'a'/'A').
 """
+import itertools
 import string
 
 from model_kit import Reader
@@ -38,3 +39,10 @@ def generate(rng, size):
     k = rng.choice([INT_MIN, INT_MAX, 0, 26, 27, -1, 1, 25, 13, rng.randint(0, 26),
                     rng.randint(INT_MIN, INT_MAX)])
     return f"{word}{rng.choice([' ', chr(10)])}{k}\n"
+
+def small_space():
+    """Every word of at most two letters over 'aAzZ', with every k from -1 to 27."""
+    for length in (1, 2):
+        for w in itertools.product("aAzZ", repeat=length):
+            for k in range(-1, 28):
+                yield "".join(w) + f"\n{k}\n"

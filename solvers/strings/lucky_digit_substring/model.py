@@ -5,6 +5,8 @@ there is none.
 Reference: every lucky substring of the string with the number of places it occurs at, the most
 frequent and then the smallest kept.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -54,3 +56,10 @@ def generate(rng, size):
         digits = rng.choice(["47", "4", "7", "0123456789", "4477", "01"])
         tokens.append("".join(rng.choice(digits) for _ in range(n)))
     return rng.choice([" ", "\n"]).join(tokens) + "\n"
+
+def small_space():
+    """Every word of 1 to 5 characters over '0479'."""
+    for length in range(1, 6):
+        for w in itertools.product("0479", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -4,6 +4,8 @@ at least twice as long as every other, else C.
 
 Reference: each choice compared with the three others, exactly as "great" is defined.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -38,3 +40,8 @@ def generate(rng, size):
     lines = [c + "." + "".join(rng.choice("ab c_.,?\t") for _ in range(k))
              for c, k in zip("ABCD", lengths)]
     return "\n".join(lines) + rng.choice(["\n", "", "\nE.more\n"])
+
+def small_space():
+    """Every question whose descriptions have at most five characters."""
+    for lengths in itertools.product(range(6), repeat=4):
+        yield "".join(f"{c}." + "x" * n + "\n" for c, n in zip("ABCD", lengths))

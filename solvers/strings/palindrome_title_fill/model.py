@@ -81,3 +81,10 @@ def generate(rng, size):
         i = rng.randrange(n)
         word[i] = rng.choice(letters + "?")
     return f"{k} {''.join(word)}\n"
+
+def small_space():
+    """Every template of at most five characters, k from 1 to 3."""
+    for k in range(1, 4):
+        for length in range(1, 6):
+            for w in itertools.product("abc"[:k] + "?", repeat=length):
+                yield f"{k} " + "".join(w) + "\n"

@@ -3,6 +3,7 @@ trailing '/' dropped, the root staying "/".
 
 Reference: split the path at its slashes, keep the non-empty names and join them behind one '/'.
 """
+import itertools
 import string
 
 from model_kit import Reader
@@ -35,3 +36,10 @@ def reference(text):
     path = read(Reader(text))
     names = [name for name in path.split("/") if name]
     return "/" + "/".join(names)
+
+def small_space():
+    """Every path of '/' and at most 9 more characters over 'a/'."""
+    for length in range(0, 10):
+        for w in itertools.product("a/", repeat=length):
+            w = "".join(w)
+            yield f"/{w}\n"

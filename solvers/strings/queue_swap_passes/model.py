@@ -4,6 +4,8 @@ standing directly in front of a 'G' swaps places with it, all such swaps at once
 Reference: each step finds the B-G pairs of the queue as it stands and swaps them all together;
 once a step changes nothing the queue stays as it is, so the remaining steps are not made.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -39,3 +41,10 @@ def generate(rng, size):
         rng.choice([0, 1, 2, 3, n, 2 * n, rng.randint(0, 20), INT_MAX])
     queue = "".join(rng.choice(rng.choice(["BG", "B", "G", "BBG", "BGG"])) for _ in range(n))
     return f"{n} {t}\n{queue}\n"
+
+def small_space():
+    """Every queue of at most five, over 0 to 5 steps."""
+    for n in range(1, 6):
+        for q in itertools.product("BG", repeat=n):
+            for t in range(6):
+                yield f"{n} {t}\n" + "".join(q) + "\n"

@@ -5,6 +5,7 @@ last word leaving one blank at the end of the line.
 Reference: replace each maximal run of WUB (found left to right) by one blank, then drop a blank
 at the very start.
 """
+import itertools
 import re
 import string
 
@@ -35,3 +36,10 @@ def generate(rng, size):
                                   rng.choice(string.ascii_uppercase)]))
     remix = "".join(pieces)[:200]
     return remix + "\n"
+
+def small_space():
+    """Every word of 1 to 5 characters over 'WUBA'."""
+    for length in range(1, 6):
+        for w in itertools.product("WUBA", repeat=length):
+            w = "".join(w)
+            yield f"{w}\n"

@@ -3,6 +3,8 @@ robot ('U', 'D', 'R', 'L', one cell each) bring it back to where the piece start
 
 Reference: every piece walked from its start, the robot's position followed command by command.
 """
+import itertools
+
 from model_kit import Reader
 
 MOVES = {"U": (0, 1), "D": (0, -1), "R": (1, 0), "L": (-1, 0)}
@@ -36,3 +38,10 @@ def generate(rng, size):
     n = 200 if size == "max" else rng.choice([1, 2, 3, 6, rng.randint(1, 20)])
     pool = rng.choice(["UDRL", "RL", "UD", "U", "URDL"])
     return f"{n}\n" + "".join(rng.choice(pool) for _ in range(n)) + "\n"
+
+def small_space():
+    """Every command list of 1 to 5 moves."""
+    for length in range(1, 6):
+        for w in itertools.product("UDRL", repeat=length):
+            w = "".join(w)
+            yield f"{length}\n{w}\n"

@@ -5,6 +5,8 @@ the zero byte that follows the sequence.
 
 Reference: the neighbour looked up in the sequence of 30 keys followed by a zero byte.
 """
+import itertools
+
 from model_kit import Reader
 
 KEYS = "qwertyuiopasdfghjkl;zxcvbnm,./"
@@ -36,3 +38,11 @@ def generate(rng, size):
     n = 100 if size == "max" else rng.choice([1, 2, 5, rng.randint(1, 15)])
     return rng.choice(["", " ", "\n"]) + direction + rng.choice([" ", "\n"]) \
         + "".join(rng.choice(pool) for _ in range(n)) + "\n"
+
+def small_space():
+    """Every message of one or two keys, in both directions."""
+    for direction in "LR":
+        keys = KEYS if direction == "L" else KEYS[1:]
+        for length in (1, 2):
+            for w in itertools.product(keys, repeat=length):
+                yield f"{direction}\n" + "".join(w) + "\n"

@@ -4,6 +4,8 @@ player who has not folded may, when every other player is all in ('A') or folded
 Reference: for each player not folded, the count of 'I' players among the others must be zero;
 characters other than 'A', 'I' and 'F' among the n are no players.
 """
+import itertools
+
 from model_kit import Reader, WHITE
 
 INT_MAX = 2 ** 31 - 1
@@ -40,3 +42,10 @@ def generate(rng, size):
         i = rng.randrange(n)
         statuses = statuses[:i] + "I" + statuses[i + 1:]
     return str(n) + rng.choice(["\n", "\n", " ", "\t"]) + statuses + rng.choice(["\n", ""])
+
+def small_space():
+    """Every table of 1 to 6 players."""
+    for length in range(1, 7):
+        for w in itertools.product("AIF", repeat=length):
+            w = "".join(w)
+            yield f"{length}\n{w}\n"

@@ -3,6 +3,7 @@ summands in non-decreasing order.
 
 Reference: split at '+', sort the summands, join them with '+'.
 """
+import itertools
 import re
 
 from model_kit import Reader
@@ -28,3 +29,9 @@ def generate(rng, size):
     count = 500 if size == "max" else rng.choice([1, 1, 2, 3, 5, rng.randint(1, 20)])
     digits = rng.choice(["123", "13", "1", "2", "3", "23", "12"])
     return "+".join(rng.choice(digits) for _ in range(count)) + "\n"
+
+def small_space():
+    """Every sum of one to six summands."""
+    for length in range(1, 7):
+        for w in itertools.product("123", repeat=length):
+            yield "+".join(w) + "\n"

@@ -2,12 +2,14 @@
 the next string after s in the order of equal-length lowercase strings, or "No such string".
 
 Reference: s read as a base-26 number plus one, written back with the same length, compared with
-t. check() verifies that a printed string has the length and lies strictly between s and t, and
-that "No such string" is printed only when t is the very next string after s.
+t. Any string strictly between is a right answer: check() verifies that a printed string has
+the length and lies strictly between s and t, and that "No such string" is printed only when t is
+the very next string after s; all_answers() lists the strings between where they are few.
 """
+import itertools
 import string
 
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 LOW = string.ascii_lowercase
 
@@ -44,12 +46,24 @@ def reference(text):
 
 def check(text, output):
     s, t = read(Reader(text))
-    out = output[:-1]
-    if out == "No such string":
+    words = tokens(output)
+    if words == ["No", "such", "string"]:
         return None if value(t) - value(s) == 1 else "a string between exists"
+    if len(words) != 1:
+        return "not one string, nor \"No such string\""
+    out = words[0]
     if len(out) != len(s) or set(out) - set(LOW) or not s < out < t:
         return "not a string of the same length strictly between s and t"
     return None
+
+
+def all_answers(text, cap=2000):
+    """Every string strictly between s and t, where they are few."""
+    s, t = read(Reader(text))
+    between = range(value(s) + 1, value(t))
+    if len(between) > cap:
+        return None
+    return {(word(v, len(s)),) for v in between} or {("No", "such", "string")}
 
 
 def generate(rng, size):
@@ -70,3 +84,11 @@ def generate(rng, size):
     if s == t:
         s, t = ("a" * n, "z" * n) if n > 1 or s != "a" else ("a", "b")
     return f"{s} {t}\n"
+
+def small_space():
+    """Every pair of one-letter strings, of two-letter strings over 'abz' and of three-letter
+    strings over 'az'."""
+    for alphabet, length in ((LOW, 1), ("abz", 2), ("az", 3)):
+        ws = ["".join(w) for w in itertools.product(alphabet, repeat=length)]
+        for s, t in itertools.combinations(ws, 2):
+            yield f"{s} {t}\n"

@@ -7,6 +7,8 @@ the appended characters (each appended position is the partner of one position o
 all be chosen at once). When k >= len(s) the whole extension, cut to even length, fits at once:
 every partner of a character of s is an appended one.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -47,3 +49,10 @@ def generate(rng, size):
     if size == "max":
         k = rng.choice([0, 1, 100, 214, 215, INT_MAX])
     return f"{s}\n{max(k, 0)}\n"
+
+def small_space():
+    """Every s of at most five letters over 'ab', k from 0 to 6."""
+    for length in range(1, 6):
+        for s in itertools.product("ab", repeat=length):
+            for k in range(7):
+                yield "".join(s) + f"\n{k}\n"

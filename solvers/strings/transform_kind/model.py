@@ -4,6 +4,7 @@
 Reference: deletions alone suffice when t is a subsequence of s; swaps alone when t is a
 rearrangement of s; both when t's letters are among s's (as a multiset); otherwise neither.
 """
+import itertools
 import string
 from collections import Counter
 
@@ -54,3 +55,11 @@ def generate(rng, size):
     if not t or t == s:
         t = s + rng.choice(pool) if len(s) < 100 else s[:-1]
     return f"{s}\n{t}\n"
+
+def small_space():
+    """Every pair of different words of at most four letters over 'ab'."""
+    ws = ["".join(w) for n in range(1, 5) for w in itertools.product("ab", repeat=n)]
+    for s in ws:
+        for t in ws:
+            if s != t:
+                yield f"{s}\n{t}\n"
