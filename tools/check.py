@@ -287,7 +287,10 @@ class Checker:
         return None
 
 
-def form_of(want, got):
+OTHER_ANSWER = "another right answer than the suite's"
+
+
+def form_of(want, got, model, text):
     """How an agreeing answer's bytes differ from the suite's, in a few words (None: identical)."""
     if want == got:
         return None
@@ -297,7 +300,12 @@ def form_of(want, got):
         return "the suite's ends with a newline where yours has none"
     if want.split() == got.split():
         return "white space differs"
-    return "the numbers are written otherwise"
+    want, got = want.decode("latin-1"), got.decode("latin-1")
+    if model_kit.compare(want, got) is None:
+        return "numbers written otherwise, within their last decimal"
+    if model_kit.compare(want, got, model, text) is None:
+        return "numbers within the task's tolerance"
+    return OTHER_ANSWER
 
 
 # ------------------------------------------------------------------ reporting
@@ -419,7 +427,7 @@ def run_check(name, model, table, solver, command, args, budget):
         done += 1
         progress.update(done)
         agreed[instance.origin] = agreed.get(instance.origin, 0) + 1
-        form = form_of(want.out, got.out)
+        form = form_of(want.out, got.out, model, instance.text)
         if form:
             forms[form] = forms.get(form, 0) + 1
 
@@ -474,18 +482,21 @@ def run_check(name, model, table, solver, command, args, budget):
     if args.json:
         print(json.dumps(result))
         return 0
-    line = f"{sum(agreed.values())} instances agree: {counts_line(agreed, what)}"
+    print(f"{sum(agreed.values())} instances agree: {counts_line(agreed, what)}.")
     if speed:
-        line += (f"; your program took at most {speed['ratio']:.1f}x the solver's time "
-                 f"({speed['yours']:.2f} s against {speed['solver']:.2f} s on instance "
-                 f"{speed['instance']} at the limits' size)")
-    print(line)
+        print(f"Your program took at most {speed['ratio']:.1f}x the solver's time: "
+              f"{speed['yours']:.2f} s against {speed['solver']:.2f} s on instance "
+              f"{speed['instance']} at the limits' size.")
     if what is None:
         print("(the small input space of this task is not listed: too many inputs of the "
               "smallest sizes)")
     if left_out:
         print(f"({left_out} instances left out: the suite's solver takes over {SOLVER_LIMIT:g} s "
               f"on each)")
+    other = forms.pop(OTHER_ANSWER, 0)
+    if other:
+        print(f"{other} of your answers differ from the suite's and meet every condition of the "
+              f"task, which has more than one right answer.")
     for form, count in forms.items():
         print(f"The exact form differs from the suite's on {count} of them ({form}): right by "
               f"meaning; --exact holds your program to the suite's bytes.")
@@ -522,7 +533,7 @@ def check_answer(name, model, solver, paths, args):
         print(f"yours:\n{indent(marked(verdict.got, verdict.index, unit))}")
         del instance
         return EX_DIFFERENCE
-    form = form_of(want.out, got.out)
+    form = form_of(want.out, got.out, model, text)
     print("the answer is right" + (f" (its exact form differs from the suite's: {form})"
                                    if form else ""))
     return 0
