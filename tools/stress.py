@@ -636,6 +636,9 @@ def stress_one(name, where, args):
         if reason is not None:
             return [f"{name}: the generator made an invalid {size} instance #{number} ({reason}): "
                     f"{shorten(text, 2000)}"]
+        if args.limits:  # the answers are the release build's to check: only the limits here
+            (maxed if size == "max" else instances).append(text)
+            continue
         use_reference = size != "max" or getattr(model, "MAX_REFERENCE", True)
         # a uniform draw may take the reference far from the small sizes: it has a time budget
         budget = REFERENCE_BUDGET if size == "uniform" else None
@@ -723,7 +726,7 @@ def main():
     args = parser.parse_args(argv)
     TIMEOUT = args.timeout
     if args.limits:
-        args.n, args.max = 2, 1
+        args.n, args.max, args.coverage_check = 2, 1, False
     where = layout()
     where["model"], where["case_table"] = args.model, args.cases
     if args.seed is None and not args.gen:
