@@ -4,19 +4,21 @@ pair of two people both still without a partner; prints each person's partner.
 Reference: plain repetition of the rule: look through every pair of two free people, join the
 strongest, until everyone has a partner (on large instances the pairs are looked through in
 descending order of strength once, skipping pairs with a partnered member).
-check() verifies the output is a pairing in which every pair left apart has a member joined by
-a stronger pair (with distinct strengths, only the rule's pairing has that property).
+The answer is unique. check() verifies the output is a pairing in which every pair left apart has
+a member joined by a stronger pair (with distinct strengths, only the rule's pairing has that
+property: the strongest pair must be joined, then the strongest among the rest, and so on).
 """
 import re
 from functools import lru_cache
 
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 SMAX = 1000000
 
 
 WHITE_RUN = re.compile("[ \t\n\v\f\r]+")
 PLAIN = re.compile(r"[+-]?[0-9]+")
+NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")
 
 
 def ints(r, name, count, lo, hi):
@@ -96,14 +98,18 @@ def reference(text):
     return "".join(f"{partner[k]} " for k in range(1, 2 * n + 1)) + "\n"
 
 
+def all_answers(text):
+    """The one right answer (the rule's pairing), for small instances."""
+    n, s = parse(text)
+    return {tuple(tokens(reference(text)))} if n <= 8 else None
+
+
 def check(text, output):
     n, s = parse(text)
-    if not output.endswith("\n"):
-        return "no newline at the end"
-    try:
-        p = [0] + [int(x) for x in output.split()]
-    except ValueError:
+    words = tokens(output)
+    if not all(NUMBER.fullmatch(w) for w in words):
         return "not a list of numbers"
+    p = [0] + [int(w) for w in words]
     if len(p) != 2 * n + 1:
         return "wrong number of partners"
     for k in range(1, 2 * n + 1):
