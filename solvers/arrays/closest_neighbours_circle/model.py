@@ -5,6 +5,7 @@ Reference: the list of all neighbouring pairs in that order, and the first with 
 difference. Any neighbouring pair with the least difference is a right answer, its two positions
 in either order: check() accepts exactly those.
 """
+import itertools
 import re
 
 from model_kit import Reader, tokens
@@ -65,3 +66,10 @@ def check(text, output):
     if abs(h[i - 1] - h[j - 1]) != least:
         return f"positions {i} and {j} differ by more than the least difference {least}"
     return None
+
+
+def small_space():
+    """Every circle of 2 to 4 values in 0..4."""
+    for n in range(2, 5):
+        for h in itertools.product(range(5), repeat=n):
+            yield f"{n}\n{' '.join(map(str, h))}\n"

@@ -8,6 +8,7 @@ gives the same count as a diagonal point at a side, and there is one only when k
 Any lattice point in exactly k squares is a right answer (the solver's is on the diagonal):
 check() counts the squares that contain the printed point, and accepts "-1" only when k > n.
 """
+import itertools
 import re
 
 from model_kit import Reader, tokens
@@ -82,3 +83,11 @@ def check(text, output):
     x, y = map(int, words)
     c = inside(a, x, y)
     return None if c == k else f"({x}, {y}) lies in {c} squares, not {k}"
+
+
+def small_space():
+    """Every 1 to 3 distinct sides in 1..4, in every order, with k from 1 to n + 1."""
+    for n in range(1, 4):
+        for a in itertools.permutations(range(1, 5), n):
+            for k in range(1, n + 2):
+                yield f"{n} {k}\n{' '.join(map(str, a))}\n"

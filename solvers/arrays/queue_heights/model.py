@@ -151,3 +151,11 @@ def check(text, output):
     if sorted(stated) != sorted(people):
         return "some person does not have the stated count of taller people in front"
     return None
+
+
+def small_space():
+    """Every 1 to 3 people named a or b with counts 0..3."""
+    for n in range(1, 4):
+        for names in itertools.product("ab", repeat=n):
+            for counts in itertools.product(range(4), repeat=n):
+                yield f"{n}\n" + "".join(f"{s} {c}\n" for s, c in zip(names, counts))

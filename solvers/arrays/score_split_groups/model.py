@@ -10,6 +10,7 @@ Reference: every cut j = 1..m-1 is tried in order, both parts summed directly.
 (A cut after the last group would leave the upper part without groups; with sizes of zero or
 more, the cut before the last group works whenever that one would, so it never decides.)
 """
+import itertools
 import re
 
 from model_kit import Reader, tokens
@@ -95,3 +96,12 @@ def check(text, output):
     if words[0] not in (str(j), str(j + 1)):
         return f"the first cut that works puts groups 1..{j} below: {j} or {j + 1}"
     return None
+
+
+def small_space():
+    """Every 2 or 3 groups of 0..2 people with bounds x <= y in 0..4."""
+    for m in (2, 3):
+        for c in itertools.product(range(3), repeat=m):
+            for x in range(5):
+                for y in range(x, 5):
+                    yield f"{m}\n{' '.join(map(str, c))}\n{x} {y}\n"

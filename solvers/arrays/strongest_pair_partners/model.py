@@ -8,6 +8,7 @@ The answer is unique. check() verifies the output is a pairing in which every pa
 a member joined by a stronger pair (with distinct strengths, only the rule's pairing has that
 property: the strongest pair must be joined, then the strongest among the rest, and so on).
 """
+import itertools
 import re
 from functools import lru_cache
 
@@ -122,3 +123,11 @@ def check(text, output):
         if p[i] != j and joined[i] < w and joined[j] < w:
             return f"pair ({i}, {j}) of strength {w} was left apart while both had weaker partners"
     return None
+
+
+def small_space():
+    """Every instance of two people (strengths 1..3) and of four (strengths 1..6 in every order)."""
+    for s in range(1, 4):
+        yield f"1\n{s}\n"
+    for v in itertools.permutations(range(1, 7)):
+        yield f"2\n{v[0]}\n{v[1]} {v[2]}\n{v[3]} {v[4]} {v[5]}\n"

@@ -10,6 +10,7 @@ then the least penalty. Large instances (beyond brute force) fall back to exact 
 count: the durations are sorted and every prefix length is checked for fitting, penalties summed
 directly; the brute force on small instances is what holds the solver to the task's meaning.
 """
+import itertools
 import re
 from itertools import permutations
 
@@ -97,3 +98,10 @@ def check(text, output):
     if tuple(words) not in all_answers(text):
         return "not the most tasks with the least penalty for them"
     return None
+
+
+def small_space():
+    """No tasks, and one task of every duration up to 712 minutes (any longer one is never done)."""
+    yield "0\n"
+    for d in range(1, 713):
+        yield f"1\n{d}\n"

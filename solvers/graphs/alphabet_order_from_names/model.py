@@ -11,6 +11,7 @@ right answer: check() verifies that a printed order is a permutation of the alph
 the list, and accepts "Impossible" only when a search over the precedence graph finds a cycle or
 a prefix fault.
 """
+import itertools
 import string
 
 from model_kit import Reader, tokens
@@ -109,3 +110,11 @@ def generate(rng, size):
     if rng.random() < 0.1 and n >= 2:
         names[1] = names[0][: rng.randint(1, len(names[0]))] if rng.random() < 0.5 else names[0]
     return f"{n}\n" + "".join(w + "\n" for w in names)
+
+
+def small_space():
+    """Every list of 1 to 3 names of one or two letters a and b."""
+    words = ["a", "b", "aa", "ab", "ba", "bb"]
+    for n in range(1, 4):
+        for names in itertools.product(words, repeat=n):
+            yield f"{n}\n" + "".join(w + "\n" for w in names)

@@ -9,6 +9,7 @@ increasing r, each taking the smallest free date from its l. Every assignment of
 within the intervals is a right answer: check() verifies that each date lies in its event's
 interval and that no two events share one.
 """
+import itertools
 import re
 
 from model_kit import Reader, tokens
@@ -117,3 +118,13 @@ def generate(rng, size):
                   for lo, hi in events]
         text = f"{n}\n" + "".join(f"{lo} {hi}\n" for lo, hi in events)
     return text
+
+
+def small_space():
+    """Every 0 to 3 events with intervals inside 1..3 that can all be given their own dates."""
+    spans = [(lo, hi) for lo in range(1, 4) for hi in range(lo, 4)]
+    for n in range(4):
+        for events in itertools.product(spans, repeat=n):
+            text = f"{n}\n" + "".join(f"{lo} {hi}\n" for lo, hi in events)
+            if validate(text) is None:
+                yield text

@@ -15,6 +15,7 @@ of roads, so the plan ends in a tree exactly when each change closes a road on a
 one that joins two parts. check() replays the plan on the network: each closed road must still be
 there, the cities built between must be cities, and after the changes the network is connected.
 """
+import itertools
 import re
 
 from model_kit import Reader, tokens
@@ -194,3 +195,11 @@ def generate(rng, size):
         roads = [(rng.randint(1, n), rng.randint(1, n)) for _ in range(n - 1)]
     rng.shuffle(roads)
     return f"{n}\n" + "".join(f"{a} {b}\n" for a, b in roads)
+
+
+def small_space():
+    """Every network of 1 to 3 cities, and of 4 cities with each road's ends in increasing order."""
+    for n in range(1, 5):
+        ends = [(a, b) for a in range(1, n + 1) for b in range(1, n + 1) if n < 4 or a <= b]
+        for roads in itertools.product(ends, repeat=n - 1):
+            yield f"{n}\n" + "".join(f"{a} {b}\n" for a, b in roads)

@@ -12,6 +12,7 @@ exactly when each vertex can be given two edges of its own among those that touc
 condition), which a search for augmenting paths decides: a vertex that finds no second edge
 names a set T of vertices touched by fewer than 2|T| edges.
 """
+import itertools
 import operator
 import re
 from collections import deque
@@ -144,3 +145,11 @@ def generate(rng, size):
         p = rng.choice([0, top, rng.randint(0, top)])
         tests.append((n, p))
     return f"{len(tests)}\n" + "".join(f"{n} {p}\n" for n, p in tests)
+
+
+def small_space():
+    """No test, and one test of every n in 5..12 with every p that fits."""
+    yield "0\n"
+    for n in range(5, 13):
+        for p in range(n * (n - 1) // 2 - 2 * n + 1):
+            yield f"1\n{n} {p}\n"

@@ -87,3 +87,12 @@ def generate(rng, size):
     pick = (lambda: rng.randint(1, min(n, 2 * m + 1))) if low else (lambda: rng.randint(1, n))
     pairs = [(pick(), pick()) for _ in range(m)]
     return f"{n} {m}\n" + "".join(f"{x} {y}\n" for x, y in pairs)
+
+
+def small_space():
+    """Every 1 to 5 cities with every list of forbidden pairs (fewer than n/2 of them)."""
+    for n in range(1, 6):
+        pairs = list(itertools.product(range(1, n + 1), repeat=2))
+        for m in range((n - 1) // 2 + 1):
+            for chosen in itertools.product(pairs, repeat=m):
+                yield f"{n} {m}\n" + "".join(f"{x} {y}\n" for x, y in chosen)
