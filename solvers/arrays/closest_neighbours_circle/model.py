@@ -51,7 +51,7 @@ def all_answers(text):
     return out
 
 
-PLAIN = re.compile(r"-?(?:0|[1-9][0-9]*)")
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def check(text, output):

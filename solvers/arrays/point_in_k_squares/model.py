@@ -70,7 +70,7 @@ def all_answers(text):
     return {(str(x), str(y)) for x in range(top + 1) for y in range(top + 1) if max(x, y) > below}
 
 
-PLAIN = re.compile(r"-?(?:0|[1-9][0-9]*)")
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def check(text, output):

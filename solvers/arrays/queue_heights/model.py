@@ -120,7 +120,7 @@ def all_answers(text):
     return out or {("-1",)}
 
 
-PLAIN = re.compile(r"-?(?:0|[1-9][0-9]*)")
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def check(text, output):

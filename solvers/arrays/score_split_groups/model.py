@@ -83,7 +83,7 @@ def all_answers(text):
     return {("0",)} if j is None else {(str(j),), (str(j + 1),)}
 
 
-PLAIN = re.compile(r"-?(?:0|[1-9][0-9]*)")
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def check(text, output):

@@ -19,7 +19,7 @@ SMAX = 1000000
 
 WHITE_RUN = re.compile("[ \t\n\v\f\r]+")
 PLAIN = re.compile(r"[+-]?[0-9]+")
-NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")
+NUMBER = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def ints(r, name, count, lo, hi):

@@ -88,7 +88,7 @@ def all_answers(text):
     return {tuple(map(str, best_plan(d, TOTAL))), tuple(map(str, best_plan(d, TOTAL - 1)))}
 
 
-PLAIN = re.compile(r"-?(?:0|[1-9][0-9]*)")
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def check(text, output):

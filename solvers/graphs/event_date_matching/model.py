@@ -84,7 +84,7 @@ def all_answers(text):
     return out if len(out) <= 5000 else None
 
 
-PLAIN = re.compile(r"-?(?:0|[1-9][0-9]*)")
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def check(text, output):

@@ -104,7 +104,7 @@ def reference(text):
     return "".join(lines)
 
 
-PLAIN = re.compile(r"-?(?:0|[1-9][0-9]*)")
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def check(text, output):

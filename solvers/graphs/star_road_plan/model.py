@@ -32,7 +32,7 @@ def reference(text):
     return f"{n - 1}\n" + "".join(f"{centre} {q}\n" for q in range(1, n + 1) if q != centre)
 
 
-PLAIN = re.compile(r"-?(?:0|[1-9][0-9]*)")
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def check(text, output):
