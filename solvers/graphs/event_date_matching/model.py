@@ -61,8 +61,10 @@ def reference(text):
 
 
 def all_answers(text):
-    """Every assignment of distinct dates, by backtracking; None beyond 5000 of them."""
+    """Every assignment of distinct dates to up to 8 events, by backtracking; None beyond 5000."""
     events = read(Reader(text))
+    if len(events) > 8:
+        return None
     out, chosen = set(), []
 
     def extend(e):

@@ -8,6 +8,7 @@ way round. Such a plan is a tree of diameter at most 2, that is a star: check() 
 roads between cities, none forbidden, all joining one centre to each other city.
 """
 import itertools
+import math
 import re
 
 from model_kit import Reader, tokens
@@ -66,8 +67,7 @@ def all_answers(text):
     n, pairs = read(Reader(text))
     named = {c for x, y in pairs if x != y for c in (x, y)}   # (x, x) forbids no road
     centres = [c for c in range(1, n + 1) if c not in named] if n >= 3 else [1][:n]
-    ways = 1 if n == 1 else len(centres) * 2 ** (n - 1) * len(list(itertools.permutations(range(n - 1))))
-    if n > 6 or ways > 5000:
+    if n > 6 or len(centres) * 2 ** (n - 1) * math.factorial(n - 1) > 5000:
         return None
     out = set()
     for c in centres:
