@@ -4,6 +4,8 @@ between stations s and t (c_i joins station i to i + 1, c_n joins n to 1).
 Reference: a walk from s to t forwards (s, s+1, ..., wrapping from n to 1) and a walk backwards,
 adding the distances passed; the smaller total is printed.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -45,3 +47,11 @@ def reference(text):
         at = (at - 2) % n + 1   # the station before
         backward += c[at]
     return f"{min(forward, backward)}\n"
+
+
+def small_space():
+    """Every ring of 3 stations with distances -1..2 and of 4 with distances 0..2, every s and t."""
+    for n, values in ((3, range(-1, 3)), (4, range(0, 3))):
+        for c in itertools.product(values, repeat=n):
+            for s, t in itertools.product(range(1, n + 1), repeat=2):
+                yield f"{n}\n{' '.join(map(str, c))}\n{s} {t}\n"

@@ -2,10 +2,13 @@
 the least; ties go to the first pair found, the wrap-around pair (n, 1) before (1, 2), (2, 3), ...
 
 Reference: the list of all neighbouring pairs in that order, and the first with the least
-difference. check() verifies that the printed positions are neighbours whose values differ the
-least.
+difference. Any neighbouring pair with the least difference is a right answer, its two positions
+in either order: check() accepts exactly those.
 """
-from model_kit import Reader
+import itertools
+import re
+
+from model_kit import Reader, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 
@@ -37,15 +40,36 @@ def reference(text):
     return f"{i} {j}\n"
 
 
+def all_answers(text):
+    n, h = read(Reader(text))
+    least = min(abs(h[p] - h[(p + 1) % n]) for p in range(n))
+    out = set()
+    for p in range(n):
+        if abs(h[p] - h[(p + 1) % n]) == least:
+            i, j = str(p + 1), str((p + 1) % n + 1)
+            out |= {(i, j), (j, i)}
+    return out
+
+
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
+
+
 def check(text, output):
     n, h = read(Reader(text))
-    try:
-        i, j = map(int, output.split())
-    except ValueError:
-        return f"not two positions: {output!r}"
+    words = tokens(output)
+    if len(words) != 2 or not all(PLAIN.fullmatch(w) for w in words):
+        return "not two positions"
+    i, j = map(int, words)
     if not (1 <= i <= n and 1 <= j <= n) or (j - i) % n not in (1, n - 1):
         return f"positions {i} and {j} are not neighbours"
     least = min(abs(h[p] - h[(p + 1) % n]) for p in range(n))
     if abs(h[i - 1] - h[j - 1]) != least:
         return f"positions {i} and {j} differ by more than the least difference {least}"
     return None
+
+
+def small_space():
+    """Every circle of 2 to 4 values in 0..4."""
+    for n in range(2, 5):
+        for h in itertools.product(range(5), repeat=n):
+            yield f"{n}\n{' '.join(map(str, h))}\n"

@@ -4,6 +4,7 @@ chosen value is as small as possible; print that difference.
 Reference: every choice of n of the m values is tried on small instances; large ones (beyond
 brute force) try every pair of a smallest and a largest value and count the values between them.
 """
+import itertools
 from itertools import combinations
 
 from model_kit import Reader
@@ -47,3 +48,11 @@ def reference(text):
             if hi >= lo and sum(1 for x in v if lo <= x <= hi) >= n:
                 best = hi - lo if best is None else min(best, hi - lo)
     return str(best)
+
+
+def small_space():
+    """Every choice of n from m <= 4 values in 1..4."""
+    for m in range(1, 5):
+        for v in itertools.product(range(1, 5), repeat=m):
+            for n in range(1, m + 1):
+                yield f"{n} {m}\n{' '.join(map(str, v))}\n"

@@ -4,6 +4,8 @@ state and all right doors share one state (0 closed, any other value open).
 Reference: the four target combinations (left closed or open, right closed or open) are each
 costed by counting the doors that differ from the target, and the cheapest is taken.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -44,3 +46,10 @@ def reference(text):
             cost = sum((bool(a) != want_left) + (bool(b) != want_right) for a, b in doors)
             best = cost if best is None else min(best, cost)
     return str(best)
+
+
+def small_space():
+    """Every row of 1 to 3 cupboards whose doors read -1, 0 or 1 (any non-zero is open)."""
+    for n in range(1, 4):
+        for d in itertools.product(range(-1, 2), repeat=2 * n):
+            yield f"{n}\n" + "".join(f"{d[2 * i]} {d[2 * i + 1]}\n" for i in range(n))

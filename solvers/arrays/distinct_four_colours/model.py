@@ -4,6 +4,7 @@ colours differ.
 Reference: every choice of objects to repaint is tried (the repainted ones get fresh colours):
 the answer is the fewest repaints after which the kept colours are all distinct.
 """
+import itertools
 from itertools import combinations
 
 from model_kit import Reader
@@ -34,3 +35,9 @@ def reference(text):
         for keep in combinations(range(4), 4 - m):
             if len({c[i] for i in keep}) == len(keep):
                 return str(m)
+
+
+def small_space():
+    """Every four colours in -1..4."""
+    for c in itertools.product(range(-1, 5), repeat=4):
+        yield " ".join(map(str, c)) + "\n"

@@ -5,6 +5,8 @@ Reference: on small instances every split of the people into trips of at most k 
 trip takes 2 * (its highest floor - 1). Large instances take the trips in descending order of
 floor, k people at a time.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -54,3 +56,11 @@ def reference(text):
         return str(min(sum(2 * (max(t) - 1) for t in trips) for trips in splits(f, k)))
     order = sorted(f, reverse=True)
     return str(sum(2 * (order[i] - 1) for i in range(0, n, k)))
+
+
+def small_space():
+    """Every 1 to 3 people bound for floors 2..6, with room for 1 to 4 at a time."""
+    for n in range(1, 4):
+        for f in itertools.product(range(2, 7), repeat=n):
+            for k in range(1, 5):
+                yield f"{n} {k}\n{' '.join(map(str, f))}\n"

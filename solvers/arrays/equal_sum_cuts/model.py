@@ -4,6 +4,8 @@ equal sums.
 Reference: each of the n - 1 cuts is tried, both pieces summed directly (on large instances the
 left sum is carried along and the right one is the total minus it).
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -57,3 +59,10 @@ def reference(text):
             left += a[p - 1]
             count += left == total - left
     return f"{count}\n"
+
+
+def small_space():
+    """Every row of 1 to 4 cells holding -2..2."""
+    for n in range(1, 5):
+        for a in itertools.product(range(-2, 3), repeat=n):
+            yield f"{n}\n{' '.join(map(str, a))}\n"

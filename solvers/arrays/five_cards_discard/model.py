@@ -4,6 +4,7 @@ two or three cards with the same number.
 Reference: every set of two or three cards is tried as the discard (when all its numbers are
 equal), and keeping all five; the smallest remaining sum is printed.
 """
+import itertools
 from itertools import combinations
 
 from model_kit import Reader
@@ -36,3 +37,9 @@ def reference(text):
             if len({c[i] for i in drop}) == 1:
                 best = min(best, sum(c) - sum(c[i] for i in drop))
     return f"{best}\n"
+
+
+def small_space():
+    """Every five cards numbered 1..4."""
+    for c in itertools.product(range(1, 5), repeat=5):
+        yield " ".join(map(str, c)) + "\n"

@@ -3,6 +3,8 @@ in the given order, the other in reverse, a task finished at minute T scoring ma
 
 Reference: both competitors are followed minute total by minute total with exact integers.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -46,3 +48,12 @@ def reference(text):
     grubo = score(range(n), c, p, t)
     falkenrud = score(range(n - 1, -1, -1), c, p, t)
     return "Tie" if grubo == falkenrud else "Grubo" if grubo > falkenrud else "Falkenrud"
+
+
+def small_space():
+    """Every 1 or 2 tasks worth 0..3 points taking 0..2 minutes, with a decay of 0..2."""
+    for n in (1, 2):
+        for c in range(3):
+            for p in itertools.product(range(4), repeat=n):
+                for t in itertools.product(range(3), repeat=n):
+                    yield f"{n} {c}\n{' '.join(map(str, p))}\n{' '.join(map(str, t))}\n"

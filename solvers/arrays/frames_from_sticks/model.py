@@ -5,6 +5,8 @@ Reference: a search over every way to build the next frame (any two lengths, equ
 enough sticks left), memoised on the multiset of stick counts; large instances use the count of
 disjoint equal pairs, halved.
 """
+import itertools
+
 from functools import lru_cache
 
 from model_kit import Reader
@@ -51,3 +53,10 @@ def reference(text):
     if n <= 16:
         return str(most_frames(counts))
     return str(sum(c // 2 for c in counts) // 2)
+
+
+def small_space():
+    """Every 1 to 6 sticks of lengths 1..3."""
+    for n in range(1, 7):
+        for a in itertools.product(range(1, 4), repeat=n):
+            yield f"{n}\n{' '.join(map(str, a))}\n"

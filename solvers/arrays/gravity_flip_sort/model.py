@@ -3,6 +3,8 @@ that is the heights in ascending order.
 
 Reference: Python's sorted(); output blank-separated with a newline after the last height.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -35,3 +37,10 @@ def generate(rng, size):
 def reference(text):
     n, h = read(Reader(text))
     return " ".join(map(str, sorted(h))) + "\n"
+
+
+def small_space():
+    """Every 1 to 4 columns of heights 1..4."""
+    for n in range(1, 5):
+        for h in itertools.product(range(1, 5), repeat=n):
+            yield f"{n}\n{' '.join(map(str, h))}\n"

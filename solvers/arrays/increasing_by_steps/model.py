@@ -7,6 +7,8 @@ for each reachable value of element i the fewest moves so far are kept, and elem
 take any value above it. Large instances (beyond the table) use the exact count of moves that
 lift each element just past the one before it.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -77,3 +79,11 @@ def reference(text):
                 nxt[v] = min(prior) + c
         best = nxt
     return str(min(best.values()))
+
+
+def small_space():
+    """Every 1 to 3 elements in 1..4 with a step d of 1..3."""
+    for n in range(1, 4):
+        for d in range(1, 4):
+            for b in itertools.product(range(1, 5), repeat=n):
+                yield f"{n} {d}\n{' '.join(map(str, b))}\n"

@@ -6,6 +6,8 @@ given line to the first line that starts with a greatest and ends with a smalles
 instances). Large instances count the moves directly: each exchange moves the first greatest
 height one place forward or the last smallest one place back, less one where they cross.
 """
+import itertools
+
 from collections import deque
 
 from model_kit import Reader
@@ -52,3 +54,10 @@ def reference(text):
     first_hi = a.index(hi)
     last_lo = n - 1 - a[::-1].index(lo)
     return str(first_hi + (n - 1 - last_lo) - (1 if last_lo < first_hi else 0))
+
+
+def small_space():
+    """Every line of 1 to 5 heights in 1..3."""
+    for n in range(1, 6):
+        for a in itertools.product(range(1, 4), repeat=n):
+            yield f"{n}\n{' '.join(map(str, a))}\n"

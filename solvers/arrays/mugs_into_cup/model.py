@@ -4,6 +4,8 @@ overflowing it?
 Reference: each mug is tried as the one left full; the others' volumes are added up and set
 against s.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -45,3 +47,11 @@ def reference(text):
         total = sum(a)
         ok = any(total - x <= s for x in a)
     return "YES\n" if ok else "NO\n"
+
+
+def small_space():
+    """Every 2 or 3 mugs of volumes 0..3 with a cup of 1..4."""
+    for n in (2, 3):
+        for s in range(1, 5):
+            for a in itertools.product(range(4), repeat=n):
+                yield f"{n} {s}\n{' '.join(map(str, a))}\n"

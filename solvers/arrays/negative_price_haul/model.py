@@ -5,6 +5,7 @@ Reference: every subset of at most m goods is tried on small instances (a good w
 zero or more may not be taken); the best earning is the largest negated sum. Large instances sum
 the m most negative prices, selected with heapq.nsmallest.
 """
+import itertools
 import heapq
 from itertools import combinations
 
@@ -48,3 +49,11 @@ def reference(text):
                     best = max(best, -sum(sub))
         return str(best)
     return str(-sum(x for x in heapq.nsmallest(m, p) if x < 0))
+
+
+def small_space():
+    """Every 1 to 3 prices in -2..1 with every limit m."""
+    for n in range(1, 4):
+        for p in itertools.product(range(-2, 2), repeat=n):
+            for m in range(1, n + 1):
+                yield f"{n} {m}\n{' '.join(map(str, p))}\n"

@@ -3,6 +3,8 @@ least the score of the participant in place k (scores given in non-increasing or
 
 Reference: each participant is tested on their own against the score at place k.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -41,3 +43,11 @@ def reference(text):
     n, k, s = read(Reader(text))
     cut = s[k - 1]
     return str(sum(1 for x in s if x >= cut and x > 0))
+
+
+def small_space():
+    """Every non-increasing row of 1 to 4 scores in 0..3, with every place k."""
+    for n in range(1, 5):
+        for s in itertools.combinations_with_replacement(range(3, -1, -1), n):
+            for k in range(1, n + 1):
+                yield f"{n} {k}\n{' '.join(map(str, s))}\n"

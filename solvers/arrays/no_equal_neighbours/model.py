@@ -5,6 +5,8 @@ Reference: on small instances every distinct order of the values is tried; on la
 values are laid out most frequent first over the even positions and then the odd ones (the
 standard construction), and the layout is checked for equal neighbours.
 """
+import itertools
+
 from collections import Counter
 from itertools import permutations
 
@@ -51,3 +53,10 @@ def reference(text):
     for v, i in zip(layout, spots):
         placed[i] = v
     return "YES" if no_equal(placed) else "NO"
+
+
+def small_space():
+    """Every 1 to 5 values in 1..3."""
+    for n in range(1, 6):
+        for a in itertools.product(range(1, 4), repeat=n):
+            yield f"{n}\n{' '.join(map(str, a))}\n"

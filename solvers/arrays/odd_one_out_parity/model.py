@@ -3,6 +3,8 @@ from all the others.
 
 Reference: each position is tried: the answer is the one whose parity no other number shares.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -40,3 +42,11 @@ def reference(text):
     for i in range(n):
         if all(a[j] % 2 != a[i] % 2 for j in range(n) if j != i):
             return str(i + 1)
+
+
+def small_space():
+    """Every 3 or 4 numbers in 1..4 of which exactly one differs in evenness."""
+    for n in (3, 4):
+        for a in itertools.product(range(1, 5), repeat=n):
+            if sum(x % 2 for x in a) in (1, n - 1):
+                yield f"{n}\n{' '.join(map(str, a))}\n"

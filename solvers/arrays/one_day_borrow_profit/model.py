@@ -5,6 +5,8 @@ positive profit.
 Reference: every day but the last is tried as the borrowing day; the profit is that day's price
 less the next day's and the fee.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -35,3 +37,11 @@ def reference(text):
     n, c, x = read(Reader(text))
     best = max(x[i] - x[i + 1] - c for i in range(n - 1))
     return str(best) if best > 0 else "0"
+
+
+def small_space():
+    """Every 2 or 3 prices in 0..3 with a fee of 0..2."""
+    for n in (2, 3):
+        for c in range(3):
+            for x in itertools.product(range(4), repeat=n):
+                yield f"{n} {c}\n{' '.join(map(str, x))}\n"

@@ -9,6 +9,8 @@ admits negative sizes, which no packing argument covers (pairing -1 with 1 and l
 needs capacity 0, the stated packing 1): for them the answer is defined as the stated one, the
 larger of the largest object and the largest pair sum.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -64,3 +66,11 @@ def reference(text):
     # the larger of the largest object and the largest pair sum (the same as the largest box
     # total when no size is negative)
     return str(max([s[-1]] + [s[p] + s[2 * q - 1 - p] for p in range(q)]))
+
+
+def small_space():
+    """Every sorted row of 1 to 4 sizes in 1..4 with k from n/2 up to n + 1 boxes."""
+    for n in range(1, 5):
+        for s in itertools.combinations_with_replacement(range(1, 5), n):
+            for k in range((n + 1) // 2, n + 2):
+                yield f"{n} {k}\n{' '.join(map(str, s))}\n"

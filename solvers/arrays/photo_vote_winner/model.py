@@ -4,6 +4,7 @@ the one that reached the count first (its last like came first).
 Reference: the likes are replayed one by one with a tally per photo; the leader is the photo
 whose tally is highest, and a tie goes to the photo whose tally reached that value earliest.
 """
+import itertools
 import re
 
 from model_kit import Reader
@@ -67,3 +68,10 @@ def reference(text):
     best = max(tally.values())
     winner = min((p for p in tally if tally[p] == best), key=lambda p: reached[(p, best)])
     return f"{winner}\n"
+
+
+def small_space():
+    """Every 1 to 5 likes for photos 1..3."""
+    for n in range(1, 6):
+        for x in itertools.product(range(1, 4), repeat=n):
+            yield f"{n}\n{' '.join(map(str, x))}\n"

@@ -5,9 +5,13 @@ Reference: for each candidate x among the sides (and 0), count the squares that 
 directly; the answer is the candidate counted in exactly k squares. The squares are nested, so a
 point (x, y) lies in exactly the squares with side >= max(x, y): any point found in k squares
 gives the same count as a diagonal point at a side, and there is one only when k <= n.
-check() verifies the printed point by counting the squares that contain it.
+Any lattice point in exactly k squares is a right answer (the solver's is on the diagonal):
+check() counts the squares that contain the printed point, and accepts "-1" only when k > n.
 """
-from model_kit import Reader
+import itertools
+import re
+
+from model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 LL_MAX = 2 ** 63 - 1
@@ -53,13 +57,37 @@ def reference(text):
     return "-1"
 
 
+def all_answers(text):
+    """Every point in exactly k squares: 0 <= x, y <= the k-th largest side, and max(x, y) beyond
+    the next smaller side; None when there are more than 5000."""
+    n, k, a = read(Reader(text))
+    if k > n:
+        return {("-1",)}
+    sides = sorted(a, reverse=True) + [-1]
+    top, below = sides[k - 1], sides[k]
+    if (top + 1) ** 2 - (below + 1) ** 2 > 5000:
+        return None
+    return {(str(x), str(y)) for x in range(top + 1) for y in range(top + 1) if max(x, y) > below}
+
+
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
+
+
 def check(text, output):
     n, k, a = read(Reader(text))
-    parts = output.split()
-    if output == "-1":
+    words = tokens(output)
+    if words == ["-1"]:
         return None if k > n else "answered -1 although a point exists"
-    if len(parts) != 2:
-        return f"not a point: {output!r}"
-    x, y = map(int, parts)
+    if len(words) != 2 or not all(PLAIN.fullmatch(w) for w in words):
+        return "not a point of two integers, nor -1"
+    x, y = map(int, words)
     c = inside(a, x, y)
     return None if c == k else f"({x}, {y}) lies in {c} squares, not {k}"
+
+
+def small_space():
+    """Every 1 to 3 distinct sides in 1..4, in every order, with k from 1 to n + 1."""
+    for n in range(1, 4):
+        for a in itertools.permutations(range(1, 5), n):
+            for k in range(1, n + 2):
+                yield f"{n} {k}\n{' '.join(map(str, a))}\n"

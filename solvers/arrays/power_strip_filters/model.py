@@ -6,6 +6,7 @@ smallest subset with k + sum(a_i - 1) >= m. Every strip has at least one socket,
 in never leaves fewer free sockets and the order of plugging does not matter. Large instances
 try, for each size c, the c largest socket counts (a chosen c strips never beat the c largest).
 """
+import itertools
 from itertools import combinations
 
 from model_kit import Reader
@@ -54,3 +55,11 @@ def reference(text):
         if any(k + sum(x - 1 for x in sub) >= m for sub in cands):
             return str(c)
     return "-1"
+
+
+def small_space():
+    """Every 1 to 3 strips of 1..4 sockets with m and k in 1..4."""
+    for n in range(1, 4):
+        for a in itertools.product(range(1, 5), repeat=n):
+            for m, k in itertools.product(range(1, 5), repeat=2):
+                yield f"{n} {m} {k}\n{' '.join(map(str, a))}\n"

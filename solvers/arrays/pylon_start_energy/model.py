@@ -5,6 +5,7 @@ energy by the height left minus the height reached.
 Reference: the jumps are simulated for a given start height, and the least start height whose
 crossing keeps the energy non-negative is found by binary search (a higher start never hurts).
 """
+import itertools
 import re
 
 from model_kit import Reader
@@ -77,3 +78,10 @@ def reference(text):
         else:
             lo = mid + 1
     return str(lo)
+
+
+def small_space():
+    """Every row of 1 to 5 pylons of heights 1..3."""
+    for n in range(1, 6):
+        for h in itertools.product(range(1, 4), repeat=n):
+            yield f"{n}\n{' '.join(map(str, h))}\n"

@@ -8,12 +8,14 @@ Reference: with the heights fixed, the queue is built by insertion: from the tal
 person is inserted among the taller ones already placed at the position equal to their count.
 Whether any arrangement exists is decided by brute force over every assignment of heights on
 small instances (a person with count c needs at least c taller people), and on large ones by
-the sorted counts. check() verifies the answer by the task's meaning: every name with its count
-appears once, heights are 1..n, and each person has exactly their count of taller people in front.
+the sorted counts. Every arrangement that meets the counts is a right answer: check() verifies the task's meaning:
+every person (a name with its count) appears once, the heights are 1..n, and each person has
+exactly their count of taller people in front; "-1" only when no arrangement exists.
 """
 import itertools
+import re
 
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 NAME = "".join(chr(c) for c in range(33, 127))
@@ -96,23 +98,64 @@ def reference(text):
     return "".join(f"{s} {h}\n" for s, h in queue)
 
 
+def queue_of(people, heights):
+    """The one queue in which each person, of the given height, has their count of taller people
+    in front: from the tallest down, each is inserted among the taller ones at their count."""
+    queue = []
+    for h, (name, c) in sorted(zip(heights, people), key=lambda hp: -hp[0]):
+        queue.insert(c, (name, h))
+    return queue
+
+
+def all_answers(text):
+    """Every right answer for up to 7 people: each assignment of heights that leaves each person
+    enough taller people, with its queue."""
+    n, people = read(Reader(text))
+    if n > 7:
+        return None
+    out = set()
+    for hs in itertools.permutations(range(1, n + 1)):
+        if all(c <= n - h for (_, c), h in zip(people, hs)):
+            out.add(tuple(w for s, h in queue_of(people, hs) for w in (s, str(h))))
+    return out or {("-1",)}
+
+
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
+
+
 def check(text, output):
     n, people = read(Reader(text))
-    if output == "-1\n":
-        return None   # existence is the reference's business
-    lines = output.split("\n")
-    if lines[-1] != "" or len(lines) != n + 1:
-        return "not n lines ended by newlines"
-    got = []
-    for line in lines[:-1]:
-        parts = line.split(" ")
-        if len(parts) != 2:
-            return f"bad line {line!r}"
-        got.append((parts[0], int(parts[1])))
-    heights = [h for _, h in got]
+    words = tokens(output)
+    if words == ["-1"]:
+        return None if not exists([c for _, c in people]) else "answered -1 although a queue exists"
+    if len(words) != 2 * n:
+        return "not n lines of a name and a height"
+    got = [(words[2 * q], words[2 * q + 1]) for q in range(n)]
+    if not all(PLAIN.fullmatch(h) for _, h in got):
+        return "a height is not an integer"
+    heights = [int(h) for _, h in got]
     if sorted(heights) != list(range(1, n + 1)):
         return "heights are not 1..n"
-    stated = sorted((s, sum(1 for _, g in got[:k] if g > h)) for k, (s, h) in enumerate(got))
-    if stated != sorted(people):
+    tree = [0] * (n + 1)   # counts of the heights already in front, as a Fenwick tree
+    stated = []
+    for q, ((name, _), h) in enumerate(zip(got, heights)):
+        at_most, i = 0, h
+        while i:
+            at_most += tree[i]
+            i -= i & -i
+        stated.append((name, q - at_most))
+        i = h
+        while i <= n:
+            tree[i] += 1
+            i += i & -i
+    if sorted(stated) != sorted(people):
         return "some person does not have the stated count of taller people in front"
     return None
+
+
+def small_space():
+    """Every 1 to 3 people named a or b with counts 0..3."""
+    for n in range(1, 4):
+        for names in itertools.product("ab", repeat=n):
+            for counts in itertools.product(range(4), repeat=n):
+                yield f"{n}\n" + "".join(f"{s} {c}\n" for s, c in zip(names, counts))

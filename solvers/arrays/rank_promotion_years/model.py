@@ -3,6 +3,8 @@ i + 1 taking t_i years.
 
 Reference: a walk up the ladder from rank a, one rank at a time, adding the years of each step.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -38,3 +40,12 @@ def reference(text):
         years += t[rank]
         rank += 1
     return str(years)
+
+
+def small_space():
+    """Every ladder of 2 to 4 ranks with steps of 1 or 2 years, every a <= b."""
+    for n in range(2, 5):
+        for t in itertools.product((1, 2), repeat=n - 1):
+            for a in range(1, n + 1):
+                for b in range(a, n + 1):
+                    yield f"{n}\n{' '.join(map(str, t))}\n{a} {b}\n"

@@ -3,6 +3,8 @@ removing one hold other than the first and the last.
 
 Reference: each inner hold is removed in turn and the largest gap of the track left is measured.
 """
+import itertools
+
 from model_kit import Reader
 
 
@@ -35,3 +37,10 @@ def reference(text):
         d = max(track[i + 1] - track[i] for i in range(len(track) - 1))
         best = d if best is None else min(best, d)
     return str(best)
+
+
+def small_space():
+    """Every 3 to 5 strictly increasing heights in 0..6."""
+    for n in range(3, 6):
+        for h in itertools.combinations(range(7), n):
+            yield f"{n}\n{' '.join(map(str, h))}\n"

@@ -2,12 +2,18 @@
 1..j) and an upper part (groups j+1..m), both non-empty, each holding between x and y people;
 printed as the number j + 1 of the first group of the upper part, or 0 when no cut works.
 
-Reference: every cut j = 1..m-1 is tried in order, both parts summed directly. check() verifies
-that a printed cut gives two parts within the bounds, and that "0" is printed only when none does.
+Which number names a cut is the implementer's choice: the last group of the lower part (j) or,
+as the suite's solver prints, the first group of the upper part (j + 1). check() accepts either
+for the first cut that works, and "0" only when none works.
+
+Reference: every cut j = 1..m-1 is tried in order, both parts summed directly.
 (A cut after the last group would leave the upper part without groups; with sizes of zero or
 more, the cut before the last group works whenever that one would, so it never decides.)
 """
-from model_kit import Reader
+import itertools
+import re
+
+from model_kit import Reader, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 
@@ -62,12 +68,40 @@ def reference(text):
     return "0"
 
 
+def first_cut(m, c, x, y):
+    """The first j (groups 1..j below) whose two parts hold x..y people each, or None."""
+    total, lower = sum(c), 0
+    for j in range(1, m):
+        lower += c[j - 1]
+        if x <= lower <= y and x <= total - lower <= y:
+            return j
+    return None
+
+
+def all_answers(text):
+    j = first_cut(*read(Reader(text)))
+    return {("0",)} if j is None else {(str(j),), (str(j + 1),)}
+
+
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
+
+
 def check(text, output):
-    m, c, x, y = read(Reader(text))
-    works = [j for j in range(1, m) if x <= sum(c[:j]) <= y and x <= sum(c[j:]) <= y] if m <= 300 else None
-    if works is None:
-        return None
-    if output == "0":
-        return None if not works else f"cut before group {works[0] + 1} works"
-    j = int(output) - 1
-    return None if j in works else f"the cut before group {j + 1} does not give two parts within {x}..{y}"
+    words = tokens(output)
+    if len(words) != 1 or not PLAIN.fullmatch(words[0]):
+        return "not one integer"
+    j = first_cut(*read(Reader(text)))
+    if j is None:
+        return None if words[0] == "0" else "no cut works, and the answer is not 0"
+    if words[0] not in (str(j), str(j + 1)):
+        return f"the first cut that works puts groups 1..{j} below: {j} or {j + 1}"
+    return None
+
+
+def small_space():
+    """Every 2 or 3 groups of 0..2 people with bounds x <= y in 0..4."""
+    for m in (2, 3):
+        for c in itertools.product(range(3), repeat=m):
+            for x in range(5):
+                for y in range(x, 5):
+                    yield f"{m}\n{' '.join(map(str, c))}\n{x} {y}\n"

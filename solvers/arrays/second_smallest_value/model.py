@@ -2,6 +2,8 @@
 
 Reference: the sorted set of distinct values; its second element, if there is one.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -38,3 +40,10 @@ def reference(text):
     n, a = read(Reader(text))
     d = sorted(set(a))
     return str(d[1]) if len(d) > 1 else "NO"
+
+
+def small_space():
+    """Every 1 to 4 values in -1..2."""
+    for n in range(1, 5):
+        for a in itertools.product(range(-1, 3), repeat=n):
+            yield f"{n}\n{' '.join(map(str, a))}\n"

@@ -4,6 +4,8 @@ ranking higher scores first, then smaller penalties.
 Reference: the results ranked with Python's sort by (-score, penalty); the result at place k is
 counted among all results.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -43,3 +45,11 @@ def reference(text):
     n, k, res = read(Reader(text))
     ranked = sorted(res, key=lambda t: (-t[0], t[1]))
     return str(res.count(ranked[k - 1]))
+
+
+def small_space():
+    """Every 1 to 3 results of score 0..1 and penalty 0..1, with every place k."""
+    for n in range(1, 4):
+        for res in itertools.product(itertools.product(range(2), repeat=2), repeat=n):
+            for k in range(1, n + 1):
+                yield f"{n} {k}\n" + "".join(f"{s} {p}\n" for s, p in res)

@@ -4,6 +4,7 @@ body make an elephant, unequal ones a bear; with no four equal sticks, an alien.
 Reference: every choice of four sticks as the legs is tried; a choice of equal legs names the
 animal by the two sticks left. (No six sticks allow both animals.)
 """
+import itertools
 from itertools import combinations
 
 from model_kit import Reader
@@ -40,3 +41,9 @@ def reference(text):
             animals.add("Elephant" if head == body else "Bear")
     assert len(animals) <= 1
     return (animals.pop() if animals else "Alien") + "\n"
+
+
+def small_space():
+    """Every six sticks of lengths 1..3."""
+    for s in itertools.product(range(1, 4), repeat=6):
+        yield " ".join(map(str, s)) + "\n"

@@ -5,6 +5,8 @@ Reference: every exchange of two positions is tried on small instances; large on
 exchange that moves 1 or n to either end (an exchange touching neither keeps the distance, and
 one moving an extreme elsewhere does no better than moving it to an end).
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -55,3 +57,10 @@ def reference(text):
             stays = other if other != end else pos
             best = max(best, abs(moved - stays))
     return str(best)
+
+
+def small_space():
+    """Every permutation of 2 to 5 values."""
+    for n in range(2, 6):
+        for a in itertools.permutations(range(1, n + 1)):
+            yield f"{n}\n{' '.join(map(str, a))}\n"

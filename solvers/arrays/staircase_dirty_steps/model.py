@@ -6,6 +6,7 @@ it is (step 1 when it is clean). For a long staircase only the steps at most thr
 step (and steps 1..4 and n) are worked out: any other clean step has three clean steps below it,
 so it is reached exactly when the step below it is.
 """
+import itertools
 import bisect
 
 from model_kit import Reader
@@ -26,7 +27,30 @@ def validate(text):
     return Reader.check(text, read)
 
 
+def one_flaw(rng):
+    """A staircase that can be climbed (dirty steps inside, never three in a row), or the same with
+    exactly one flaw: step 1 dirty, step n dirty, or one run of three dirty steps."""
+    n = rng.choice([rng.randint(5, 30), INT_MAX])
+    inner = range(2, min(n, 40))
+    d = [x for x in inner if rng.random() < 0.5]
+    for x in list(d):   # break every run of three
+        if x - 1 in d and x - 2 in d:
+            d.remove(x)
+    flaw = rng.choice(["none", "first", "last", "three"])
+    if flaw == "first":
+        d = [x for x in d if x != 2 or 3 not in d] + [1]
+    elif flaw == "last":
+        d = [x for x in d if x < n - 2] + [n]
+    elif flaw == "three":
+        at = rng.choice([2, rng.randint(2, min(n, 40) - 3), min(n, 40) - 3])
+        d = [x for x in d if not at - 2 <= x <= at + 4] + [at, at + 1, at + 2]
+    rng.shuffle(d)
+    return f"{n} {len(d)}\n{' '.join(map(str, d))}\n"
+
+
 def generate(rng, size):
+    if size == "small" and rng.random() < 0.4:
+        return one_flaw(rng)
     if size == "max":
         n = rng.choice([INT_MAX, 300000, 100004])
         m = 100004 if n == 100004 else 20000   # reading 10^5 values takes the model a while
@@ -73,3 +97,11 @@ def reference(text):
     for s in special:
         reached[s] = s == 1 or any(is_reached(s - j) for j in (1, 2, 3))
     return "YES" if reached.get(n, False) else "NO"
+
+
+def small_space():
+    """Every staircase of 1 to 5 steps with every set of dirty steps, in every order."""
+    for n in range(1, 6):
+        for m in range(n + 1):
+            for d in itertools.permutations(range(1, n + 1), m):
+                yield f"{n} {m}\n{' '.join(map(str, d))}\n"

@@ -4,19 +4,22 @@ pair of two people both still without a partner; prints each person's partner.
 Reference: plain repetition of the rule: look through every pair of two free people, join the
 strongest, until everyone has a partner (on large instances the pairs are looked through in
 descending order of strength once, skipping pairs with a partnered member).
-check() verifies the output is a pairing in which every pair left apart has a member joined by
-a stronger pair (with distinct strengths, only the rule's pairing has that property).
+The answer is unique. check() verifies the output is a pairing in which every pair left apart has
+a member joined by a stronger pair (with distinct strengths, only the rule's pairing has that
+property: the strongest pair must be joined, then the strongest among the rest, and so on).
 """
+import itertools
 import re
 from functools import lru_cache
 
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 SMAX = 1000000
 
 
 WHITE_RUN = re.compile("[ \t\n\v\f\r]+")
 PLAIN = re.compile(r"[+-]?[0-9]+")
+NUMBER = re.compile(r"0|-?[1-9][0-9]*")
 
 
 def ints(r, name, count, lo, hi):
@@ -96,14 +99,18 @@ def reference(text):
     return "".join(f"{partner[k]} " for k in range(1, 2 * n + 1)) + "\n"
 
 
+def all_answers(text):
+    """The one right answer (the rule's pairing), for small instances."""
+    n, s = parse(text)
+    return {tuple(tokens(reference(text)))} if n <= 8 else None
+
+
 def check(text, output):
     n, s = parse(text)
-    if not output.endswith("\n"):
-        return "no newline at the end"
-    try:
-        p = [0] + [int(x) for x in output.split()]
-    except ValueError:
+    words = tokens(output)
+    if not all(NUMBER.fullmatch(w) for w in words):
         return "not a list of numbers"
+    p = [0] + [int(w) for w in words]
     if len(p) != 2 * n + 1:
         return "wrong number of partners"
     for k in range(1, 2 * n + 1):
@@ -116,3 +123,11 @@ def check(text, output):
         if p[i] != j and joined[i] < w and joined[j] < w:
             return f"pair ({i}, {j}) of strength {w} was left apart while both had weaker partners"
     return None
+
+
+def small_space():
+    """Every instance of two people (strengths 1..3) and of four (strengths 1..6 in every order)."""
+    for s in range(1, 4):
+        yield f"1\n{s}\n"
+    for v in itertools.permutations(range(1, 7)):
+        yield f"2\n{v[0]}\n{v[1]} {v[2]}\n{v[3]} {v[4]} {v[5]}\n"

@@ -7,6 +7,7 @@ when it holds an offender in every consistent arrangement. The arrangements are 
 distance (the counts at different distances are independent), or over the whole row on small
 instances.
 """
+import itertools
 from itertools import product
 
 from model_kit import Reader
@@ -47,3 +48,11 @@ def reference(text):
         alive = [bits for bits in product((0, 1), repeat=len(cities)) if sum(bits) == want]
         sure += sum(1 for k in range(len(cities)) if all(bits[k] == 1 for bits in alive))
     return str(sure)
+
+
+def small_space():
+    """Every row of 1 to 6 cities, every observer's city."""
+    for n in range(1, 7):
+        for t in itertools.product((0, 1), repeat=n):
+            for a in range(1, n + 1):
+                yield f"{n} {a}\n{' '.join(map(str, t))}\n"

@@ -6,6 +6,7 @@ just outside (which can only spoil the log), and each complete log's minimum and
 compared with lo and hi. Beyond two missing entries, the further ones are filled with lo (a copy
 of a bound changes neither extreme), so only two are tried.
 """
+import itertools
 from itertools import product
 
 from model_kit import Reader
@@ -27,7 +28,30 @@ def validate(text):
     return Reader.check(text, read)
 
 
+def one_flaw(rng):
+    """A log that can be completed, or the same with exactly one flaw: a known temperature below lo,
+    one above hi, or one missing slot too few for the bounds not yet present."""
+    lo = rng.choice([rng.randint(-5, 5), INT_MIN, INT_MAX - 6])
+    hi = rng.choice([lo, lo + 1, lo + rng.randint(2, 6)])
+    m = rng.randint(1, 6)
+    flaw = rng.choice(["none", "below", "above", "slots"])
+    if flaw == "slots":
+        hi = max(hi, lo + 2)   # both bounds missing, one slot for them
+        t = [rng.randint(lo + 1, hi - 1) for _ in range(m)]
+        return f"{m + 1} {m} {lo} {hi}\n{' '.join(map(str, t))}\n"
+    t = [rng.choice([lo, hi, rng.randint(lo, hi)]) for _ in range(m)]
+    n = m + 2 - len({lo, hi} & set(t)) + rng.choice([0, 0, 1, 5])   # slots enough for the rest
+    n = max(n, m + 1)
+    if flaw == "below" and lo > INT_MIN:
+        t[rng.randrange(m)] = max(INT_MIN, lo - rng.choice([1, 1, 7]))
+    elif flaw == "above" and hi < INT_MAX:
+        t[rng.randrange(m)] = min(INT_MAX, hi + rng.choice([1, 1, 7]))
+    return f"{n} {m} {lo} {hi}\n{' '.join(map(str, t))}\n"
+
+
 def generate(rng, size):
+    if size == "small" and rng.random() < 0.4:
+        return one_flaw(rng)
     if size == "max":
         n = rng.choice([INT_MAX, 111, 112])
         m = 110
@@ -55,3 +79,13 @@ def reference(text):
         if min(log) == lo and max(log) == hi:
             return "Correct"
     return "Incorrect"
+
+
+def small_space():
+    """Every log of 2 to 4 temperatures with bounds lo <= hi in 1..3 and known values in 0..4."""
+    for n in range(2, 5):
+        for m in range(1, n):
+            for lo in range(1, 4):
+                for hi in range(lo, 4):
+                    for t in itertools.product(range(5), repeat=m):
+                        yield f"{n} {m} {lo} {hi}\n{' '.join(map(str, t))}\n"

@@ -5,6 +5,8 @@ Reference: the route crossing at column i is walked: along row 2 from column n d
 the avenue at i, along row 1 from i down to 1, adding the waits passed; every pair of different
 crossing columns (one for each way) is tried and the cheapest sum printed.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -47,3 +49,11 @@ def reference(text):
     n, a1, a2, b = read(Reader(text))
     d = [None] + [route(n, a1, a2, b, i) for i in range(1, n + 1)]
     return str(min(d[i] + d[j] for i in range(1, n + 1) for j in range(1, n + 1) if i != j))
+
+
+def small_space():
+    """Every street of 2 columns with waits in -1..2 and of 3 columns with waits 0..1."""
+    for n, values in ((2, range(-1, 3)), (3, range(2))):
+        for w in itertools.product(values, repeat=3 * n - 2):
+            a1, a2, b = w[:n - 1], w[n - 1:2 * n - 2], w[2 * n - 2:]
+            yield f"{n}\n{' '.join(map(str, a1))}\n{' '.join(map(str, a2))}\n{' '.join(map(str, b))}\n"

@@ -6,6 +6,8 @@ Reference: a clock simulation: at each moment a consumer finishes a piece, a con
 free (the left one first) takes the next piece from its end, if any remains; the clock then jumps
 to the next moment one of them finishes.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -70,3 +72,10 @@ def reference(text):
     n, t = read(Reader(text))
     got_l = eat(t)[0]
     return f"{got_l} {n - got_l}\n"
+
+
+def small_space():
+    """Every row of 1 to 5 pieces taking 1..3 time units."""
+    for n in range(1, 6):
+        for t in itertools.product(range(1, 4), repeat=n):
+            yield f"{n}\n{' '.join(map(str, t))}\n"

@@ -20,7 +20,24 @@ def validate(text):
     return Reader.check(text, read)
 
 
+def one_flaw(rng):
+    """A grid whose every moment has at most 2k panels (some exactly 2k), or the same with exactly
+    one moment of 2k + 1 panels."""
+    k = rng.randint(1, 5)
+    cells = []
+    for digit in rng.sample("0123456789", 10):
+        cells += [digit] * min(rng.choice([2 * k, rng.randint(0, 2 * k)]), 16 - len(cells))
+    if rng.random() < 0.6:
+        over = rng.choice("0123456789")
+        cells = [c for c in cells if c != over][:16 - (2 * k + 1)] + [over] * (2 * k + 1)
+    cells = (cells + ["."] * 16)[:16]
+    rng.shuffle(cells)
+    return f"{k}\n" + "".join("".join(cells[4 * i:4 * i + 4]) + "\n" for i in range(4))
+
+
 def generate(rng, size):
+    if size == "small" and rng.random() < 0.4:
+        return one_flaw(rng)
     k = rng.choice([1, 1, 2, 5, rng.randint(1, 5)])
     pool = rng.choice([".", "1.", ".5", "09.", "9", "0123456789.", "12"])
     grid = [rng.choice(pool) for _ in range(16)]

@@ -4,6 +4,7 @@ below m chosen values of the sorted array B?
 Reference: on small instances every choice of k positions of A and m positions of B is tried;
 large ones compare the k smallest of A with the m largest of B, each chosen by sorting.
 """
+import itertools
 from itertools import combinations
 
 from model_kit import Reader
@@ -52,3 +53,12 @@ def reference(text):
     else:
         ok = max(sorted(a)[:k]) < min(sorted(b)[-m:])
     return "YES\n" if ok else "NO\n"
+
+
+def small_space():
+    """Every pair of sorted arrays of 1 or 2 values in 1..3, with every k and m."""
+    rows = [a for size in (1, 2) for a in itertools.combinations_with_replacement(range(1, 4), size)]
+    for a, b in itertools.product(rows, repeat=2):
+        for k in range(1, len(a) + 1):
+            for m in range(1, len(b) + 1):
+                yield f"{len(a)} {len(b)} {k} {m}\n{' '.join(map(str, a))}\n{' '.join(map(str, b))}\n"

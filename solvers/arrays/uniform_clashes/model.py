@@ -3,6 +3,8 @@ hosting every other team once: a game of host i and guest j clashes when home_i 
 
 Reference: every game (host, guest) with host != guest is listed and tested.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -39,3 +41,11 @@ def reference(text):
     n, teams = read(Reader(text))
     games = [(i, j) for i in range(n) for j in range(n) if i != j]
     return str(sum(1 for i, j in games if teams[i][0] == teams[j][1]))
+
+
+def small_space():
+    """Every 2 or 3 teams with two different colours in 1..3."""
+    kits = [(h, a) for h in range(1, 4) for a in range(1, 4) if h != a]
+    for n in (2, 3):
+        for teams in itertools.product(kits, repeat=n):
+            yield f"{n}\n" + "".join(f"{h} {a}\n" for h, a in teams)

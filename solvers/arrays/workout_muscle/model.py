@@ -4,6 +4,8 @@ biceps and back in turn); valid input has a single largest total.
 Reference: the exercises are walked in order, naming each one's muscle in the cycle, and the
 repetitions added to that muscle; the muscle with the largest total is named.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -45,3 +47,12 @@ def reference(text):
     n, a = read(Reader(text))
     t = totals(a)
     return max(MUSCLES, key=lambda m: t[m])
+
+
+def small_space():
+    """Every workout of 1 to 5 exercises of 0..2 repetitions with a single largest total."""
+    for n in range(1, 6):
+        for a in itertools.product(range(3), repeat=n):
+            text = f"{n}\n{' '.join(map(str, a))}\n"
+            if validate(text) is None:
+                yield text

@@ -6,13 +6,15 @@ neighbouring pair gives one precedence (at its first differing letters), or fail
 name is a proper prefix of the earlier; an order exists when the precedences have no cycle. The
 order printed is the one the task chooses: letters by the number of letters that must come before
 them (all implied precedences counted), letters with none that take part in some precedence
-first, letters in no precedence last, ties alphabetically. check() verifies that a printed order is
-a permutation of the alphabet that sorts the list, and that "Impossible" is printed only when a
-search over the precedence graph finds a cycle or a prefix fault.
+first, letters in no precedence last, ties alphabetically. Every order that sorts the list is a
+right answer: check() verifies that a printed order is a permutation of the alphabet that sorts
+the list, and accepts "Impossible" only when a search over the precedence graph finds a cycle or
+a prefix fault.
 """
+import itertools
 import string
 
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 LOW = string.ascii_lowercase
 
@@ -70,18 +72,26 @@ def reference(text):
     return "".join(sorted(LOW, key=lambda c: (count[c], c))) + "\n"
 
 
+def possible(names):
+    pairs = precedences(names)
+    return pairs is not None and not any(c in before[c] for before in [before_sets(pairs)]
+                                         for c in LOW)
+
+
+def all_answers(text):
+    """Only "Impossible" is listed: where orders exist, letters that no precedence places can go
+    anywhere, and the orders are far too many to list."""
+    return None if possible(read(Reader(text))) else {("Impossible",)}
+
+
 def check(text, output):
     names = read(Reader(text))
-    if output == "Impossible\n":
-        pairs = precedences(names)
-        if pairs is None:
-            return None
-        before = before_sets(pairs)
-        return None if any(c in before[c] for c in LOW) else "an order exists"
-    order = output[:-1]
-    if sorted(order) != list(LOW):
-        return "not a permutation of the alphabet"
-    rank = {c: i for i, c in enumerate(order)}
+    words = tokens(output)
+    if words == ["Impossible"]:
+        return None if not possible(names) else "an order exists"
+    if len(words) != 1 or sorted(words[0]) != list(LOW):
+        return "not a permutation of the alphabet, nor Impossible"
+    rank = {c: i for i, c in enumerate(words[0])}
     keys = [[rank[c] for c in name] for name in names]
     return None if keys == sorted(keys) else "the names are not sorted under this order"
 
@@ -100,3 +110,11 @@ def generate(rng, size):
     if rng.random() < 0.1 and n >= 2:
         names[1] = names[0][: rng.randint(1, len(names[0]))] if rng.random() < 0.5 else names[0]
     return f"{n}\n" + "".join(w + "\n" for w in names)
+
+
+def small_space():
+    """Every list of 1 to 3 names of one or two letters a and b."""
+    words = ["a", "b", "aa", "ab", "ba", "bb"]
+    for n in range(1, 4):
+        for names in itertools.product(words, repeat=n):
+            yield f"{n}\n" + "".join(w + "\n" for w in names)

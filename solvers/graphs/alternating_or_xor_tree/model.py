@@ -4,6 +4,8 @@ with OR, then the results with XOR, alternately, printed after each assignment o
 Reference: after every assignment the whole sequence is reduced again from the values, pass by
 pass, starting with OR.
 """
+import itertools
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -63,3 +65,12 @@ def generate(rng, size):
     values = [value() for _ in range(1 << n)]
     queries = [f"{rng.choice([1, 1 << n, rng.randint(1, 1 << n)])} {value()}" for _ in range(m)]
     return f"{n} {m}\n" + " ".join(map(str, values)) + "\n" + "".join(q + "\n" for q in queries)
+
+
+def small_space():
+    """One assignment to a sequence of 1 or 2 values in 0..3, or of 4 values in 0..1 (b in 0..3)."""
+    for n, values in ((0, range(4)), (1, range(4)), (2, range(2))):
+        for v in itertools.product(values, repeat=1 << n):
+            for p in range(1, (1 << n) + 1):
+                for b in range(4):
+                    yield f"{n} 1\n{' '.join(map(str, v))}\n{p} {b}\n"

@@ -5,10 +5,14 @@ Reference: the dates chosen as the task says: events in input order, each search
 augmenting path over its dates in increasing order (a date free, or its event moved on to another
 date by the same search), no date tried twice in one search. Whether every event can be given a
 date at all (the input must allow it) is decided by a different exact method: the events by
-increasing r, each taking the smallest free date from its l. check() verifies that each date lies
-in its event's interval and that no two events share one.
+increasing r, each taking the smallest free date from its l. Every assignment of distinct dates
+within the intervals is a right answer: check() verifies that each date lies in its event's
+interval and that no two events share one.
 """
-from model_kit import Reader
+import itertools
+import re
+
+from model_kit import Reader, tokens
 
 LOW = -2 ** 63
 
@@ -56,9 +60,41 @@ def reference(text):
     return "".join(f"{dates[e]}\n" for e in range(len(events)))
 
 
+def all_answers(text):
+    """Every assignment of distinct dates to up to 8 events, by backtracking; None beyond 5000."""
+    events = read(Reader(text))
+    if len(events) > 8:
+        return None
+    out, chosen = set(), []
+
+    def extend(e):
+        if len(out) > 5000:
+            return
+        if e == len(events):
+            out.add(tuple(map(str, chosen)))
+            return
+        lo, hi = events[e]
+        if hi - lo > 5000:
+            out.update(range(5001))   # too many: marks the listing as overflowing
+            return
+        for d in range(lo, hi + 1):
+            if d not in chosen:
+                chosen.append(d)
+                extend(e + 1)
+                chosen.pop()
+    extend(0)
+    return out if len(out) <= 5000 else None
+
+
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
+
+
 def check(text, output):
     events = read(Reader(text))
-    dates = [int(x) for x in output.split()]
+    words = tokens(output)
+    if not all(PLAIN.fullmatch(w) for w in words):
+        return "a date is not an integer"
+    dates = [int(w) for w in words]
     if len(dates) != len(events) or len(set(dates)) != len(dates):
         return "not one distinct date per event"
     bad = [i for i, (d, (lo, hi)) in enumerate(zip(dates, events)) if not lo <= d <= hi]
@@ -84,3 +120,13 @@ def generate(rng, size):
                   for lo, hi in events]
         text = f"{n}\n" + "".join(f"{lo} {hi}\n" for lo, hi in events)
     return text
+
+
+def small_space():
+    """Every 0 to 3 events with intervals inside 1..3 that can all be given their own dates."""
+    spans = [(lo, hi) for lo in range(1, 4) for hi in range(lo, 4)]
+    for n in range(4):
+        for events in itertools.product(spans, repeat=n):
+            text = f"{n}\n" + "".join(f"{lo} {hi}\n" for lo, hi in events)
+            if validate(text) is None:
+                yield text

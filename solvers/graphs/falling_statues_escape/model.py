@@ -1,7 +1,9 @@
 """Model of falling_statues_escape: whether a walker gets from the bottom-left to the top-right
-corner of an 8x8 board while statues fall: each turn the walker moves to a neighbouring cell (any
-of the eight) or stays, then every statue falls one row; the walker may not step onto a statue and
-loses when one falls onto it.
+corner of an 8x8 board while statues fall: each turn the walker moves to a neighbouring cell or
+stays, then every statue falls one row; the walker may not step onto a statue and loses when one
+falls onto it. The walker's moves are up, up-right, right, down-right, left, up-left and staying:
+never straight down or down-left. (On rare boards a step down would have saved the walker: the
+task's walker has no such step, and loses there.)
 
 Reference: a breadth-first search over (row, column, turn), the statues' rows at a turn computed
 from their starting rows; after eight turns no statue is left, so a walker alive then has won.
@@ -17,6 +19,9 @@ def validate(text):
     return Reader.check(text, read)
 
 
+MOVES = [(dr, dc) for dr in (-1, 0, 1) for dc in (-1, 0, 1) if (dr, dc) not in ((1, 0), (1, -1))]
+
+
 def statue(board, row, col, t):
     """Whether a statue is at (row, col) after t falls."""
     return 0 <= row - t < 8 and board[row - t][col] == "S"
@@ -30,12 +35,11 @@ def reference(text):
             return "WIN\n"
         nxt = set()
         for row, col in frontier:
-            for dr in (-1, 0, 1):
-                for dc in (-1, 0, 1):
-                    r, c = row + dr, col + dc
-                    if 0 <= r < 8 and 0 <= c < 8 and not statue(board, r, c, t) \
-                            and not statue(board, r, c, t + 1):
-                        nxt.add((r, c))
+            for dr, dc in MOVES:
+                r, c = row + dr, col + dc
+                if 0 <= r < 8 and 0 <= c < 8 and not statue(board, r, c, t) \
+                        and not statue(board, r, c, t + 1):
+                    nxt.add((r, c))
         frontier = nxt
     return "WIN\n" if frontier else "LOSE\n"
 

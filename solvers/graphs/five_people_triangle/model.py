@@ -46,3 +46,11 @@ def generate(rng, size):
     chosen = [pair if rng.random() < 0.5 else pair[::-1] for pair in chosen]
     rng.shuffle(chosen)
     return f"{len(chosen)}\n" + "".join(f"{a} {b}\n" for a, b in chosen)
+
+
+def small_space():
+    """Every acquaintance among five people (each set of pairs once, in increasing order)."""
+    pairs = list(itertools.combinations(range(1, 6), 2))
+    for chosen in itertools.product((False, True), repeat=10):
+        known = [p for p, c in zip(pairs, chosen) if c]
+        yield f"{len(known)}\n" + "".join(f"{a} {b}\n" for a, b in known)

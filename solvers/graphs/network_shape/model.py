@@ -8,6 +8,8 @@ centre joined once to each other node and to nothing else. Parallel cables and a
 to itself belong to none of the shapes. A bus is tried first, so two or three nodes in a row are a
 bus; a star has at least three leaves; a ring at least three nodes; a lone node is none of them.
 """
+import itertools
+
 from collections import Counter
 
 from model_kit import Reader
@@ -125,3 +127,15 @@ def generate(rng, size):
         # a star or a path with one cable moved: a branch on a leaf, a chord on a path
         edges = rng.choice([star[:-1] + [(2, n)], path + [(1, n - 1)], path[:-1] + [(2, n)]])
     return _render(rng, n, edges)
+
+
+def small_space():
+    """Every connected network of 1 to 4 nodes, each set of edges once (loops and repeated edges
+    among them), edges in increasing order."""
+    for n in range(1, 5):
+        pairs = [(x, y) for x in range(1, n + 1) for y in range(x, n + 1)]
+        for m in range(n - 1, n + 2):
+            for edges in itertools.combinations_with_replacement(pairs, m):
+                text = f"{n} {m}\n" + "".join(f"{x} {y}\n" for x, y in edges)
+                if validate(text) is None:
+                    yield text

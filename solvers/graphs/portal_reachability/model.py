@@ -4,6 +4,8 @@ cell 1 on lands on it (a single cell, t = 1, is not reached).
 
 Reference: walk from cell 1 through the portals until the walk lands on t or passes it.
 """
+import itertools
+
 from model_kit import Reader, INTEGER
 
 INT_MAX = 2 ** 31 - 1
@@ -46,3 +48,11 @@ def generate(rng, size):
     a = [rng.choice([1, 1, min(2, n - i), rng.randint(1, n - i), n - i]) for i in range(1, n)]
     sep = rng.choice([" ", "\n"])
     return f"{n} {t}{rng.choice(['', '  '])}\n" + sep.join(map(str, a)) + rng.choice(["\n", ""])
+
+
+def small_space():
+    """Every line of 1 to 6 cells, its portals and its target."""
+    for n in range(1, 7):
+        for a in itertools.product(*(range(1, n - i + 1) for i in range(1, n))):
+            for t in range(1, n + 1):
+                yield f"{n} {t}\n{' '.join(map(str, a))}\n"

@@ -7,10 +7,18 @@ than 60 cities, a different exact method: the roads kept are those that join two
 roads are added from the last to the first, which is what closing cycle roads in input order
 leaves). Built roads join the parts' representatives in increasing city number, a part's
 representative being its root when the roads are united in input order, each union putting the
-first city's root under the second's. check() verifies the plan: each closed road is a road still
-there, and after the changes the network is one tree, with the fewest changes (parts - 1).
+first city's root under the second's.
+
+Every plan of parts - 1 changes that ends in one tree is a right answer (which cycle roads close,
+which parts join, in what order, a road's two ends in either order). Each change keeps the count
+of roads, so the plan ends in a tree exactly when each change closes a road on a cycle and builds
+one that joins two parts. check() replays the plan on the network: each closed road must still be
+there, the cities built between must be cities, and after the changes the network is connected.
 """
-from model_kit import Reader
+import itertools
+import re
+
+from model_kit import Reader, tokens
 
 
 def read(r):
@@ -96,23 +104,78 @@ def reference(text):
     return "".join(lines)
 
 
+PLAIN = re.compile(r"0|-?[1-9][0-9]*")
+
+
 def check(text, output):
     n, roads = read(Reader(text))
-    lines = output.split("\n")
-    t = int(lines[0])
+    words = tokens(output)
+    if not words or not all(PLAIN.fullmatch(w) for w in words):
+        return "not a list of integers"
+    t = int(words[0])
     if t != parts(n, roads) - 1:
-        return "not the fewest changes"
-    network = list(roads)
-    for line in lines[1:1 + t]:
-        a, b, c, d = map(int, line.split())
-        if (a, b) in network:
-            network.remove((a, b))
-        else:
+        return f"not the fewest changes, {parts(n, roads) - 1}"
+    if len(words) != 1 + 4 * t:
+        return "not four cities on each change's line"
+    network = [tuple(sorted(road)) for road in roads]
+    for q in range(t):
+        a, b, c, d = map(int, words[1 + 4 * q:5 + 4 * q])
+        if tuple(sorted((a, b))) not in network:
             return f"road {a} {b} is not there to close"
-        network.append((c, d))
+        network.remove(tuple(sorted((a, b))))
+        if not (1 <= c <= n and 1 <= d <= n):
+            return f"road {c} {d} joins no two cities"
+        network.append(tuple(sorted((c, d))))
     if parts(n, network) != 1:
         return "the network is not connected after the changes"
     return None
+
+
+def all_answers(text):
+    """Every plan, for small networks: at each change, every road whose closing leaves the parts as
+    they are, then every road (either way round) joining two parts. None beyond 5000 plans."""
+    n, roads = read(Reader(text))
+    start = [tuple(sorted(road)) for road in roads]
+    out = set()
+
+    def label(network):
+        near = {v: [] for v in range(1, n + 1)}
+        for a, b in network:
+            near[a].append(b)
+            near[b].append(a)
+        part = {}
+        for v in range(1, n + 1):
+            stack = [v]
+            while stack:
+                w = stack.pop()
+                if w not in part:
+                    part[w] = v
+                    stack.extend(near[w])
+        return part
+
+    def plan(network, steps, done):
+        if len(out) > 5000:
+            return
+        if len(set(label(network).values())) == 1:
+            out.add(tuple([str(steps)] + done))
+            return
+        before = len(set(label(network).values()))
+        for road in sorted(set(network)):
+            rest = list(network)
+            rest.remove(road)
+            part = label(rest)
+            if len(set(part.values())) != before:
+                continue
+            for c in range(1, n + 1):
+                for d in range(1, n + 1):
+                    if part[c] != part[d]:
+                        for closed in {road, road[::-1]}:
+                            plan(rest + [tuple(sorted((c, d)))], steps,
+                                 done + [str(closed[0]), str(closed[1]), str(c), str(d)])
+    if n > 12:
+        return None
+    plan(start, parts(n, roads) - 1, [])
+    return out if len(out) <= 5000 else None
 
 
 def generate(rng, size):
@@ -132,3 +195,11 @@ def generate(rng, size):
         roads = [(rng.randint(1, n), rng.randint(1, n)) for _ in range(n - 1)]
     rng.shuffle(roads)
     return f"{n}\n" + "".join(f"{a} {b}\n" for a, b in roads)
+
+
+def small_space():
+    """Every network of 1 to 3 cities, and of 4 cities with each road's ends in increasing order."""
+    for n in range(1, 5):
+        ends = [(a, b) for a in range(1, n + 1) for b in range(1, n + 1) if n < 4 or a <= b]
+        for roads in itertools.product(ends, repeat=n - 1):
+            yield f"{n}\n" + "".join(f"{a} {b}\n" for a, b in roads)
