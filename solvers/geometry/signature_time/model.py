@@ -4,6 +4,11 @@ n points, drawn at 50 mm per second.
 Reference: each segment's exact length sqrt(dx^2 + dy^2) from exact integer squares, rounded to
 the nearest binary32 value; the task's single-precision steps (the running length, * k, / 50)
 each rounded to the nearest binary32 value from their exact result; printed with nine decimals.
+Tolerance: single precision carries about seven digits, so most of the nine decimals are past it;
+each of the n - 1 additions of the running length, the rounding of each segment, of k, of the
+product and of the quotient parts from the exact time by at most 2^-24 of it, and a program that
+keeps more precision is as right: (n + 4) * 2^-24 of the time is allowed besides one unit of the
+ninth decimal.
 n and k reach 2^31-1 only with gigabytes of input or in the product (k is reached: see cases).
 """
 import math
@@ -70,6 +75,11 @@ def generate(rng, size):
     if n > 2 and rng.random() < 0.3:
         pts[2] = pts[1]
     return f"{n} {k}\n" + "".join(f"{x} {y}\n" for x, y in pts)
+
+
+def tolerance(text, token):
+    k, pts = read(Reader(text))
+    return abs(Fraction(token)) * Fraction(len(pts) + 4, 2 ** 24)
 
 
 def reference(text):
