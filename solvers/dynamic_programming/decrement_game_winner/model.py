@@ -12,6 +12,7 @@ confirms on every position it reaches.
 """
 from functools import lru_cache
 from math import isqrt
+from itertools import product
 
 from model_kit import Reader
 
@@ -71,3 +72,10 @@ def reference(text):
     else:
         first_wins = values[0] ^ values[1] ^ values[2] != 0
     return "Zentrak" if first_wins else "Vollimar"
+
+
+def small_space():
+    """One value 0..20, two of 0..15, three of 0..9."""
+    for n, top in ((1, 21), (2, 16), (3, 10)):
+        for values in product(range(top), repeat=n):
+            yield f"{n}\n" + " ".join(map(str, values)) + "\n"

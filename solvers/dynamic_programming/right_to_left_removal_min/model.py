@@ -7,6 +7,8 @@ left as told, and take the least total. A million points take close to a minute 
 here, so "max" instances hold 300 points spread over the whole range of positions; the largest
 count is left to the case table.
 """
+from itertools import product, permutations
+
 from model_kit import Reader
 
 
@@ -62,3 +64,11 @@ def reference(text):
         removed += len(gone)
         best = removed if best is None else min(best, removed)
     return f"{best}\n"
+
+
+def small_space():
+    """Up to three points at distinct positions 0..3, reaches 0..2, in every order."""
+    for n in range(4):
+        for positions in permutations(range(4), n):
+            for reaches in product(range(3), repeat=n):
+                yield f"{n}\n" + "".join(f"{x} {r}\n" for x, r in zip(positions, reaches))

@@ -98,3 +98,7 @@ def partial(text):
         pass
     return "".join(out)
 
+
+def small_space():
+    """Every rank of every length 1..9, one pair to an input."""
+    return [f"{n} {k}\n" for n in range(1, 10) for k in range(1, completions(n) + 1)]

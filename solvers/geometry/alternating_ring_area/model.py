@@ -14,6 +14,7 @@ import re
 from decimal import Decimal as D, localcontext
 from fractions import Fraction
 from types import SimpleNamespace
+from itertools import permutations
 
 from model_kit import Reader, compare
 
@@ -66,3 +67,10 @@ def same(expected, actual, text):
     shape = lambda s: re.sub(r"-?\d+", "0", s)
     return shape(expected) == shape(actual) and \
         compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+
+
+def small_space():
+    """Up to three rings with radii 1..5, in every order."""
+    for n in range(4):
+        for radii in permutations(range(1, 6), n):
+            yield f"{n}\n" + " ".join(map(str, radii)) + "\n"

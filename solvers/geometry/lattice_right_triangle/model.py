@@ -180,3 +180,8 @@ def all_answers(text):
                     for order in itertools.permutations(pts):
                         answers.add(("YES",) + tuple(str(c) for p in order for c in p))
     return answers
+
+
+def small_space():
+    """Legs 1..40."""
+    return [f"{a} {b}\n" for a in range(1, 41) for b in range(1, 41)]

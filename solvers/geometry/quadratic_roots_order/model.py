@@ -20,6 +20,7 @@ import re
 from decimal import Decimal, localcontext
 from fractions import Fraction
 from types import SimpleNamespace
+from itertools import product
 
 from model_kit import Reader, compare
 
@@ -132,3 +133,10 @@ def same(expected, actual, text):
         except ValueError:
             return False
     return compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+
+
+def small_space():
+    """Whole coefficients -3..3 with two distinct real roots."""
+    for a, b, c in product(range(-3, 4), repeat=3):
+        if a and b * b - 4 * a * c > 0:
+            yield f"{a} {b} {c}\n"

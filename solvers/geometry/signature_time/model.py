@@ -13,6 +13,7 @@ n and k reach 2^31-1 only with gigabytes of input or in the product (k is reache
 """
 import math
 from fractions import Fraction
+from itertools import product
 
 from model_kit import Reader
 
@@ -89,3 +90,11 @@ def reference(text):
         length = f32(length + sqrt_f32((c - a) ** 2 + (e - b) ** 2))
     t = f32(f32(length * f32(k)) / 50)
     return f"{float(t):.9f}\n"
+
+
+def small_space():
+    """Up to two points of the grid -1..1, signed 0..2 times."""
+    grid = list(product(range(-1, 2), repeat=2))
+    for n, k in product(range(3), range(3)):
+        for pts in product(grid, repeat=n):
+            yield f"{n} {k}\n" + "".join(f"{x} {y}\n" for x, y in pts)

@@ -12,6 +12,7 @@ is as right: 8 * 2^-24 of the volume is allowed besides one unit of the sixth de
 """
 import math
 from fractions import Fraction
+from itertools import product
 
 from model_kit import Reader
 
@@ -86,3 +87,11 @@ def reference(text):
             x = min(x, f32(f32(bi) / f32(ai)))
     vol = f32(f32(S) * x)
     return f"{float(vol):.6f}"
+
+
+def small_space():
+    """One or two ingredients, V 0..3, proportions and amounts 0..2."""
+    for n in (1, 2):
+        for V, a, b in product(range(4), product(range(3), repeat=n), product(range(3), repeat=n)):
+            if any(a):
+                yield f"{n} {V}\n" + " ".join(map(str, a)) + "\n" + " ".join(map(str, b)) + "\n"

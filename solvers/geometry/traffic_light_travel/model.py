@@ -25,6 +25,7 @@ import math
 import re
 from fractions import Fraction
 from types import SimpleNamespace
+from itertools import product
 
 from model_kit import Reader, compare, token_difference, tokens
 
@@ -132,3 +133,10 @@ def same(expected, actual, text):
     shape = lambda s: re.sub(r"-?\d+", "0", s)
     return shape(expected) == shape(actual) and \
         compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+
+
+def small_space():
+    """Whole values 1..4, d below l: arrivals inside a phase and exactly at its changes."""
+    for l, d, v, g, r in product(*[range(1, 5)] * 5):
+        if d < l:
+            yield f"{l} {d} {v} {g} {r}\n"
