@@ -18,7 +18,9 @@ about log10(d^2 / length^2) digits), so the solver's last digits may legitimatel
 exact length by more than one unit: `tolerance` allows one unit of the last digit, or a relative
 difference of at most 1e-12 + 1e-13 (d / length)^2, some hundred times the rounding of that
 radicand, and never more than 1e-3 (the solver turns to a form that does not cancel before the
-law of cosines loses more; a wrong rim point or a wrong case is off by far more). A point that
+law of cosines loses more; a wrong rim point or a wrong case is off by far more), plus 1e-9 r:
+the task's searches stop at 1e-10 in angle, which leaves about 1e-10 r where the best rim point
+is a corner of the path's length. A point that
 the input's tolerance admits but that lies off the surface (mutations that change r or h make
 them) has no exact length to hold the answer to: there any length is accepted. A base point
 on the rim joined to a lateral point is left out of the generated pairs: there the best rim point
@@ -322,7 +324,9 @@ def tolerance(text, token):
     # The radicand d^2 + rho^2 - 2 d rho cos(...) carries an error of a few units of d^2, so a
     # length L comes out with a relative error of about 2^-52 (d / L)^2.
     d = math.hypot(rr, h)
-    return e * (1e-12 + min(1e-13 * (d / max(e, 1e-300)) ** 2, 1e-3))
+    # The task's searches stop at 1e-10 in angle: where the best rim point is a corner of the
+    # path's length (a base point on the rim), the length it finds is off by up to about 1e-10 r.
+    return e * (1e-12 + min(1e-13 * (d / max(e, 1e-300)) ** 2, 1e-3)) + 1e-9 * rr
 
 
 def same(expected, actual, text):
