@@ -326,7 +326,7 @@ def tolerance(text, token):
     d = math.hypot(rr, h)
     # The task's searches stop at 1e-10 in angle: where the best rim point is a corner of the
     # path's length (a base point on the rim), the length it finds is off by up to about 1e-10 r.
-    return e * (1e-12 + min(1e-13 * (d / max(e, 1e-300)) ** 2, 1e-3)) + 1e-9 * rr
+    return e * (1e-12 + min(1e-13 * min(d / max(e, 1e-300), 1e6) ** 2, 1e-3)) + 1e-9 * rr
 
 
 def same(expected, actual, text):
