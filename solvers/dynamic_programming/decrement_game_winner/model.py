@@ -75,7 +75,8 @@ def reference(text):
 
 
 def small_space():
-    """One value 0..20, two of 0..15, three of 0..9."""
-    for n, top in ((1, 21), (2, 16), (3, 10)):
+    """One value 0..5, two of 0..12, three of 0..4 (a run builds the whole table of two-number
+    positions, so the space is kept to 300 inputs)."""
+    for n, top in ((1, 6), (2, 13), (3, 5)):
         for values in product(range(top), repeat=n):
             yield f"{n}\n" + " ".join(map(str, values)) + "\n"

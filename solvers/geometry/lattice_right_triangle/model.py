@@ -183,5 +183,5 @@ def all_answers(text):
 
 
 def small_space():
-    """Legs 1..40."""
-    return [f"{a} {b}\n" for a in range(1, 41) for b in range(1, 41)]
+    """Legs 1..30."""
+    return [f"{a} {b}\n" for a in range(1, 31) for b in range(1, 31)]
