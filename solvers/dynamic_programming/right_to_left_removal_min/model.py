@@ -67,8 +67,9 @@ def reference(text):
 
 
 def small_space():
-    """Up to three points at distinct positions 0..3, reaches 0..2, in every order."""
+    """Up to three points at distinct positions 0..3, in every order, reaches 0..2 (0..1 for three
+    points: each run walks the whole table of a million positions, so the space is kept to 313)."""
     for n in range(4):
         for positions in permutations(range(4), n):
-            for reaches in product(range(3), repeat=n):
+            for reaches in product(range(3 if n < 3 else 2), repeat=n):
                 yield f"{n}\n" + "".join(f"{x} {r}\n" for x, r in zip(positions, reaches))
