@@ -54,3 +54,8 @@ def reference(text):
         return str(count)
     # terms with i > n or t - i > m are 0
     return str(sum(comb(n, i) * comb(m, t - i) for i in range(max(4, t - m), min(n, t - 1) + 1)))
+
+
+def small_space():
+    """n 4..9, m 1..6, every t from 5 to n + m."""
+    return [f"{n} {m} {t}\n" for n in range(4, 10) for m in range(1, 7) for t in range(5, n + m + 1)]

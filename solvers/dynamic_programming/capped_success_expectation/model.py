@@ -47,3 +47,9 @@ def reference(text):
         down.append(down[-1] * (d - a))
     total = sum(min(n, x) * comb(t, x) * up[x] * down[t - x] for x in range(t + 1))
     return fmt_fixed(Fraction(total, d ** t), 6)
+
+
+def small_space():
+    """Caps and steps 1..5, p in quarters."""
+    return [f"{n} {p} {t}\n" for n in range(1, 6) for p in ("0", "0.25", "0.5", "0.75", "1")
+            for t in range(1, 6)]

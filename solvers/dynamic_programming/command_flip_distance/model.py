@@ -8,7 +8,7 @@ commands, try every such set and run the changed program. Longer programs have t
 there the reference keeps, command by command, the exact set of every position reachable with
 each count of changes and each facing (bit masks of positions), not just the extremes.
 """
-from itertools import combinations
+from itertools import combinations, product
 
 from model_kit import Reader
 
@@ -74,3 +74,10 @@ def reference(text):
                 if mask >> bit & 1:
                     best = max(best, abs(bit - off))
     return f"{best}\n"
+
+
+def small_space():
+    """Programs of F and T up to six commands, 1..4 changes."""
+    for length in range(1, 7):
+        for program in product("FT", repeat=length):
+            yield from ("".join(program) + f" {n}\n" for n in range(1, 5))

@@ -12,6 +12,7 @@ confirms on every position it reaches.
 """
 from functools import lru_cache
 from math import isqrt
+from itertools import product
 
 from model_kit import Reader
 
@@ -71,3 +72,11 @@ def reference(text):
     else:
         first_wins = values[0] ^ values[1] ^ values[2] != 0
     return "Zentrak" if first_wins else "Vollimar"
+
+
+def small_space():
+    """One value 0..5, two of 0..12, three of 0..4 (a run builds the whole table of two-number
+    positions, so the space is kept to 300 inputs)."""
+    for n, top in ((1, 6), (2, 13), (3, 5)):
+        for values in product(range(top), repeat=n):
+            yield f"{n}\n" + " ".join(map(str, values)) + "\n"

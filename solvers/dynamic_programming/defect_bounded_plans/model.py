@@ -12,6 +12,7 @@ that search in Python, so "max" instances are held to the solver's exit status o
 from collections import Counter
 from functools import lru_cache
 from math import comb
+from itertools import product
 
 from model_kit import Reader
 
@@ -75,3 +76,10 @@ def reference(text):
         return total
 
     return f"{ways(0, m, b) % modulus}\n"
+
+
+def small_space():
+    """One or two programmers, m 1..2, b 0..2, moduli 1..3, rates 0..2."""
+    for n in (1, 2):
+        for m, b, mod, rates in product(range(1, 3), range(3), range(1, 4), product(range(3), repeat=n)):
+            yield f"{n} {m} {b} {mod}\n" + " ".join(map(str, rates)) + "\n"

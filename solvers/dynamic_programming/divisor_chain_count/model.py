@@ -52,3 +52,8 @@ def reference(text):
         strict.append(cur)
     total = sum(comb(k - 1, j - 1) * sum(strict[j]) for j in range(1, len(strict)) if j <= k)
     return str(total % M)
+
+
+def small_space():
+    """n and k 1..40."""
+    return [f"{n} {k}\n" for n in range(1, 41) for k in range(1, 41)]

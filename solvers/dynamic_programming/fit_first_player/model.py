@@ -34,3 +34,8 @@ def reference(text):
     a, b, rad = read(Reader(text))
     fits = rad <= a - rad and rad <= b - rad
     return "First" if fits else "Second"
+
+
+def small_space():
+    """Sides and radius 1..10."""
+    return [f"{a} {b} {r}\n" for a in range(1, 11) for b in range(1, 11) for r in range(1, 11)]

@@ -68,3 +68,8 @@ def reference(text):
                 count += 1
         return f"{count % M}\n"
     return f"{(bounded(n, k) - bounded(n, d - 1)) % M}\n"
+
+
+def small_space():
+    """n and k 1..12, every d 1..k."""
+    return [f"{n} {k} {d}\n" for n in range(1, 13) for k in range(1, 13) for d in range(1, k + 1)]

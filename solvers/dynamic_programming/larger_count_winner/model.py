@@ -8,6 +8,7 @@ at a time, and never more, so the first player, who must move first, outlasts th
 when a > b.
 """
 from functools import lru_cache
+from itertools import product
 
 from model_kit import Reader
 
@@ -48,3 +49,9 @@ def reference(text):
     else:
         first_wins = a > b
     return "First\n" if first_wins else "Second\n"
+
+
+def small_space():
+    """Piles and limits 1..5."""
+    for v in product(range(1, 6), repeat=4):
+        yield "{} {} {} {}\n".format(*v)

@@ -96,3 +96,8 @@ def reference(text):
                 sets += ways
         total += num[p] * factorial(6) * sets
     return f"{total % M}\n"
+
+
+def small_space():
+    """m 1..1000."""
+    return [f"{m}\n" for m in range(1, 1001)]

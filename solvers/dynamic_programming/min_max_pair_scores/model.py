@@ -53,3 +53,8 @@ def reference(text):
     else:
         equal = max(n, m) - 1
     return f"{equal} {n + m - 1 - equal}\n"
+
+
+def small_space():
+    """Counts 1..40."""
+    return [f"{n} {m}\n" for n in range(1, 41) for m in range(1, 41)]

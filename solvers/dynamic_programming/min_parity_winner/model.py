@@ -40,3 +40,8 @@ def reference(text):
     else:
         first_wins = min(n, m) % 2 == 1
     return "Tovrel" if first_wins else "Quenisa"
+
+
+def small_space():
+    """Counts 1..40."""
+    return [f"{n} {m}\n" for n in range(1, 41) for m in range(1, 41)]

@@ -7,6 +7,8 @@ left as told, and take the least total. A million points take close to a minute 
 here, so "max" instances hold 300 points spread over the whole range of positions; the largest
 count is left to the case table.
 """
+from itertools import product, permutations
+
 from model_kit import Reader
 
 
@@ -62,3 +64,12 @@ def reference(text):
         removed += len(gone)
         best = removed if best is None else min(best, removed)
     return f"{best}\n"
+
+
+def small_space():
+    """Up to three points at distinct positions 0..3, in every order, reaches 0..2 (0..1 for three
+    points: each run walks the whole table of a million positions, so the space is kept to 313)."""
+    for n in range(4):
+        for positions in permutations(range(4), n):
+            for reaches in product(range(3 if n < 3 else 2), repeat=n):
+                yield f"{n}\n" + "".join(f"{x} {r}\n" for x, r in zip(positions, reaches))

@@ -9,13 +9,15 @@
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: table[x] counts the points at positions <= x that stay when x is the rightmost point
 //   processed; the best start leaves the most.
-// Cost: one pass over all 10^6 + 1 positions.
+// Cost: one pass over the positions up to the rightmost point: past it no point stands, so every
+//   entry repeats the one before and the best is found within.
 #include <cstdio>
 #include <cstdlib>
 
 int ai[1000027];     // reach of the point at each position
 int bi[1000027];     // 1 where a point stands
 int table[1000027];  // points at positions <= x that stay when x is the rightmost processed
+int top = -1;        // the rightmost position that holds a point
 
 int main() {
     long long n;  // read wide, so that 4294967297 cannot wrap into range
@@ -45,14 +47,15 @@ int main() {
         }
         ai[pos] = (int)reach;
         bi[pos] = 1;
+        if (pos > top) top = (int)pos;
     }
-    for (int x = 0; x <= 1000000; x++) {
+    for (int x = 0; x <= top; x++) {
         long long y = (long long)x - ai[x] - 1;
         if (y < 0) y = 1000001;  // nothing stays to the left: entry 1000001 is always 0
         table[x] = table[y] + (bi[x] ? 1 : 0);
     }
     int best = 0;
-    for (int x = 0; x <= 1000000; x++)
+    for (int x = 0; x <= top; x++)
         if (table[x] > best) best = table[x];
     printf("%d\n", (int)n - best);
     return 0;

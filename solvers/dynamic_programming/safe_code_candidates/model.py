@@ -6,6 +6,8 @@ tried one by one, so there the reference counts codes digit by digit instead: a 
 tuple of matches still owed to each attempt to the number of code prefixes owing them, where a
 prefix that owes a negative count, or more than the digits left, is dropped.
 """
+from itertools import product
+
 from model_kit import Reader
 
 
@@ -79,3 +81,12 @@ def reference(text):
                     nxt[new] = nxt.get(new, 0) + ways
         owed = nxt
     return f"{sum(owed.values())}\n"
+
+
+def small_space():
+    """Codes of 1..3 digits, one or two attempts, scores 0..n (the first at most 5)."""
+    for n in range(1, 4):
+        attempts = [(s, k) for s in product("01", repeat=n) for k in range(n + 1)]
+        for m in (1, 2):
+            for log in product(attempts, repeat=m):
+                yield f"{n} {m}\n" + "".join("".join(s) + f" {k}\n" for s, k in log)

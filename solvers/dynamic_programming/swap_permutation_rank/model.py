@@ -5,8 +5,8 @@ Reference: for n <= 12, build every such permutation, sort them and take the k-t
 are too many to list (5 * 10^10 for n = 52); there the reference unranks position by position:
 the next value is the smaller choice (a fixed point) when at least k permutations complete it,
 each completion count found by a memoised count of the ways to cover the remaining positions with
-singles and neighbour pairs. check() confirms that the printed permutation is made of fixed
-points and neighbour swaps.
+singles and neighbour pairs. The k-th permutation is one, so the answer is unique and compared
+with the reference.
 """
 from functools import lru_cache
 
@@ -99,11 +99,6 @@ def partial(text):
     return "".join(out)
 
 
-def check(text, output):
-    for (n, k), line in zip(read(Reader(text)), output.split("\n")):
-        values = [int(v) for v in line.split()]
-        if sorted(values) != list(range(1, n + 1)):
-            return f"not a permutation of 1..{n}"
-        if any(values[values[i] - 1] != i + 1 or abs(values[i] - (i + 1)) > 1 for i in range(n)):
-            return "not made of fixed points and neighbour swaps"
-    return None
+def small_space():
+    """Every rank of every length 1..9, one pair to an input."""
+    return [f"{n} {k}\n" for n in range(1, 10) for k in range(1, completions(n) + 1)]

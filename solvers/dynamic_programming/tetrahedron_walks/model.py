@@ -42,3 +42,8 @@ def reference(text):
         return f"{count % M}\n"
     numerator = (pow(3, n, 4 * M) + (3 if n % 2 == 0 else -3)) % (4 * M)
     return f"{numerator // 4 % M}\n"
+
+
+def small_space():
+    """Walks of 0..1000 steps."""
+    return [f"{n}\n" for n in range(1001)]

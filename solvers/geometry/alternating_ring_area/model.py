@@ -4,17 +4,19 @@ rings, blue outside the largest, then red, blue, ... inwards; the total red area
 Reference: the red rings one by one, in exact fractions of the decimal radii: sorted decreasing,
 ring i (i even) lies between radius i and radius i + 1 (the innermost red region, when n is odd,
 is the disc of the smallest radius); its area is pi (r_i^2 - r_(i+1)^2), pi taken to 50 digits.
-Comparison (`same`): fifteen decimals are past binary64 for any area above about 0.1, and the
-solver adds the red and the blue discs apart, then subtracts, so its error grows with the sum of
-all discs and the count n: a relative difference up to 1e-9 is accepted (the generated radii
-keep the sum of all discs within 10^6 times the red area, so binary64's error stays well
-inside it; a wrong order or ring is off by far more).
+Tolerance: fifteen decimals are past binary64 for any area above about 0.1, and a program in
+binary64 adds up n discs (the red and the blue apart, then subtracts, or ring by ring), so its
+error grows with the count and the sum of all discs: n * 2^-50 * pi * (sum of r^2) is allowed
+besides one unit of the last decimal (a wrong order or ring is off by pi times the difference of
+two squared radii, far more).
 """
 import re
 from decimal import Decimal as D, localcontext
 from fractions import Fraction
+from types import SimpleNamespace
+from itertools import permutations
 
-from model_kit import Reader
+from model_kit import Reader, compare
 
 PI = D("3.14159265358979323846264338327950288419716939937510")
 
@@ -55,12 +57,20 @@ def reference(text):
         return f"{area.quantize(D(10) ** -15):f}\n"
 
 
-NUM = re.compile(r"-?\d+\.\d+")
+def tolerance(text, token):
+    radii = read(Reader(text))
+    return len(radii) * Fraction(1, 2 ** 50) * 4 * sum(r * r for r in radii)
 
 
-def same(expected, actual):
-    e, a = NUM.findall(expected), NUM.findall(actual)
-    if len(e) != 1 or len(a) != 1 or NUM.sub("#", expected) != NUM.sub("#", actual):
-        return False
-    x, y = Fraction(e[0]), Fraction(a[0])
-    return abs(x - y) <= max(Fraction(1, 10 ** 15), abs(x) * Fraction(1, 10 ** 9))
+def same(expected, actual, text):
+    """The suite's own solver: the reference's layout, the area within tolerance."""
+    shape = lambda s: re.sub(r"-?\d+", "0", s)
+    return shape(expected) == shape(actual) and \
+        compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+
+
+def small_space():
+    """Up to three rings with radii 1..5, in every order."""
+    for n in range(4):
+        for radii in permutations(range(1, 6), n):
+            yield f"{n}\n" + " ".join(map(str, radii)) + "\n"

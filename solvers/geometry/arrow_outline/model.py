@@ -5,16 +5,18 @@ counter-clockwise from the tip, nine decimals each.
 Reference: each corner of the arrow's own frame (tip (b, 0), base ends (0, +-a/2), rectangle
 corners (0, +-c/2) and (-d, +-c/2)) is turned by the unit vector of (vx, vy) and shifted by
 (px, py), in 60-digit decimals, then rounded to nine decimals.
-Comparison (`same`): one unit of the ninth decimal, where rounding the exact value and the
-binary64 value may part; coordinates beyond about 10^6 carry fewer than nine correct decimals in
-binary64, so there a difference of a few binary64 places of the largest coordinate (the scale of
-the rounding errors of the turned and shifted corners) is allowed as well.
+Tolerance: one unit of the ninth decimal, where rounding the exact value and the binary64 value
+may part; coordinates beyond about 10^6 carry fewer than nine correct decimals in binary64, so
+there a difference of a few binary64 places of the largest coordinate (2^-49 times the shift
+plus the arrow's size: the scale of the rounding errors of the turned and shifted corners) is
+allowed as well.
 """
 import re
 from decimal import Decimal as D, localcontext
 from fractions import Fraction
+from types import SimpleNamespace
 
-from model_kit import Reader, within_last_digit
+from model_kit import Reader, compare
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 
@@ -63,13 +65,13 @@ def reference(text):
     return "".join(out)
 
 
-NUM = re.compile(r"-?\d+\.\d+")
+def tolerance(text, token):
+    px, py, vx, vy, a, b, c, d = read(Reader(text))
+    return Fraction(max(abs(px), abs(py)) + max(a, b, c, d), 2 ** 49)
 
 
-def same(expected, actual):
-    if within_last_digit(expected, actual):
-        return True
-    e, a = NUM.findall(expected), NUM.findall(actual)
-    scale = max(abs(Fraction(x)) for x in e) * Fraction(1, 2 ** 49) if e else 0
-    return NUM.sub("#", expected) == NUM.sub("#", actual) and all(
-        abs(Fraction(x) - Fraction(y)) <= max(Fraction(1, 10 ** 9), scale) for x, y in zip(e, a))
+def same(expected, actual, text):
+    """The suite's own solver: the reference's layout, each coordinate within tolerance."""
+    shape = lambda s: re.sub(r"-?\d+", "0", s)
+    return shape(expected) == shape(actual) and \
+        compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None

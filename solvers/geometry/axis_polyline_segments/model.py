@@ -6,7 +6,7 @@ Reference: one segment when the points share an x or a y. Two segments form an L
 running from the corner in one direction; try every corner and every direction of the legs for
 covering all three points. Three segments always do (a staircase through the points sorted by x).
 """
-from itertools import product
+from itertools import permutations, product
 
 from model_kit import Reader
 
@@ -44,3 +44,10 @@ def reference(text):
             if all(on(p) for p in pts):
                 return "2"
     return "3"
+
+
+def small_space():
+    """Three distinct points of the 3 x 3 grid, in every order."""
+    grid = list(product(range(3), repeat=2))
+    for p, q, s in permutations(grid, 3):
+        yield f"{p[0]} {p[1]} {q[0]} {q[1]} {s[0]} {s[1]}\n"

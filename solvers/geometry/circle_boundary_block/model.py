@@ -32,3 +32,8 @@ def generate(rng, size):
 def reference(text):
     n = read(Reader(text))
     return "1\n" if n == 0 else f"{4 * isqrt(2 * n * n)}\n"
+
+
+def small_space():
+    """Every radius up to 1000."""
+    return [f"{n}\n" for n in range(1001)]

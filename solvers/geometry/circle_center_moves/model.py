@@ -5,6 +5,7 @@ Reference: the least whole k with 2r k >= the distance, decided exactly on squar
 (2r k)^2 >= (x' - x)^2 + (y' - y)^2, in exact integers.
 """
 from math import isqrt
+from itertools import product
 
 from model_kit import Reader
 
@@ -47,3 +48,9 @@ def reference(text):
     while (2 * r * k) ** 2 < d2:
         k += 1
     return str(k)
+
+
+def small_space():
+    """Radii 1..3, both centres on the grid -2..2."""
+    for r, x, y, x2, y2 in product(range(1, 4), *[range(-2, 3)] * 4):
+        yield f"{r} {x} {y} {x2} {y2}\n"

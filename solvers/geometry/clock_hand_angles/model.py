@@ -66,3 +66,8 @@ def reference(text):
     if e == 360:
         e = Fraction(0)
     return f"{float(c):.1f} {float(e):.1f}"
+
+
+def small_space():
+    """Every minute of the day."""
+    return [f"{h:02d}:{m:02d}\n" for h in range(24) for m in range(60)]

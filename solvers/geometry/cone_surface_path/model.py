@@ -15,22 +15,26 @@ lateral distance sqrt(d^2 + rho^2 - 2 d rho cos(...)) that the solver evaluates 
 cancellation when the segment is short next to the slant height d (a lateral point near the rim
 loses two or three digits, and on a tall cone, slant height d several hundred times the segment,
 about log10(d^2 / length^2) digits), so the solver's last digits may legitimately differ from the
-exact length by more than one unit: `same` accepts one unit of the last digit, or a relative
+exact length by more than one unit: `tolerance` allows one unit of the last digit, or a relative
 difference of at most 1e-12 + 1e-13 (d / length)^2, some hundred times the rounding of that
 radicand, and never more than 1e-3 (the solver turns to a form that does not cancel before the
-law of cosines loses more; a wrong rim point or a wrong case is off by far more). A point that
+law of cosines loses more; a wrong rim point or a wrong case is off by far more), plus 1e-9 r:
+the task's searches stop at 1e-10 in angle, which leaves about 1e-10 r where the best rim point
+is a corner of the path's length. A point that
 the input's tolerance admits but that lies off the surface (mutations that change r or h make
-them) has no exact length to hold the answer to: there only the exit status is checked. A base point
+them) has no exact length to hold the answer to: there any length is accepted. A base point
 on the rim joined to a lateral point is left out of the generated pairs: there the best rim point
 is a corner of the path's length, and the solver's search, which stops at 1e-10 in angle,
 leaves an error of about 1e-10 r. The largest cones are run without the reference
 (MAX_REFERENCE): their 14 decimals lie far past binary64.
 """
 import math
+import re
 from decimal import Decimal as D, localcontext
 from fractions import Fraction
+from types import SimpleNamespace
 
-from model_kit import Reader, within_last_digit
+from model_kit import Reader, compare
 
 INT_MAX = 2 ** 31 - 1
 EPS = 1e-10
@@ -312,19 +316,21 @@ def fixed(v):
     return f"{v.quantize(D(10) ** -14):f}\n" if v < D(10) ** 30 else f"{float(v):.14f}\n"
 
 
-def same(expected, actual, text):
-    if within_last_digit(expected, actual):
-        return True
-    try:
-        e, a = float(expected), float(actual)
-    except ValueError:
-        return False
-    # The radicand d^2 + rho^2 - 2 d rho cos(...) carries an error of a few units of d^2, so a
-    # length L comes out with a relative error of about 2^-52 (d / L)^2.
+def tolerance(text, token):
     rr, h, A, B = read(Reader(text))
     if not all(on_surface(rr, h, *P, tol=1e-6 + 1e-12 * max(rr, h)) for P in (A, B)):
-        return True  # a point the input's tolerance admits off the surface: no exact length to hold to
+        return 10 ** 300  # a point the input's tolerance admits off the surface: no exact length
+    e = abs(float(token))
+    # The radicand d^2 + rho^2 - 2 d rho cos(...) carries an error of a few units of d^2, so a
+    # length L comes out with a relative error of about 2^-52 (d / L)^2.
     d = math.hypot(rr, h)
-    tolerance = 1e-12 + min(1e-13 * (d / max(e, 1e-300)) ** 2, 1e-3)
-    return abs(e - a) <= abs(e) * tolerance and expected.count(".") == actual.count(".") \
-        and expected.endswith("\n") == actual.endswith("\n")
+    # The task's searches stop at 1e-10 in angle: where the best rim point is a corner of the
+    # path's length (a base point on the rim), the length it finds is off by up to about 1e-10 r.
+    return e * (1e-12 + min(1e-13 * min(d / max(e, 1e-300), 1e6) ** 2, 1e-3)) + 1e-9 * rr
+
+
+def same(expected, actual, text):
+    """The suite's own solver: the reference's layout, the length within tolerance."""
+    shape = lambda s: re.sub(r"-?\d+", "0", s)
+    return shape(expected) == shape(actual) and \
+        compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None

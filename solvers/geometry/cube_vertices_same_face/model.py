@@ -2,6 +2,8 @@
 
 Reference: the six faces are x = 0, x = 1, y = 0, y = 1, z = 0, z = 1; try each for holding both.
 """
+from itertools import product, permutations
+
 from model_kit import Reader
 
 
@@ -29,3 +31,9 @@ def reference(text):
     p, q = read(Reader(text))
     faces = [(axis, side) for axis in range(3) for side in (0, 1)]
     return "YES" if any(p[a] == s and q[a] == s for a, s in faces) else "NO"
+
+
+def small_space():
+    """Every ordered pair of distinct vertices."""
+    for p, q in permutations(product(range(2), repeat=3), 2):
+        yield " ".join(map(str, p + q)) + "\n"

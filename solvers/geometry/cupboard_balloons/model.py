@@ -60,3 +60,8 @@ def reference(text):
     else:
         extra = 3
     return str(2 * k + extra)
+
+
+def small_space():
+    """Radii 1..30 with heights 0..40."""
+    return [f"{r} {h}\n" for r in range(1, 31) for h in range(41)]

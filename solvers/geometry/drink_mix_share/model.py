@@ -42,3 +42,9 @@ def reference(text):
     mean = Fraction(sum(vals), len(vals))
     k = math.floor(mean * 10 ** 6 + Fraction(1, 2))
     return f"{k // 10 ** 6}.{k % 10 ** 6:06d}"
+
+
+def small_space():
+    """One drink of every whole percentage, and two of 0..30 percent."""
+    yield from (f"1\n{p}\n" for p in range(101))
+    yield from (f"2\n{p} {q}\n" for p in range(31) for q in range(31))

@@ -6,6 +6,8 @@ e1 along the top side and e2 at 60 degrees), the sides running along e1, e1 - e2
 e2 - e1 and e2; the shoelace sum of the corners is the area in lattice parallelograms times two,
 which is the number of unit triangles. Exact integers.
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -42,3 +44,10 @@ def reference(text):
         pts.append((x + length * u, y + length * v))
     cross = sum(x1 * y2 - x2 * y1 for (x1, y1), (x2, y2) in zip(pts, pts[1:]))
     return f"{abs(cross)}\n"
+
+
+def small_space():
+    """Every hexagon with sides 0..3."""
+    for a in product(range(4), repeat=6):
+        if a[0] + a[1] == a[3] + a[4] and a[1] + a[2] == a[4] + a[5]:
+            yield " ".join(map(str, a)) + "\n"

@@ -7,6 +7,7 @@ counting the squares of the rows below the stone's, and tests the stone strictly
 half sides stay integers. Integers of any length are valid input (out of range answers -1).
 """
 import re
+from itertools import product
 
 from model_kit import Reader
 
@@ -65,3 +66,9 @@ def reference(text):
         if x0 < X < x1 and y0 < Y < y1:
             return str(num)
     return "-1"
+
+
+def small_space():
+    """Sides 0..4 (0 is outside the valid range), stones at x -5..5, y -1..12."""
+    for a, x, y in product(range(5), range(-5, 6), range(-1, 13)):
+        yield f"{a} {x} {y}\n"

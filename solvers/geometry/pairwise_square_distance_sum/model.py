@@ -5,6 +5,8 @@ Reference: every pair, one by one, in exact integers. n reaches 2^31-1 only with
 input, so the largest n is named in UNREACHED; "max" instances hold 3000 points at the
 coordinate extremes (4.5 million pairs), where the sum passes 64 bits.
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -51,3 +53,11 @@ def reference(text):
         return str(total)
     return str(sum((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2
                    for i, p in enumerate(pts) for q in pts[i + 1:]))
+
+
+def small_space():
+    """Up to three points of the grid -1..1."""
+    grid = list(product(range(-1, 2), repeat=2))
+    for n in range(4):
+        for pts in product(grid, repeat=n):
+            yield f"{n}\n" + "".join(f"{x} {y}\n" for x, y in pts)

@@ -10,15 +10,19 @@ moves them by far more than 10^-6), and the reference takes D as binary64 comput
 still has the root 0 exactly). Which input is valid is decided by the binary64 discriminant and
 roots, as the solver decides it.
 The square root is irrational, so the last printed digit may legitimately differ, and a root
-beyond about 10^9 cannot carry six exact decimals in a double: `same` allows one printed unit or
-four binary64 units in the last place.
+beyond about 10^9 cannot carry six exact decimals in a double: `tolerance` allows one printed
+unit or four binary64 units in the last place of the root. (The root that the textbook formula
+gets by cancellation is held to the exact root too: that formula can lose every printed digit,
+x^2 + 1e12 x + 1e7 giving 0 instead of -0.00001, which is no root of the equation.)
 """
 import math
 import re
 from decimal import Decimal, localcontext
 from fractions import Fraction
+from types import SimpleNamespace
+from itertools import product
 
-from model_kit import Reader
+from model_kit import Reader, compare
 
 # What "%10lf" takes as a whole token: decimal (an exponent marker without digits is ignored),
 # hexadecimal, or the special names (never finite, so never valid here).
@@ -113,21 +117,26 @@ def reference(text):
     return "".join(f"{x:10.6f}\n" for x in sorted(roots, reverse=True))
 
 
-def same(expected, actual):
-    """Each line a root printed as "%10lf" would print it, within one unit of the sixth decimal or
-    four binary64 units in the last place of the expected root."""
+def tolerance(text, token):
+    return abs(Fraction(token)) * Fraction(4, 2 ** 52)
+
+
+def same(expected, actual, text):
+    """The suite's own solver: each line a root as "%10lf" prints it, within tolerance."""
     want, got = expected.split("\n"), actual.split("\n")
     if len(want) != len(got):
         return False
-    for w, g in zip(want, got):
-        if w == g:
-            continue
+    for g in got:
         try:
-            if g != f"{float(g):10.6f}":
+            if g and g != f"{float(g):10.6f}":
                 return False
         except ValueError:
             return False
-        e, v = Fraction(w.strip()), Fraction(g.strip())
-        if abs(e - v) > Fraction(1, 10 ** 6) + abs(e) * Fraction(4, 2 ** 52):
-            return False
-    return True
+    return compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+
+
+def small_space():
+    """Whole coefficients -3..3 with two distinct real roots."""
+    for a, b, c in product(range(-3, 4), repeat=3):
+        if a and b * b - 4 * a * c > 0:
+            yield f"{a} {b} {c}\n"

@@ -34,3 +34,8 @@ def reference(text):
     ends = sorted([(s if x > 0 else -s, 0), (0, s if y > 0 else -s)])
     (x1, y1), (x2, y2) = ends
     return f"{x1} {y1} {x2} {y2}\n"
+
+
+def small_space():
+    """Corners x, y in -10..10, neither 0."""
+    return [f"{x} {y}\n" for x in range(-10, 11) for y in range(-10, 11) if x and y]

@@ -11,6 +11,7 @@ Generated coordinates and radii are integers or halves up to 1000, where the sol
 distance decides touching circles exactly as the exact one does.
 """
 from fractions import Fraction
+from itertools import product
 
 from model_kit import Reader
 
@@ -80,3 +81,11 @@ def reference(text):
     probes = [radii[0] / 2] + [(a + b) / 2 for a, b in zip(radii, radii[1:])] + [radii[-1] + 1]
     total = sum(black(probes[i]) != black(probes[i + 1]) for i in range(len(radii)))
     return f"{total}\n"
+
+
+def small_space():
+    """The first ring at the origin, the second centred at 0..3 on the x axis or at (1, 1),
+    radii 0 < r < R <= 4 for both."""
+    radii = [(r, R) for R in range(1, 5) for r in range(1, R)]
+    for (r1, R1), (x, y), (r2, R2) in product(radii, [(0, 0), (1, 0), (2, 0), (3, 0), (1, 1)], radii):
+        yield f"0 0 {r1} {R1}\n{x} {y} {r2} {R2}\n"

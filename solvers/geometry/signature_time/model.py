@@ -4,10 +4,16 @@ n points, drawn at 50 mm per second.
 Reference: each segment's exact length sqrt(dx^2 + dy^2) from exact integer squares, rounded to
 the nearest binary32 value; the task's single-precision steps (the running length, * k, / 50)
 each rounded to the nearest binary32 value from their exact result; printed with nine decimals.
+Tolerance: single precision carries about seven digits, so most of the nine decimals are past it;
+each of the n - 1 additions of the running length, the rounding of each segment, of k, of the
+product and of the quotient parts from the exact time by at most 2^-24 of it, and a program that
+keeps more precision is as right: (n + 4) * 2^-24 of the time is allowed besides one unit of the
+ninth decimal.
 n and k reach 2^31-1 only with gigabytes of input or in the product (k is reached: see cases).
 """
 import math
 from fractions import Fraction
+from itertools import product
 
 from model_kit import Reader
 
@@ -72,6 +78,11 @@ def generate(rng, size):
     return f"{n} {k}\n" + "".join(f"{x} {y}\n" for x, y in pts)
 
 
+def tolerance(text, token):
+    k, pts = read(Reader(text))
+    return abs(Fraction(token)) * Fraction(len(pts) + 4, 2 ** 24)
+
+
 def reference(text):
     k, pts = read(Reader(text))
     length = Fraction(0)
@@ -79,3 +90,11 @@ def reference(text):
         length = f32(length + sqrt_f32((c - a) ** 2 + (e - b) ** 2))
     t = f32(f32(length * f32(k)) / 50)
     return f"{float(t):.9f}\n"
+
+
+def small_space():
+    """Up to two points of the grid -1..1, signed 0..2 times."""
+    grid = list(product(range(-1, 2), repeat=2))
+    for n, k in product(range(3), range(3)):
+        for pts in product(grid, repeat=n):
+            yield f"{n} {k}\n" + "".join(f"{x} {y}\n" for x, y in pts)

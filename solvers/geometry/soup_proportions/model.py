@@ -5,9 +5,14 @@ Reference: the common factor x is the smallest of V / S and of b_i / a_i over th
 that are needed (a_i > 0; an ingredient in proportion 0 never limits); every quotient and the
 final product S * x are rounded to binary32 (nearest, ties to even, from the exact value), as the
 task's single-precision steps round them, and the volume is printed with six decimals.
+Tolerance: single precision carries about seven digits, so the six decimals of a volume above 10
+are past it; the task's five roundings to binary32 (V, S, the quotient, S again, the product)
+part from the exact volume by at most 5 * 2^-24 of it, and a program that keeps more precision
+is as right: 8 * 2^-24 of the volume is allowed besides one unit of the sixth decimal.
 """
 import math
 from fractions import Fraction
+from itertools import product
 
 from model_kit import Reader
 
@@ -69,6 +74,10 @@ def generate(rng, size):
     return f"{n} {v()}\n" + " ".join(map(str, a)) + "\n" + " ".join(str(v()) for _ in range(n)) + "\n"
 
 
+def tolerance(text, token):
+    return abs(Fraction(token)) * Fraction(8, 2 ** 24)
+
+
 def reference(text):
     V, a, b = read(Reader(text))
     S = sum(a)
@@ -78,3 +87,11 @@ def reference(text):
             x = min(x, f32(f32(bi) / f32(ai)))
     vol = f32(f32(S) * x)
     return f"{float(vol):.6f}"
+
+
+def small_space():
+    """One or two ingredients, V 0..3, proportions and amounts 0..2."""
+    for n in (1, 2):
+        for V, a, b in product(range(4), product(range(3), repeat=n), product(range(3), repeat=n)):
+            if any(a):
+                yield f"{n} {V}\n" + " ".join(map(str, a)) + "\n" + " ".join(map(str, b)) + "\n"

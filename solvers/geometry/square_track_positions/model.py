@@ -69,3 +69,8 @@ def reference(text):
             x, y = 0, 4 * a - p
         out.append(f"{show(Fraction(x))}00 {show(Fraction(y))}00\n")
     return "".join(out)
+
+
+def small_space():
+    """Sides 1..4, whole steps 0..9, 1..3 hand-overs."""
+    return [f"{a} {d} {n}\n" for a in range(1, 5) for d in range(10) for n in range(1, 4)]

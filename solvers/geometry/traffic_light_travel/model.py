@@ -9,9 +9,14 @@ phase change test the rule) or keep the arrival well away from a phase change: t
 binary64 walk, which adds the phases one by one, can land on the other side of the change than
 the exact time does (0.1 + 1 + 0.1 is not 1.2 in binary64), which no model of the decimal input
 can foresee.
-Comparison (`same`): one unit of the eighth decimal (an exact answer may end in a 5 just past
-the printed decimals, where binary64 rounds either way), or a few binary64 places of the answer
-where eight decimals are past binary64's precision.
+Right answers: the rule at a phase change is the implementer's choice, and the other rule (a
+phase open at its start: the walk goes on while the arrival is past the phase's end) lets a car
+that arrives exactly as the light turns red pass at once; at the moment it turns green both rules
+pass. So an arrival exactly at a change to red has two right answers, and check (with
+all_answers) accepts either.
+Tolerance: one unit of the eighth decimal (an exact answer may end in a 5 just past the printed
+decimals, where binary64 rounds either way), or 2^-48 of the answer where eight decimals are
+past binary64's precision.
 The walk's refusal of an arrival it could never reach (one phase no longer moves a sum of about
 2^53 phases) is read as t / max(g, r) >= 2^52, a reading that is exact up to the last few
 binary64 places of that sum.
@@ -19,8 +24,10 @@ binary64 places of that sum.
 import math
 import re
 from fractions import Fraction
+from types import SimpleNamespace
+from itertools import product
 
-from model_kit import Reader, within_last_digit
+from model_kit import Reader, compare, token_difference, tokens
 
 
 def read(r):
@@ -84,24 +91,52 @@ def generate(rng, size):
         return " ".join(texts) + "\n"
 
 
-def reference(text):
+def printed(value):
+    n = math.floor(value * 10 ** 8 + Fraction(1, 2))
+    return f"{n // 10 ** 8}.{n % 10 ** 8:08d}"
+
+
+def times(text):
+    """The travel time with a phase closed at its start, and with one open at its start."""
     l, d, v, g, r = read(Reader(text))
     t = d / v
     C = g + r
     k = t // C
-    if t - k * C >= g:
-        t = (k + 1) * C
-    ans = t + (l - d) / v
-    n = math.floor(ans * 10 ** 8 + Fraction(1, 2))
-    return f"{n // 10 ** 8}.{n % 10 ** 8:08d}\n"
+    closed = (k + 1) * C if t - k * C >= g else t
+    opened = (k + 1) * C if t - k * C > g else t
+    return [printed(x + (l - d) / v) for x in (closed, opened)]
 
 
-NUM = re.compile(r"-?\d+\.\d+")
+def reference(text):
+    return times(text)[0] + "\n"
 
 
-def same(expected, actual):
-    if within_last_digit(expected, actual):
-        return True
-    e, a = NUM.findall(expected), NUM.findall(actual)
-    return len(e) == len(a) == 1 and NUM.sub("#", expected) == NUM.sub("#", actual) and \
-        abs(Fraction(e[0]) - Fraction(a[0])) <= abs(Fraction(e[0])) / 2 ** 48
+def all_answers(text):
+    return {(answer,) for answer in times(text)}
+
+
+def check(text, output):
+    got = tokens(output)
+    if len(got) != 1:
+        return f"{len(got)} tokens, not one time"
+    if any(token_difference(want, got[0], tolerance(text, want)) is None for want in times(text)):
+        return None
+    return "not the travel time"
+
+
+def tolerance(text, token):
+    return abs(Fraction(token)) / 2 ** 48
+
+
+def same(expected, actual, text):
+    """The suite's own solver: the reference's layout, the time within tolerance."""
+    shape = lambda s: re.sub(r"-?\d+", "0", s)
+    return shape(expected) == shape(actual) and \
+        compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+
+
+def small_space():
+    """Whole values 1..4, d below l: arrivals inside a phase and exactly at its changes."""
+    for l, d, v, g, r in product(*[range(1, 5)] * 5):
+        if d < l:
+            yield f"{l} {d} {v} {g} {r}\n"

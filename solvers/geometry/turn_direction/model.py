@@ -3,6 +3,8 @@ ahead (on the line AB)?
 
 Reference: the sign of the cross product of AB and BC in exact integers.
 """
+from itertools import product
+
 from model_kit import Reader
 
 LO, HI = -2 ** 63, 2 ** 63 - 1
@@ -36,3 +38,9 @@ def reference(text):
     ax, ay, bx, by, cx, cy = read(Reader(text))
     cross = (bx - ax) * (cy - by) - (cx - bx) * (by - ay)
     return "TOWARDS\n" if cross == 0 else ("LEFT\n" if cross > 0 else "RIGHT\n")
+
+
+def small_space():
+    """The three points on the grid -1..1."""
+    for v in product(range(-1, 2), repeat=6):
+        yield " ".join(map(str, v)) + "\n"

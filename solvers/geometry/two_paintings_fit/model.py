@@ -51,3 +51,9 @@ def reference(text):
                     for (w1, h1), (w2, h2) in product([(a2, b2), (b2, a2)], [(a3, b3), (b3, a3)]))
         assert brute == fits
     return "YES" if fits else "NO"
+
+
+def small_space():
+    """Board and paintings with sides 1..3."""
+    for v in product(range(1, 4), repeat=6):
+        yield "{} {}\n{} {}\n{} {}\n".format(*v)
