@@ -71,7 +71,8 @@ class Instance:
 # ------------------------------------------------------------------ instances
 
 def case_inputs(model, table, limit):
-    """The valid inputs of the case table, in its order (the catalogue's example comes first)."""
+    """The valid inputs of the case table, in its order (the catalogue's example comes first): those
+    it expects answered, which its own tests hold valid (so large ones are not read again here)."""
     out = []
     declared = (0,) + tuple(getattr(model, "EXIT_STATUSES", ()))
     for case in table.get("case", []):
@@ -79,7 +80,7 @@ def case_inputs(model, table, limit):
             text = case["input"] if "input" in case else eval(case["input_expr"], {})
         except Exception:  # a broken rule only loses its case here; the case runner reports it
             continue
-        if case.get("exit", 0) in declared and model.validate(text) is None:
+        if case.get("exit", 0) in declared:
             out.append(Instance("case", str(case.get("name", "")), text))
     return out[:limit] if limit is not None else out
 
@@ -162,7 +163,7 @@ def plan(name, model, table, seed, budget):
             seen.add(instance.text)
             out.append(instance)
     for instance in out:
-        reason = model.validate(instance.text)
+        reason = None if instance.origin == "case" else model.validate(instance.text)
         if reason is not None:
             raise SystemExit(f"check: the model made an invalid instance ({reason}): "
                              f"{stress.shorten(instance.text)}")
@@ -365,12 +366,7 @@ def counts_line(agreed, what):
     for origin, label in ORIGINS.items():
         count = agreed.get(origin, 0)
         if count:
-            if origin == "space":
-                parts.append(f"{count} ({what})")
-            elif origin == "case":
-                parts.append(f"{count} {label}")
-            else:
-                parts.append(f"{count} {label}")
+            parts.append(f"{count} ({what})" if origin == "space" else f"{count} {label}")
     return ", ".join(parts)
 
 
@@ -524,14 +520,12 @@ def check_answer(name, model, solver, paths, args):
     got = Result(want.status, output.encode("latin-1"), b"", 0.0)
     verdict = checker.compare(text, want, got, None)
     if verdict:
-        instance = Instance("case", "", text)
         print(verdict.summary)
         label = "one right answer (the suite's)" if "not a right answer" in verdict.summary \
             else "expected (the suite's)"
         unit = "line" if getattr(model, "COMPARE", None) == "lines" else "token"
         print(f"{label}:\n{indent(marked(verdict.want, verdict.index, unit))}")
         print(f"yours:\n{indent(marked(verdict.got, verdict.index, unit))}")
-        del instance
         return EX_DIFFERENCE
     form = form_of(want.out, got.out, model, text)
     print("the answer is right" + (f" (its exact form differs from the suite's: {form})"

@@ -2,9 +2,10 @@
 """Every solver passes `solve check` against itself, and against itself with a newline added to
 its answer: the models' comparisons, checkers and instance lists hold for right programs.
 
-Run: python3 tools/test_check_solvers.py BIN_DIR [NAME...] [--full]
+Run: python3 tools/test_check_solvers.py BIN_DIR [NAME...] [--full] [--itself]
      (the release preset's test `check_solvers` runs it on every solver with --quick's budget: a
-     few instances of each origin; --full uses the default budget); the ten slowest are named
+     few instances of each origin; --full uses the default budget, and with --itself, the solver
+     alone, times the default run as a person runs it); the ten slowest are named
 
 Prints one line per solver that does not agree, with check's report, and ends with a
 "N passed, N failed" line (one count per solver and program).
@@ -28,6 +29,9 @@ NEWLINE = ["sh", "-c", '"$0"; status=$?; echo; exit $status']
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     full = "--full" in sys.argv
+    programs = (("itself", None), ("with a newline added", NEWLINE))
+    if "--itself" in sys.argv:  # the timing of the default run, as a person runs it
+        programs = programs[:1]
     if not args:
         print(__doc__)
         return 64
@@ -36,7 +40,8 @@ def main():
     times = []
     for name in names:
         solver = os.path.join(bin_dir, name)
-        for label, command in (("itself", [solver]), ("with a newline added", NEWLINE + [solver])):
+        for label, wrapper in programs:
+            command = (wrapper or []) + [solver]
             out = io.StringIO()
             start = time.monotonic()
             with contextlib.redirect_stdout(out):

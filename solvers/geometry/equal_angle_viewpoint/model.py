@@ -22,21 +22,11 @@ INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 EPS = 1e-6
 
 
-def coordinate(r, name):
-    """A 32-bit coordinate, its limits checked but not named: the search walks unit steps from the
-    centroid, so an instance's cost grows with its extent, and centres drawn over the whole 32-bit
-    range (uniform draws, a coordinate set to a limit) walk for minutes. The case table tries the
-    limits and one past them."""
-    v = r.int(name)
-    r.require(INT_MIN <= v <= INT_MAX, f"{name} = {v} is outside {INT_MIN}..{INT_MAX}")
-    return v
-
-
 def read(r):
     circles = []
     for i in range(3):
-        x = coordinate(r, "x")
-        y = coordinate(r, "y")
+        x = r.int("x", INT_MIN, INT_MAX)
+        y = r.int("y", INT_MIN, INT_MAX)
         rad = r.int("r", 1, INT_MAX)
         circles.append((x, y, rad))
     r.end()
@@ -99,4 +89,11 @@ def search(text, passes=None):
 
 def reference(text):
     return search(text)
+
+
+def quick(text):
+    """The search walks unit steps from the centroid, so its cost grows with the instance's extent:
+    centres set to a 32-bit limit, or drawn over the whole range, walk for minutes. Instances the
+    tools build from generated ones are kept to those it ends within a few thousand passes."""
+    return search(text, 3000) is not None
 
