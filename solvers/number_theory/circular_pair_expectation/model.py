@@ -14,6 +14,7 @@ of 2000n; so the total may stray from the exact value by about n * 2^-52 * (tota
 which shows in the sixth decimal once n * total passes ~10^9. `same` holds the suite's own
 answer to that allowance too, in its printed form (six decimals, one line).
 """
+from itertools import product
 from decimal import Decimal, getcontext
 from fractions import Fraction
 from types import SimpleNamespace
@@ -112,3 +113,10 @@ def generate(rng, size):
             lo, hi = rng.choice([(p, p), (1, INT_MAX), (INT_MAX, INT_MAX), (1, 1)])
         out.append(f"{lo} {hi}")
     return "\n".join(out) + "\n"
+
+
+def small_space():
+    """Two or three ranges inside 1 .. 3, p = 2 or 3."""
+    spans = [(lo, hi) for lo in range(1, 4) for hi in range(lo, 4)]
+    return (f"{n} {p}\n" + "".join(f"{lo} {hi}\n" for lo, hi in ranges)
+            for n in (2, 3) for p in (2, 3) for ranges in product(spans, repeat=n))

@@ -37,3 +37,8 @@ def generate(rng, size):
     n = rng.choice([1, 2519, 2520, 2521, 2520 * k - 1, 2520 * k, rng.randint(1, SMALL),
                     rng.randint(1, LL_MAX), rng.randint(1, 10 ** 12)])
     return f"{n}\n"
+
+
+def small_space():
+    """n from 1 to 3000 (one multiple of 2520 and the numbers around it)."""
+    return (f"{n}\n" for n in range(1, 3001))

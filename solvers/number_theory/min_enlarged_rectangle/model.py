@@ -175,3 +175,8 @@ def all_answers(text):
         return None
     return {(str(best), str(a1), str(best // a1)) for a1 in range(a, best + 1)
             if best % a1 == 0 and best // a1 >= b}
+
+
+def small_space():
+    """n from 1 to 10, a and b from 1 to 12."""
+    return (f"{n} {a} {b}\n" for n in range(1, 11) for a in range(1, 13) for b in range(1, 13))

@@ -34,3 +34,8 @@ def reference(text):
     while "8" not in str(abs(a + b)):
         b += 1
     return str(b)
+
+
+def small_space():
+    """a from -1500 to 1500."""
+    return (f"{a}\n" for a in range(-1500, 1501))

@@ -89,7 +89,7 @@ def check(text, output):
     strictly falling exponents (a sum with the fewest terms never repeats an exponent)."""
     s = read(Reader(text))
     words = tokens(output)
-    if not words or not words[0].isdigit() or str(int(words[0])) != words[0]:
+    if not words or not re.fullmatch(r"0|[1-9][0-9]*", words[0]):
         return "the count is missing or not a number"
     terms = [TERM.fullmatch(w) for w in words[1:]]
     if int(words[0]) != len(terms):
@@ -158,3 +158,8 @@ def generate(rng, size):
     weights = rng.choice([(1, 1), (3, 1), (1, 3), (5, 2)])
     body = "".join(rng.choices("10", weights=weights, k=length - 1))
     return "1" + body + rng.choice(["\n", "", "\n\n", " x\n"])
+
+
+def small_space():
+    """Every number of one to eleven binary digits."""
+    return (f"{x:b}\n" for x in range(1, 2 ** 11))
