@@ -69,5 +69,5 @@ def generate(rng, size):
 
 
 def small_space():
-    """n from 0 to 2000."""
-    return (f"{n}\n" for n in range(2001))
+    """n from 0 to 999."""
+    return (f"{n}\n" for n in range(SMALL + 1))
