@@ -5,6 +5,7 @@ Reference: walk the terms a, a + c, a + 2c, ... until one is b or the walk has p
 k in 0..2*10^9 for the term nearest b (the terms are monotone in k).
 """
 from itertools import product
+
 from model_kit import Reader
 
 LIM = 10 ** 9

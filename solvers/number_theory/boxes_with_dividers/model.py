@@ -8,6 +8,7 @@ at most 10^5 boxes can be needed; beyond that, a different exact method: N boxes
 holding a (found by bisection).
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1

@@ -6,6 +6,7 @@ at most 10^5 choices. Beyond that: the cost p*b + max(0, n - p*m)*a is linear in
 again from n/m on, so its least value is at p = 0, floor(n / m) or ceil(n / m).
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1

@@ -6,6 +6,7 @@ Reference: fill bins one at a time (first kind five to a bin, then second kind t
 count them, while the totals are small; for large totals the same count by ceiling division.
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1

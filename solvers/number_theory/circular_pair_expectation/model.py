@@ -14,9 +14,9 @@ of 2000n; so the total may stray from the exact value by about n * 2^-52 * (tota
 which shows in the sixth decimal once n * total passes ~10^9. `same` holds the suite's own
 answer to that allowance too, in its printed form (six decimals, one line).
 """
-from itertools import product
 from decimal import Decimal, getcontext
 from fractions import Fraction
+from itertools import product
 from types import SimpleNamespace
 
 from model_kit import Reader, compare, fmt_fixed

@@ -3,8 +3,8 @@
 Reference: evaluate the continued fraction from its last term up with exact fractions and
 compare; with n = 0 terms the answer is "NO" (as the solver's contract states).
 """
-from itertools import product
 from fractions import Fraction
+from itertools import product
 
 from model_kit import Reader
 

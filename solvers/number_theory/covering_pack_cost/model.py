@@ -6,6 +6,7 @@ while that is at most 10^5 choices. Beyond that: the cost p*c + max(0, b - p*n)*
 0..b/n and again from b/n on, so its least value is at p = 0, floor(b / n) or ceil(b / n).
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1

@@ -7,6 +7,7 @@ with t in the billions cannot be walked; the generator keeps t at most 20000, an
 holds the largest t.
 """
 from itertools import product
+
 from model_kit import Reader, Invalid
 
 INT_MAX = 2 ** 31 - 1

@@ -5,10 +5,9 @@ the minimum, since it divides the minimum and is at most it). For longer arrays,
 route than the solver's test of the minimum: such an element is the gcd of all elements, so
 print the gcd when it occurs in the array, else -1.
 """
-from itertools import product
 from functools import reduce
+from itertools import product
 from math import gcd
-
 import re
 
 from model_kit import Reader

@@ -6,9 +6,8 @@ works. For more, a search over the four parity states (upper sum, lower sum) whe
 domino moves between states; the answer is the fewest turns from the start state to (even,
 even), when reachable. Only parities matter, so the sums are kept exactly in any width.
 """
-from itertools import chain, product
+from itertools import chain, combinations, product
 import re
-from itertools import combinations
 
 from model_kit import Reader
 

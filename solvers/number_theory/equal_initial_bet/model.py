@@ -5,6 +5,7 @@ Reference: passing keeps the total, so a start s fits when 5s equals the total; 
 1 up to the total while it is at most 10^5, else the total divided by 5 when it divides evenly.
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1

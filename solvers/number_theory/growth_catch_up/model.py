@@ -8,6 +8,7 @@ is n minus the number of seconds j <= n with f^j(1) <= t, counted by stepping th
 while it stays at most t (for k = 1, f^j(1) = 1 + j*b, counted by one division).
 """
 from itertools import product
+
 from model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1

@@ -3,8 +3,9 @@ x // 4, ... while y > 0, where n words give x's bits lowest first ("half" a 0, a
 
 Reference: x built from the bits, the halves summed as exact fractions.
 """
-from itertools import product
 from fractions import Fraction
+from itertools import product
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1

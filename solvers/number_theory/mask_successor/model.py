@@ -7,6 +7,7 @@ c >= a + 1 with mask b, chosen digit by digit from the left, smallest digit firs
 that backs up when the remaining places cannot hold the rest of the mask.
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1

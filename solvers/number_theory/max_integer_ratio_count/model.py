@@ -4,6 +4,7 @@ reach the largest such ratio.
 Reference: list the integer ratios of all pairs, take the largest, count it.
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1

@@ -5,6 +5,7 @@ Reference: the largest share s for which every supply covers n*s uses: n*s*nl <=
 n*s <= c*d and n*s*np <= p, each bound found by one exact division.
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1

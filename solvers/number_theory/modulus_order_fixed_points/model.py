@@ -8,7 +8,6 @@ than WALK values the reference gives up (reported as out of reach, which the str
 like an answer past its time budget). The generators keep the walk short, even at the limits.
 """
 from itertools import permutations
-from itertools import permutations
 
 from model_kit import Reader
 

@@ -6,6 +6,7 @@ below its floor to one above its ceiling, not below 0: any other a is farther), 
 a; a candidate replaces the best only when strictly closer, compared exactly in integers.
 """
 from itertools import product
+
 from model_kit import Reader
 
 

@@ -5,8 +5,7 @@ different digits).
 Reference: try every assignment of distinct digits to the pattern's letters (a letter in the
 first place may not get 0); each '?' then takes any of 10 digits, 9 if it stands first.
 """
-from itertools import chain, product
-from itertools import permutations
+from itertools import chain, permutations, product
 
 from model_kit import Reader
 

@@ -7,6 +7,7 @@ every radix from the largest digit + 1 (at least 2) to 60 (a number of two or mo
 least the radix) by its value, printing each that works with "%d "; "0" when none does.
 """
 from itertools import chain
+
 from model_kit import Reader
 
 DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"

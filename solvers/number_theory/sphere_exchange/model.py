@@ -9,6 +9,7 @@ Reference: every sequence of trades from e, searched exhaustively, while the exc
 for large ones the spare pairs (e // 2 of each colour with e >= 0) against the total shortfall.
 """
 from itertools import product
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1

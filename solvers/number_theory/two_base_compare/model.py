@@ -6,6 +6,7 @@ A digit count of 2^63-1 cannot be given as a case: that many digits (leading zer
 any input.
 """
 from itertools import product
+
 from model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
