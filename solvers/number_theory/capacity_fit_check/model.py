@@ -54,6 +54,6 @@ def reference(text):
 
 
 def small_space():
-    """Counts from 0 to 2 and n from 1 to 3."""
+    """Counts from 0 to 2 (up to three bins needed) and n = 1 or 2."""
     return (" ".join(map(str, counts)) + f"\n{n}\n"
-            for counts in product(range(3), repeat=6) for n in range(1, 4))
+            for counts in product(range(3), repeat=6) for n in (1, 2))

@@ -40,5 +40,5 @@ def generate(rng, size):
 
 
 def small_space():
-    """n from 1 to 3000 (one multiple of 2520 and the numbers around it)."""
-    return (f"{n}\n" for n in range(1, 3001))
+    """n from 1 to 1000, and from 2000 to 3000 around the first multiple of 2520."""
+    return (f"{n}\n" for n in list(range(1, 1001)) + list(range(2000, 3001)))

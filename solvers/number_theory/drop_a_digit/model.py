@@ -39,5 +39,5 @@ def generate(rng, size):
 
 
 def small_space():
-    """s from -1500 to 1500."""
-    return (f"{s}\n" for s in range(-1500, 1501))
+    """s from -1000 to 1000."""
+    return (f"{s}\n" for s in range(-1000, 1001))

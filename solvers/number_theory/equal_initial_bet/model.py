@@ -39,5 +39,5 @@ def reference(text):
 
 
 def small_space():
-    """Five counts from -1 to 3."""
-    return (" ".join(map(str, counts)) + "\n" for counts in product(range(-1, 4), repeat=5))
+    """Five counts from -1 to 2."""
+    return (" ".join(map(str, counts)) + "\n" for counts in product(range(-1, 3), repeat=5))

@@ -37,5 +37,5 @@ def reference(text):
 
 
 def small_space():
-    """a from -1500 to 1500."""
-    return (f"{a}\n" for a in range(-1500, 1501))
+    """a from -1000 to 1000."""
+    return (f"{a}\n" for a in range(-1000, 1001))

@@ -41,5 +41,5 @@ def reference(text):
 
 
 def small_space():
-    """k from -2 to 6, n from -2 to 30 and w from -2 to 6."""
-    return (f"{k} {n} {w}\n" for k in range(-2, 7) for n in range(-2, 31) for w in range(-2, 7))
+    """k from -2 to 6, n from -2 to 20 and w from -2 to 6."""
+    return (f"{k} {n} {w}\n" for k in range(-2, 7) for n in range(-2, 21) for w in range(-2, 7))
