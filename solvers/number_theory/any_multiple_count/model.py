@@ -7,6 +7,7 @@ the multiples of each number up to d in one set and take its size (when there ar
 2 * 10^6). Past both, the reference gives up (reported as out of reach, which the stress tool
 treats like an answer past its time budget); the generators stay within them.
 """
+from itertools import product
 from math import lcm
 
 from model_kit import Reader
@@ -60,3 +61,9 @@ def generate(rng, size):
     if d > 20000 and lcm(*nums) > 10 ** 6 and sum(d // v for v in nums) > 2 * 10 ** 6:
         d = rng.randint(1, 20000)
     return " ".join(map(str, nums + [d])) + "\n"
+
+
+def small_space():
+    """k, l, m, n from 1 to 4 and d from 1 to 6."""
+    return (f"{k} {l} {m} {n} {d}\n" for k, l, m, n in product(range(1, 5), repeat=4)
+            for d in range(1, 7))

@@ -4,6 +4,8 @@ Reference: walk the terms a, a + c, a + 2c, ... until one is b or the walk has p
 10^5 terms); for longer walks a different exact method than the solver's: a binary search over
 k in 0..2*10^9 for the term nearest b (the terms are monotone in k).
 """
+from itertools import product
+
 from model_kit import Reader
 
 LIM = 10 ** 9
@@ -68,3 +70,8 @@ def generate(rng, size):
         b = rng.randint(-span, span)
     a, b = (max(-LIM, min(LIM, v)) for v in (a, b))
     return f"{a} {b} {c}\n"
+
+
+def small_space():
+    """a, b and c from -5 to 5."""
+    return (f"{a} {b} {c}\n" for a, b, c in product(range(-5, 6), repeat=3))

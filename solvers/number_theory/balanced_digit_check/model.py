@@ -52,3 +52,8 @@ def reference(text):
             return "NO"
         m = (m - digit) // w
     return "YES"
+
+
+def small_space():
+    """Bases 2 to 21 and m from 1 to 60."""
+    return (f"{w} {m}\n" for w in range(2, 22) for m in range(1, 61))

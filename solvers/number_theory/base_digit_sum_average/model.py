@@ -49,3 +49,8 @@ def generate(rng, size):
         a = rng.choice([3, 4, 5, 8, 9, 10, 16, 27, 64, 81, 100, 101, 128, rng.randint(3, 40),
                         rng.randint(3, 2000)])
     return f"{a}\n"
+
+
+def small_space():
+    """A from 3 to 2002."""
+    return (f"{a}\n" for a in range(3, 2003))

@@ -46,3 +46,8 @@ def reference(text):
         return str(counts.index(max(counts)) + 1)
     best = max((a for a in (m - 1, m + 1) if 1 <= a <= n), key=lambda a: (wins(n, m, a), -a))
     return str(best)
+
+
+def small_space():
+    """n from 1 to 60 with every choice m."""
+    return (f"{n} {m}\n" for n in range(1, 61) for m in range(1, n + 1))

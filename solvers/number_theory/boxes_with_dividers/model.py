@@ -7,6 +7,8 @@ at most 10^5 boxes can be needed; beyond that, a different exact method: N boxes
 (N + min(b, N(k - 1)))v nuts, which the greedy share reaches, so the answer is the smallest such N
 holding a (found by bisection).
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -59,3 +61,8 @@ def reference(text):
         dividers -= used
         boxes += 1
     return str(boxes)
+
+
+def small_space():
+    """k, a, b and v from 1 to 6."""
+    return (f"{k} {a} {b} {v}\n" for k, a, b, v in product(range(1, 7), repeat=4))

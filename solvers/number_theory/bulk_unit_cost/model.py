@@ -5,6 +5,8 @@ Reference: try every number of bulks p from 0 to ceil(n / m), singles for the re
 at most 10^5 choices. Beyond that: the cost p*b + max(0, n - p*m)*a is linear in p on 0..n/m and
 again from n/m on, so its least value is at p = 0, floor(n / m) or ceil(n / m).
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -44,3 +46,8 @@ def reference(text):
     top = -(-n // m)
     candidates = range(top + 1) if top <= 10 ** 5 else (0, n // m, top)
     return f"{min(p * b + max(0, n - p * m) * a for p in candidates)}\n"
+
+
+def small_space():
+    """n, m, a and b from 1 to 6."""
+    return (f"{n} {m} {a} {b}\n" for n, m, a, b in product(range(1, 7), repeat=4))

@@ -5,6 +5,8 @@ both.
 Reference: fill bins one at a time (first kind five to a bin, then second kind ten to a bin) and
 count them, while the totals are small; for large totals the same count by ceiling division.
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -49,3 +51,9 @@ def reference(text):
     counts, n = read(Reader(text))
     need = bins(sum(counts[:3]), 5) + bins(sum(counts[3:]), 10)
     return "YES" if need <= n else "NO"
+
+
+def small_space():
+    """Counts from 0 to 2 (up to three bins needed) and n = 1 or 2."""
+    return (" ".join(map(str, counts)) + f"\n{n}\n"
+            for counts in product(range(3), repeat=6) for n in (1, 2))

@@ -7,14 +7,19 @@ the pair counts twice), the chance that p divides the product: every pair of val
 both ranges hold at most 40 values, else through the multiples of p in each range (a product is
 divisible by a prime exactly when a factor is). Summed as exact fractions for up to 50 ranges,
 else in 80-digit decimals.
-`same`: the solver adds n doubles, each at most 2000; its sum may stray from the exact total by
-about n * 2^-52 of the total, which shows in the sixth decimal once the total passes ~10^7.
-Outputs are taken as equal when they differ by at most one unit in the sixth decimal plus
-2^-52 * 10^6 of the total (inputs hold at most ~10^6 ranges: megabytes of text).
+tolerance: a right program adds n doubles (each term up to 2000, or up to 4000 where the
+pairs' chances are summed before the factor 2000) in some order; the rounding of each addition
+may move the sum by 2^-53 of it, and a sum formed as 2000n less the misses loses the same amount
+of 2000n; so the total may stray from the exact value by about n * 2^-52 * (total + 2000n),
+which shows in the sixth decimal once n * total passes ~10^9. `same` holds the suite's own
+answer to that allowance too, in its printed form (six decimals, one line).
 """
 from decimal import Decimal, getcontext
 from fractions import Fraction
-from model_kit import Reader, fmt_fixed
+from itertools import product
+from types import SimpleNamespace
+
+from model_kit import Reader, compare, fmt_fixed
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"n max": "2^31 - 1 ranges in the input (tens of gigabytes)"}
@@ -73,13 +78,14 @@ def reference(text):
     return f"{total:.6f}\n"
 
 
-def same(expected, actual):
-    try:
-        e, a = Fraction(expected.strip()), Fraction(actual.strip())
-    except ValueError:
-        return False
+def tolerance(text, token):
+    n = int(text.split(None, 1)[0])
+    return Fraction(n, 2 ** 52) * (abs(Fraction(token)) + 2000 * n)
+
+
+def same(expected, actual, text):
     return (actual.endswith("\n") and len(actual.strip().split(".")[-1]) == 6
-            and abs(e - a) <= Fraction(1, 10 ** 6) + abs(e) * Fraction(10 ** 6, 2 ** 52))
+            and compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None)
 
 
 PRIMES = [2, 3, 5, 7, 11, 13, 46337, 65521, INT_MAX, 2147483629]
@@ -107,3 +113,10 @@ def generate(rng, size):
             lo, hi = rng.choice([(p, p), (1, INT_MAX), (INT_MAX, INT_MAX), (1, 1)])
         out.append(f"{lo} {hi}")
     return "\n".join(out) + "\n"
+
+
+def small_space():
+    """Two or three ranges inside 1 .. 3, p = 2 or 3."""
+    spans = [(lo, hi) for lo in range(1, 4) for hi in range(lo, 4)]
+    return (f"{n} {p}\n" + "".join(f"{lo} {hi}\n" for lo, hi in ranges)
+            for n in (2, 3) for p in (2, 3) for ranges in product(spans, repeat=n))

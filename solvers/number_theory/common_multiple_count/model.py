@@ -37,3 +37,8 @@ def generate(rng, size):
     n = rng.choice([1, 2519, 2520, 2521, 2520 * k - 1, 2520 * k, rng.randint(1, SMALL),
                     rng.randint(1, LL_MAX), rng.randint(1, 10 ** 12)])
     return f"{n}\n"
+
+
+def small_space():
+    """n from 1 to 1000, and from 2000 to 3000 around the first multiple of 2520."""
+    return (f"{n}\n" for n in list(range(1, 1001)) + list(range(2000, 3001)))

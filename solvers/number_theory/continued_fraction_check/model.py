@@ -4,6 +4,7 @@ Reference: evaluate the continued fraction from its last term up with exact frac
 compare; with n = 0 terms the answer is "NO" (as the solver's contract states).
 """
 from fractions import Fraction
+from itertools import product
 
 from model_kit import Reader
 
@@ -71,3 +72,10 @@ def generate(rng, size):
         elif kind < 0.8:
             terms = [rng.choice([1, LL_MAX]) for _ in range(rng.randint(1, 4))]
         return f"{p} {q}\n{len(terms)}\n{' '.join(map(str, terms))}\n"
+
+
+def small_space():
+    """Fractions p/q with q <= p <= 6 against up to three terms from 1 to 3."""
+    return (f"{p} {q}\n{len(terms)}\n" + " ".join(map(str, terms)) + "\n"
+            for p in range(1, 7) for q in range(1, p + 1)
+            for n in range(4) for terms in product(range(1, 4), repeat=n))

@@ -5,6 +5,8 @@ Reference: try every number of packs p from 0 to ceil(b / n) and buy singles for
 while that is at most 10^5 choices. Beyond that: the cost p*c + max(0, b - p*n)*d is linear in p on
 0..b/n and again from b/n on, so its least value is at p = 0, floor(b / n) or ceil(b / n).
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -55,3 +57,9 @@ def generate(rng, size):
 def reference(text):
     c, d, n, m, k = read(Reader(text))
     return f"{least_cost(c, d, n, n * m - k)}\n"
+
+
+def small_space():
+    """c, d, n, m from 1 to 4 and k from 0 to 5."""
+    return (f"{c} {d}\n{n} {m}\n{k}\n" for c, d, n, m in product(range(1, 5), repeat=4)
+            for k in range(6))

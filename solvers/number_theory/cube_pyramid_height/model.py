@@ -40,3 +40,8 @@ def reference(text):
         used += level
         level += h + 1
     return str(h)
+
+
+def small_space():
+    """n from 1 to 2000."""
+    return (f"{n}\n" for n in range(1, 2001))

@@ -49,3 +49,8 @@ def generate(rng, size):
                     rng.randint(-3000, 3000), rng.randint(INT_MIN, INT_MAX)])
     b = max(INT_MIN, min(INT_MAX, b))
     return f"{n} {a} {b}\n"
+
+
+def small_space():
+    """Cycles of 1 to 6 positions, every start, b from -8 to 8."""
+    return (f"{n} {a} {b}\n" for n in range(1, 7) for a in range(1, n + 1) for b in range(-8, 9))

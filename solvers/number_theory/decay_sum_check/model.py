@@ -6,6 +6,8 @@ alone, or B_j alone, is x), by walking both sequences term by term: O(t) per ins
 with t in the billions cannot be walked; the generator keeps t at most 20000, and the case table
 holds the largest t.
 """
+from itertools import product
+
 from model_kit import Reader, Invalid
 
 INT_MAX = 2 ** 31 - 1
@@ -88,3 +90,10 @@ def generate(rng, size):
     count = rng.choice([1, 1, 2, 3, 5]) if size == "small" else 4
     sep = rng.choice(["\n", " ", "\n\n"])
     return sep.join(one(rng, size) for _ in range(count)) + "\n"
+
+
+def small_space():
+    """One instance: x from 0 to 6, t from 1 to 2, a, b, da, db from 1 to 3."""
+    texts = (f"{x} {t} {a} {b} {da} {db}\n" for x in range(7) for t in (1, 2)
+             for a, b, da, db in product(range(1, 4), repeat=4))
+    return (text for text in texts if validate(text) is None)

@@ -39,3 +39,8 @@ def reference(text):
     while len(f) <= n:
         f.append(f[-1] - f[-2])
     return f"{f[n] % P}\n"
+
+
+def small_space():
+    """x and y from -3 to 3, n from 1 to 12 (two periods)."""
+    return (f"{x} {y}\n{n}\n" for x in range(-3, 4) for y in range(-3, 4) for n in range(1, 13))

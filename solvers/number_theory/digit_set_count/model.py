@@ -3,6 +3,7 @@
 
 Reference: the set of characters of each number's decimal text against {0 .. k}.
 """
+from itertools import chain
 import re
 
 from model_kit import Reader
@@ -75,3 +76,10 @@ def generate(rng, size):
                 v = int(text[:9])
             values.append(rng.choice([v, v, rng.randint(1, INT_MAX), 1, 10, 1234560]))
     return f"{n} {k}\n{' '.join(map(str, values))}\n"
+
+
+def small_space():
+    """One number from 1 to 150 with every k, and two numbers from 1 to 12 with k = 0 or 1."""
+    one = (f"1 {k}\n{v}\n" for k in range(10) for v in range(1, 151))
+    two = (f"2 {k}\n{u} {v}\n" for k in (0, 1) for u in range(1, 13) for v in range(1, 13))
+    return chain(one, two)

@@ -6,8 +6,8 @@ route than the solver's test of the minimum: such an element is the gcd of all e
 print the gcd when it occurs in the array, else -1.
 """
 from functools import reduce
+from itertools import product
 from math import gcd
-
 import re
 
 from model_kit import Reader
@@ -79,3 +79,9 @@ def generate(rng, size):
     if rng.random() < 0.1:
         a[rng.randrange(n)] = INT_MAX
     return f"{n}\n{' '.join(map(str, a))}\n"
+
+
+def small_space():
+    """One to three elements from 1 to 6."""
+    return (f"{n}\n" + " ".join(map(str, values)) + "\n"
+            for n in range(1, 4) for values in product(range(1, 7), repeat=n))

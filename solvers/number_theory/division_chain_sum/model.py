@@ -42,3 +42,8 @@ def generate(rng, size):
     n = rng.choice([2, 3, 4, 7, 8, 10, 12, 50, 64, 97, 360, 720720, 2 ** 29, 999999937,
                     rng.randint(2, 100), rng.randint(2, 10 ** 5), rng.randint(2, N_MAX), N_MAX])
     return f"{n}\n"
+
+
+def small_space():
+    """n from 2 to 2001."""
+    return (f"{n}\n" for n in range(2, 2002))

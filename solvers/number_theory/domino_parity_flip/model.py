@@ -6,8 +6,8 @@ works. For more, a search over the four parity states (upper sum, lower sum) whe
 domino moves between states; the answer is the fewest turns from the start state to (even,
 even), when reachable. Only parities matter, so the sums are kept exactly in any width.
 """
+from itertools import chain, combinations, product
 import re
-from itertools import combinations
 
 from model_kit import Reader
 
@@ -100,3 +100,12 @@ def generate(rng, size):
             pairs.append((x, y))
     body = "".join(f"{x} {y}\n" for x, y in pairs)
     return f"{n}\n{body}"
+
+
+def small_space():
+    """No domino, one or two with numbers 0 to 3, three with numbers 1 and 2."""
+    def dominoes(n, values):
+        return (f"{n}\n" + "".join(f"{x} {y}\n" for x, y in zip(flat[::2], flat[1::2]))
+                for flat in product(values, repeat=2 * n))
+    return chain(dominoes(0, ()), dominoes(1, range(4)), dominoes(2, range(4)),
+                 dominoes(3, (1, 2)))

@@ -46,3 +46,8 @@ def generate(rng, size):
     n = rng.choice([1, 2, 5, 6, 7, 8, 15, 16, 1802, e, e + 1, e - 1, rng.randint(1, 200),
                     rng.randint(1, SIMULATE), rng.randint(1, LL_MAX), 10 ** 9])
     return f"{max(n, 1)}\n"
+
+
+def small_space():
+    """n from 1 to 2000 (stages 0 to 8)."""
+    return (f"{n}\n" for n in range(1, 2001))

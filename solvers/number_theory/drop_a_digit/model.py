@@ -36,3 +36,8 @@ def generate(rng, size):
     s = rng.choice([0, -1, -5, -9, -10, -11, -19, -90, -91, -100, -123, -132, -100003, 2230,
                     rng.randint(-1000, 1000), rng.randint(LL_MIN, 0), rng.randint(0, LL_MAX)])
     return f"{s}\n"
+
+
+def small_space():
+    """s from -1000 to 1000."""
+    return (f"{s}\n" for s in range(-1000, 1001))

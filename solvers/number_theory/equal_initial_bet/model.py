@@ -4,6 +4,8 @@ only passed coins among themselves; from their final counts, that starting numbe
 Reference: passing keeps the total, so a start s fits when 5s equals the total; try every s from
 1 up to the total while it is at most 10^5, else the total divided by 5 when it divides evenly.
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -34,3 +36,8 @@ def reference(text):
     else:
         fits = [total // 5] if total % 5 == 0 else []
     return f"{fits[0]}\n" if fits else "-1\n"
+
+
+def small_space():
+    """Five counts from -1 to 2."""
+    return (" ".join(map(str, counts)) + "\n" for counts in product(range(-1, 3), repeat=5))

@@ -59,3 +59,8 @@ def reference(text):
         else:
             runs.append([letter, count])
     return "".join(f"{count}{letter}" for letter, count in runs)
+
+
+def small_space():
+    """x and y from 1 to 45."""
+    return (f"{x} {y}\n" for x in range(1, 46) for y in range(1, 46))

@@ -30,3 +30,8 @@ def reference(text):
         return "NO"
     split = any(a % 2 == 0 and (w - a) % 2 == 0 for a in range(2, w - 1))
     return "YES" if split else "NO"
+
+
+def small_space():
+    """w from -5 to 110: the task's 1 .. 100 and a few on either side."""
+    return (f"{w}\n" for w in range(-5, 111))

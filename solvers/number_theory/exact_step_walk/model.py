@@ -45,3 +45,8 @@ def reference(text):
         return "Yes" if (a, b) in points else "No"
     d = abs(a) + abs(b)
     return "Yes" if s >= d and (s - d) % 2 == 0 else "No"
+
+
+def small_space():
+    """a and b from -4 to 4, s from 1 to 12."""
+    return (f"{a} {b} {s}\n" for a in range(-4, 5) for b in range(-4, 5) for s in range(1, 13))

@@ -60,3 +60,8 @@ def generate(rng, size):
     if size == "max":
         return f"{rng.choice([INT_MAX, INT_MAX - 3, rng.randint(INT_MAX - 100, INT_MAX)])}\n"
     return f"{rng.choice([1, 4, 5, 6, 30, 31, rng.randint(1, SMALL), rng.randint(1, INT_MAX)])}\n"
+
+
+def small_space():
+    """m from 1 to 2000."""
+    return (f"{m}\n" for m in range(1, 2001))

@@ -38,3 +38,8 @@ def reference(text):
     while 5 * k < x:
         k = max(k + 1, x // 5)
     return str(k)
+
+
+def small_space():
+    """x from 1 to 2000."""
+    return (f"{x}\n" for x in range(1, 2001))

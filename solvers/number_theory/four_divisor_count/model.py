@@ -111,3 +111,8 @@ def generate(rng, size):
     else:
         n = rng.randint(DIV_LIMIT, 2 * SIEVE_LIMIT)
     return f"{n}\n"
+
+
+def small_space():
+    """n from 1 to 2000."""
+    return (f"{n}\n" for n in range(1, 2001))

@@ -58,3 +58,8 @@ def reference(text):
         best = max(best, q * (l // (k - end + 1)))
         h = end + 1
     return f"{best}\n"
+
+
+def small_space():
+    """n and m from 1 to 8, k from 1 to 16 (every k that fits, and beyond)."""
+    return (f"{n} {m} {k}\n" for n in range(1, 9) for m in range(1, 9) for k in range(1, 17))

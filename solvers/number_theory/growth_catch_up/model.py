@@ -7,6 +7,8 @@ the rule (strictly increasing), f^s(t) >= f^n(1) exactly when t >= f^(n-s)(1), s
 is n minus the number of seconds j <= n with f^j(1) <= t, counted by stepping the first run
 while it stays at most t (for k = 1, f^j(1) = 1 + j*b, counted by one division).
 """
+from itertools import product
+
 from model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
@@ -58,3 +60,8 @@ def generate(rng, size):
     t = rng.choice([1, v, v - 1, v + 1, values[-1], rng.randint(1, LL_MAX), rng.randint(1, 1000)])
     t = max(1, min(t, LL_MAX))
     return f"{k} {b} {n} {t}\n"
+
+
+def small_space():
+    """k, b, n and t from 1 to 6."""
+    return (f"{k} {b} {n} {t}\n" for k, b, n, t in product(range(1, 7), repeat=4))

@@ -4,6 +4,8 @@ x // 4, ... while y > 0, where n words give x's bits lowest first ("half" a 0, a
 Reference: x built from the bits, the halves summed as exact fractions.
 """
 from fractions import Fraction
+from itertools import product
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -47,3 +49,10 @@ def generate(rng, size):
         words = [rng.choice(kinds) for _ in range(n)]
     sep = rng.choice([" ", "\n"])
     return f"{n} {p}\n" + sep.join(words) + "\n"
+
+
+def small_space():
+    """One to four words ("half" or another word) and an even p from -6 to 6."""
+    return (f"{len(words)} {p}\n" + " ".join(words) + "\n"
+            for n in range(1, 5) for words in product(("half", "whole"), repeat=n)
+            for p in range(-6, 7, 2))

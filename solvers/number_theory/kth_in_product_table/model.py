@@ -47,3 +47,8 @@ def reference(text):
         else:
             lo = x + 1
     return str(lo)
+
+
+def small_space():
+    """Tables of 1 to 6 rows and columns, every k."""
+    return (f"{n} {m} {k}\n" for n in range(1, 7) for m in range(1, 7) for k in range(1, n * m + 1))

@@ -64,3 +64,8 @@ def generate(rng, size):
         text = f"{a} {b}\n"
         if validate(text) is None:
             return text
+
+
+def small_space():
+    """a and b from 1 to 45."""
+    return (f"{a} {b}\n" for a in range(1, 46) for b in range(1, 46))

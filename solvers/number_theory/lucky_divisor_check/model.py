@@ -34,3 +34,8 @@ def generate(rng, size):
     n = rng.choice([1, 2, 3, 4, 7, 13, 14, 16, 49, 141, 999, 1000, v, v * rng.randint(1, 50),
                     v * 3 + 1, rng.randint(1, 10000), rng.randint(1, INT_MAX), 47 * 47, 2 * 3 * 5 * 11 * 13])
     return f"{n}\n"
+
+
+def small_space():
+    """n from 1 to 2000."""
+    return (f"{n}\n" for n in range(1, 2001))

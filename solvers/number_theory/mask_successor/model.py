@@ -6,6 +6,8 @@ method than the solver's: for each length L from that of a + 1 upward, the small
 c >= a + 1 with mask b, chosen digit by digit from the left, smallest digit first, by a search
 that backs up when the remaining places cannot hold the rest of the mask.
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -81,3 +83,9 @@ def generate(rng, size):
         text = f"{max(a, 1)} {b}\n"
         if validate(text) is None:
             return text
+
+
+def small_space():
+    """a from 1 to 60 against every mask of one to three digits."""
+    masks = [int("".join(d)) for n in (1, 2, 3) for d in product("47", repeat=n)]
+    return (f"{a} {b}\n" for a in range(1, 61) for b in masks)

@@ -63,3 +63,9 @@ def reference(text):
     rest = t - k                                           # b + (t-i)d for i = k+1..t
     falling = rest * b + d * rest * (rest - 1) // 2
     return str(rising + falling)
+
+
+def small_space():
+    """a and b from 1 to 4, t from 2 to 5, d from 0 to 3, where a sequence exists."""
+    return (f"{a} {b} {t} {d}\n" for a in range(1, 5) for b in range(1, 5) for t in range(2, 6)
+            for d in range(4) if abs(a - b) <= (t - 1) * d)

@@ -3,6 +3,8 @@ reach the largest such ratio.
 
 Reference: list the integer ratios of all pairs, take the largest, count it.
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -44,3 +46,10 @@ def generate(rng, size):
         text = f"{n}\n{' '.join(map(str, a))}\n{m}\n{' '.join(map(str, b))}\n"
         if validate(text) is None:
             return text
+
+
+def small_space():
+    """One or two values from 1 to 4 in each list, where some pair has an integer ratio."""
+    lists = [v for n in (1, 2) for v in product(range(1, 5), repeat=n)]
+    return (f"{len(a)}\n{' '.join(map(str, a))}\n{len(b)}\n{' '.join(map(str, b))}\n"
+            for a in lists for b in lists if any(y % x == 0 for x in a for y in b))

@@ -3,6 +3,7 @@ this order, with any brackets.
 
 Reference: every choice of the two operators under both bracketings, (x o y) o z and x o (y o z).
 """
+from itertools import product
 import operator
 
 from model_kit import Reader
@@ -42,3 +43,8 @@ def reference(text):
     ops = (operator.add, operator.mul)
     values = [f(g(x, y), z) for f in ops for g in ops] + [f(x, g(y, z)) for f in ops for g in ops]
     return str(max(values))
+
+
+def small_space():
+    """x, y and z from 1 to 12."""
+    return (f"{x}\n{y}\n{z}\n" for x, y, z in product(range(1, 13), repeat=3))

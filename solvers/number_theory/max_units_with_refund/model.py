@@ -60,3 +60,9 @@ def generate(rng, size):
     if rng.random() < 0.1:
         n = b
     return f"{n}\n{a}\n{b}\n{c}\n"
+
+
+def small_space():
+    """n from 1 to 8, a from 1 to 6, b from 2 to 6 with every refund c below it."""
+    return (f"{n} {a} {b} {c}\n" for n in range(1, 9) for a in range(1, 7) for b in range(2, 7)
+            for c in range(1, b))

@@ -60,3 +60,8 @@ def generate(rng, size):
     n = rng.choice([1, 2, 4, 5, 7, 8, total, total + 1, total - 1, rng.randint(1, total + 2),
                     rng.randint(1, LL_MAX)])
     return f"{max(1, n)} {k}\n"
+
+
+def small_space():
+    """n from 1 to 60 and k from 2 to 31."""
+    return (f"{n} {k}\n" for n in range(1, 61) for k in range(2, 32))

@@ -1,5 +1,6 @@
-"""Model of min_enlarged_rectangle: the smallest area a1*b1 >= 6n with a1 >= a and b1 >= b; among
-equal areas the one whose side grown from the shorter input side is smallest.
+"""Model of min_enlarged_rectangle: the smallest area a1*b1 >= 6n with a1 >= a and b1 >= b, and
+sides a1, b1 that give it. Several pairs of sides can give the smallest area, and each is a right
+answer; the suite prints the one whose side grown from the shorter input side is smallest.
 
 Reference: with lo, hi the shorter and longer input sides, try every new short side i from lo to
 ceil(6n / hi) (beyond it the long side stays hi and the area only grows), the long side being
@@ -9,11 +10,13 @@ until one has a divisor i in lo..A / hi; the smallest such i is the new short si
 """
 import math
 import random
+import re
 
-from model_kit import Reader
+from model_kit import Reader, tokens
 
 LL_MAX = 2 ** 63 - 1
 CAP = 10 ** 18
+INTEGER = re.compile(r"0|[1-9][0-9]*")
 
 
 def enlarged(s, lo, hi):
@@ -139,9 +142,41 @@ def reference(text):
     return f"{area}\n{i} {j}\n" if a <= b else f"{area}\n{j} {i}\n"
 
 
+def optimum(n, a, b):
+    """The smallest area a1*b1 >= 6n with a1 >= a and b1 >= b."""
+    if a * b >= 6 * n:
+        return a * b
+    return enlarged(6 * n, min(a, b), max(a, b))[0]
+
+
 def check(text, output):
+    """Any sides a1 >= a, b1 >= b whose product is the smallest area are right (60 for n = 10,
+    a = 2, b = 3 is 2 x 30, 3 x 20, 4 x 15, 5 x 12 or 6 x 10): the area, then a1 and b1."""
     n, a, b = read(Reader(text))
-    area, a1, b1 = map(int, output.split())
-    if a1 < a or b1 < b or a1 * b1 != area or area < 6 * n:
-        return "sides below the input sides, or an area that is not theirs or below 6n"
+    words = tokens(output)
+    if len(words) != 3 or not all(INTEGER.fullmatch(w) for w in words):
+        return "not three integers: the area, then the two sides"
+    area, a1, b1 = map(int, words)
+    if a1 < a or b1 < b:
+        return "a side below its input side"
+    if a1 * b1 != area:
+        return "the area is not the product of the sides"
+    best = optimum(n, a, b)
+    if area != best:
+        return f"area {area} where the smallest is {best}"
     return None
+
+
+def all_answers(text):
+    """Every pair of sides of the smallest area, by trying every first side up to it."""
+    n, a, b = read(Reader(text))
+    best = optimum(n, a, b)
+    if best > 10 ** 6:
+        return None
+    return {(str(best), str(a1), str(best // a1)) for a1 in range(a, best + 1)
+            if best % a1 == 0 and best // a1 >= b}
+
+
+def small_space():
+    """n from 1 to 10, a and b from 1 to 12."""
+    return (f"{n} {a} {b}\n" for n in range(1, 11) for a in range(1, 13) for b in range(1, 13))

@@ -48,3 +48,8 @@ def generate(rng, size):
     n = rng.choice([1, 2, 3, k - 1, k, k + 1, 7, 59, 10 ** 9, rng.randint(1, 500),
                     rng.randint(1, 10 ** 6), rng.randint(1, LL_MAX), k * k, k * k + k + 1])
     return f"{max(1, n)} {k}\n"
+
+
+def small_space():
+    """n from 1 to 100 and k from 2 to 21."""
+    return (f"{n} {k}\n" for n in range(1, 101) for k in range(2, 22))

@@ -4,6 +4,8 @@ scarcest of three supplies allows, shared among n.
 Reference: the largest share s for which every supply covers n*s uses: n*s*nl <= k*l,
 n*s <= c*d and n*s*np <= p, each bound found by one exact division.
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -44,3 +46,13 @@ def generate(rng, size):
     if size == "small" and rng.random() < 0.1:
         n, k, l, c, d, p, nl, np_ = rng.choice([(3, 4, 5, 10, 8, 100, 3, 1), (5, 100, 10, 1, 19, 90, 4, 3)])
     return f"{n} {k} {l} {c} {d} {p} {nl} {np_}\n"
+
+
+def small_space():
+    """Every value 1 or 2, and the examples' shapes with one value raised to 3."""
+    texts = set()
+    for values in product((1, 2), repeat=8):
+        texts.add(" ".join(map(str, values)) + "\n")
+        for i in range(8):
+            texts.add(" ".join(map(str, values[:i] + (3,) + values[i + 1:])) + "\n")
+    return sorted(texts)

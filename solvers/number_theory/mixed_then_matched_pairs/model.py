@@ -44,3 +44,8 @@ def reference(text):
             b -= 2
         matched += 1
     return f"{mixed} {matched}"
+
+
+def small_space():
+    """a and b from 1 to 45."""
+    return (f"{a} {b}\n" for a in range(1, 46) for b in range(1, 46))

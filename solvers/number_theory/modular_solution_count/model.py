@@ -55,3 +55,8 @@ def reference(text):
     if a < b:
         return "0"
     return str(sum(1 for x in divisors(a - b) if x > b))
+
+
+def small_space():
+    """a and b from 0 to 44."""
+    return (f"{a} {b}\n" for a in range(45) for b in range(45))

@@ -62,3 +62,9 @@ def generate(rng, size):
             a = max(a, 0)
         if len(set(ps)) == 4:
             return f"{ps[0]} {ps[1]} {ps[2]} {ps[3]} {a} {b}\n"
+
+
+def small_space():
+    """Four distinct moduli from 1 to 5 in every order, 0 <= a <= b <= 4."""
+    return (f"{p1} {p2} {p3} {p4} {a} {b}\n" for p1, p2, p3, p4 in permutations(range(1, 6), 4)
+            for a in range(5) for b in range(a, 5))

@@ -5,6 +5,8 @@ Reference: for each denominator b in increasing order, the numerators a near x*b
 below its floor to one above its ceiling, not below 0: any other a is farther), by increasing
 a; a candidate replaces the best only when strictly closer, compared exactly in integers.
 """
+from itertools import product
+
 from model_kit import Reader
 
 
@@ -42,3 +44,8 @@ def generate(rng, size):
         x, y = rng.choice([(3, 7), (7, 2), (1, 100000), (100000, 1), (32704, 42950), (1, 2), (5, 10)])
     n = rng.choice([1, 2, 3, 10, y, max(1, y - 1), rng.randint(1, 300)])
     return f"{x} {y} {min(n, 300)}\n"
+
+
+def small_space():
+    """x, y and n from 1 to 12."""
+    return (f"{x} {y} {n}\n" for x, y, n in product(range(1, 13), repeat=3))

@@ -39,3 +39,8 @@ def generate(rng, size):
                     rng.randint(2, 1000)])
     k = rng.choice([0, 1, 2, 5, 7, rng.randint(0, 45), INT_MAX])
     return f"{n} {k}\n"
+
+
+def small_space():
+    """n from 2 to 100 and k from 0 to 6 (at most 5 such primes up to 100)."""
+    return (f"{n} {k}\n" for n in range(2, 101) for k in range(7))

@@ -34,3 +34,8 @@ def reference(text):
     while "8" not in str(abs(a + b)):
         b += 1
     return str(b)
+
+
+def small_space():
+    """a from -1000 to 1000."""
+    return (f"{a}\n" for a in range(-1000, 1001))

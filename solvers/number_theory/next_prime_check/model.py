@@ -39,3 +39,8 @@ def generate(rng, size):
     m = rng.choice([q, q + 1, q - 1, n + 1, 52, rng.randint(n + 1, 52)])
     m = max(n + 1, min(m, 52))
     return f"{n} {m}\n"
+
+
+def small_space():
+    """Every valid input: each prime n of the table and every m from n + 1 to 52."""
+    return (f"{n} {m}\n" for n in range(2, 48) if is_prime(n) for m in range(n + 1, 53))

@@ -4,6 +4,7 @@ where s is the sum of the n values.
 Reference: count places round a circle of n + 1 places: starting at place 0, step s + x - 1
 times, and see whether the count ends on place 0 again.
 """
+from itertools import product
 import re
 
 from model_kit import Reader
@@ -66,3 +67,9 @@ def generate(rng, size):
         values = [rng.randint(1, 5) for _ in range(n)]
     sep = rng.choice([" ", "\n"])
     return f"{n}\n{sep.join(map(str, values))}\n"
+
+
+def small_space():
+    """One to four values from 1 to 5."""
+    return (f"{n}\n" + " ".join(map(str, values)) + "\n"
+            for n in range(1, 5) for values in product(range(1, 6), repeat=n))

@@ -40,3 +40,8 @@ def generate(rng, size):
     half = (n + 1) // 2
     k = rng.choice([1, n, half, half + 1, rng.randint(1, n)])
     return f"{n} {min(max(k, 1), n)}\n"
+
+
+def small_space():
+    """n from 1 to 60 with every position k."""
+    return (f"{n} {k}\n" for n in range(1, 61) for k in range(1, n + 1))

@@ -55,3 +55,8 @@ def generate(rng, size):
     n = rng.choice([0, 1, 2, 3, rng.randint(0, SMALL), rng.randint(0, 10 ** 6)])
     m = rng.choice([0, 1, 2, n, n + 1, max(0, n - 1), rng.randint(0, SMALL), rng.randint(0, 10 ** 6)])
     return f"{n} {m}\n"
+
+
+def small_space():
+    """n and m from 0 to 44."""
+    return (f"{n} {m}\n" for n in range(45) for m in range(45))

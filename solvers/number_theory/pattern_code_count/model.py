@@ -5,7 +5,7 @@ different digits).
 Reference: try every assignment of distinct digits to the pattern's letters (a letter in the
 first place may not get 0); each '?' then takes any of 10 digits, 9 if it stands first.
 """
-from itertools import permutations
+from itertools import chain, permutations, product
 
 from model_kit import Reader
 
@@ -47,3 +47,10 @@ def generate(rng, size):
     if rng.random() < 0.1:
         s = rng.choice(["?", "A", "1", "AJ", "BB9", "1?AA", "A?0", "??"])
     return s + "\n"
+
+
+def small_space():
+    """Every pattern of one or two characters, and of three or four over 0, ?, A and B."""
+    short = ("".join(s) for n in (1, 2) for s in product(ALPHABET, repeat=n))
+    longer = ("".join(s) for n in (3, 4) for s in product("0?AB", repeat=n))
+    return (s + "\n" for s in chain(short, longer) if s[0] != "0")

@@ -42,3 +42,8 @@ def generate(rng, size):
     need = -(-n * y // 100)
     x = rng.choice([0, need, need - 1, need + 1, rng.randint(0, 2 * need + 2), INT_MAX])
     return f"{n} {max(0, x)} {y}\n"
+
+
+def small_space():
+    """n from 0 to 15, x from 0 to 3, y from 0 to 30."""
+    return (f"{n} {x} {y}\n" for n in range(16) for x in range(4) for y in range(31))

@@ -34,3 +34,8 @@ def generate(rng, size):
     if size == "max":
         return f"{rng.choice([INT_MAX, INT_MAX - 1, INT_MAX - rng.randint(0, 6)])}\n"
     return f"{rng.choice([rng.randint(1, 30), rng.randint(1, 3000), rng.randint(1, INT_MAX)])}\n"
+
+
+def small_space():
+    """n from 1 to 2000."""
+    return (f"{n}\n" for n in range(1, 2001))

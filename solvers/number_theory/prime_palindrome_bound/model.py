@@ -70,3 +70,8 @@ def reference(text):
         if q * pi <= p * rub:
             return f"{n}\n"
     raise AssertionError("n = 1 always qualifies")
+
+
+def small_space():
+    """p and q from 1 to 12."""
+    return (f"{p} {q}\n" for p in range(1, 13) for q in range(1, 13))

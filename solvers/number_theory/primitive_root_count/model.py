@@ -84,3 +84,8 @@ def generate(rng, size):
     if form < 0.3:
         return f"+{p}\n"
     return f"{p}\n"
+
+
+def small_space():
+    """Every prime p below 1000."""
+    return (f"{p}\n" for p in range(2, 1000) if is_prime(p))

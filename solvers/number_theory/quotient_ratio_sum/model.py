@@ -41,3 +41,8 @@ def reference(text):
         return f"{total % P}\n"
     sum_k, sum_r = a * (a + 1) // 2, (b - 1) * b // 2
     return f"{(b * sum_k * sum_r + a * sum_r) % P}\n"
+
+
+def small_space():
+    """a and b from 1 to 45."""
+    return (f"{a} {b}\n" for a in range(1, 46) for b in range(1, 46))

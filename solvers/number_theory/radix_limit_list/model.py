@@ -6,6 +6,8 @@ radix above the largest digit: "-1" and a newline if they are within the limits.
 every radix from the largest digit + 1 (at least 2) to 60 (a number of two or more digits is at
 least the radix) by its value, printing each that works with "%d "; "0" when none does.
 """
+from itertools import chain
+
 from model_kit import Reader
 
 DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -53,3 +55,10 @@ def generate(rng, size):
         return rng.choice(["11:20", "2A:13", "000B:00001", "00:00", "Z:1", "1:0010", "N:Y",
                            "O:X", "N:X", "0:0", "17:59", "ZZZZZ:ZZZZZ"]) + "\n"
     return f"{part(rng.randint(1, 5))}:{part(rng.randint(1, 5))}\n"
+
+
+def small_space():
+    """Parts of one character each, and of one or two characters over 0, 1 and 9."""
+    one = (f"{a}:{b}\n" for a in DIGITS for b in DIGITS)
+    parts = [a + b for a in "019" for b in ("",) + tuple("019")]
+    return chain(one, (f"{a}:{b}\n" for a in parts for b in parts if len(a) + len(b) > 2))

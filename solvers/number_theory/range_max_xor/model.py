@@ -68,3 +68,8 @@ def generate(rng, size):
         l = rng.randint(0, TOP)
         r = rng.choice([l, l + 1, l ^ 1 if l ^ 1 >= l else l, rng.randint(l, TOP)])
     return f"{l} {r}\n"
+
+
+def small_space():
+    """0 <= l <= r <= 60."""
+    return (f"{l} {r}\n" for l in range(61) for r in range(l, 61))

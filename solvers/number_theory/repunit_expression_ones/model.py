@@ -66,3 +66,8 @@ def generate(rng, size):
     n = rng.choice([0, 1, 2, 9, 10, 11, 12, 99, 100, 110, 111, 112, 121, 999, 555, 556,
                     rng.randint(0, 120), rng.randint(0, SMALL)])
     return f"{n}\n"
+
+
+def small_space():
+    """n from 0 to 999."""
+    return (f"{n}\n" for n in range(SMALL + 1))

@@ -44,3 +44,8 @@ def generate(rng, size):
     if size == "max":
         return f"{rng.choice([N_MAX, N_MAX - 1, rng.randint(10000, N_MAX)])}\n"
     return f"{rng.choice([1, 4, 5, 10, 13, 74, 100, 300, 301, rng.randint(1, 300), rng.randint(1, N_MAX)])}\n"
+
+
+def small_space():
+    """n from 1 to 200."""
+    return (f"{n}\n" for n in range(1, 201))

@@ -38,3 +38,8 @@ def reference(text):
     else:
         total = k * w * (w + 1) // 2
     return str(total - n) if total > n else "0"
+
+
+def small_space():
+    """k from -2 to 6, n from -2 to 20 and w from -2 to 6."""
+    return (f"{k} {n} {w}\n" for k in range(-2, 7) for n in range(-2, 21) for w in range(-2, 7))

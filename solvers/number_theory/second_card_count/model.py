@@ -28,3 +28,8 @@ def generate(rng, size):
     if size == "max":
         return f"{rng.choice([INT_MIN, INT_MAX, 21])}\n"
     return f"{rng.choice([rng.randint(5, 26), rng.randint(5, 26), 10, 11, 20, 21, 22, 0, -1, INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)])}\n"
+
+
+def small_space():
+    """n from -5 to 40."""
+    return (f"{n}\n" for n in range(-5, 41))

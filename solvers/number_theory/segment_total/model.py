@@ -63,3 +63,8 @@ def reference(text):
     if second - first <= 2 * 10 ** 4:
         return f"{sum(digits_total(x) for x in range(first, second + 1))}\n"
     return f"{prefix(second) - prefix(first - 1)}\n"
+
+
+def small_space():
+    """Ranges inside 1 .. 60."""
+    return (f"{a} {b}\n" for a in range(1, 61) for b in range(a, 61))

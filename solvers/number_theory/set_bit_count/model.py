@@ -39,3 +39,8 @@ def reference(text):
                 fewest[v] = min(fewest[v], fewest[v // 2])
         return str(fewest[x])
     return str(bin(x).count("1"))
+
+
+def small_space():
+    """x from 1 to 2048."""
+    return (f"{x}\n" for x in range(1, 2049))

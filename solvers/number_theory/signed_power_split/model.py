@@ -1,18 +1,18 @@
 """Model of signed_power_split: a positive binary number as a sum of terms +2^k and -2^k with the
 fewest terms, largest exponent first.
 
-Several sums can have the fewest terms (11 is +2^2 -2^0 or +2^1 +2^0); the answer is the one the
-block rule chooses: each block of ones (runs of ones joined by single zeros) becomes one plus term
-just above its top one, one minus term per single zero inside it and one minus term at its
-lowest one; a lone one stays a plus term. The reference applies that rule; check() verifies by the
-task's meaning that the printed terms add up to the number (positive and negative parts built as
-bit strings), that the exponents strictly fall, and that their count is the fewest possible,
-found by a different method: a walk from the lowest digit that tracks the least count with and
-without a carry into the next digit.
+Several sums can have the fewest terms (11 is +2^2 -2^0 or +2^1 +2^0), and each is a right
+answer. The suite prints the one the block rule chooses: each block of ones (runs of ones joined
+by single zeros) becomes one plus term just above its top one, one minus term per single zero
+inside it and one minus term at its lowest one; a lone one stays a plus term. The reference
+applies that rule. check() accepts any sum by the task's meaning: the terms add up to the number,
+the exponents strictly fall, and their count is the fewest possible, found by a different method
+(a walk from the lowest digit that tracks the least count with and without a carry into the next
+digit); all_answers lists every such sum of a small number by a third one.
 """
 import re
 
-from model_kit import Reader, Span
+from model_kit import Reader, Span, tokens
 
 MAX_LEN = 1099999
 
@@ -81,31 +81,65 @@ def fewest_terms(s):
     return min(no, carry + 1)     # a carry out of the top digit is one more term
 
 
+TERM = re.compile(r"([+-])2\^(0|[1-9][0-9]*)")
+
+
 def check(text, output):
+    """Any sum with the fewest terms is right, printed as its count and then its terms with
+    strictly falling exponents (a sum with the fewest terms never repeats an exponent)."""
     s = read(Reader(text))
-    lines = output.split("\n")
-    if lines[-1] != "":
-        return "the output does not end with a newline"
-    lines = lines[:-1]
-    if not lines or not lines[0].isdigit() or int(lines[0]) != len(lines) - 1:
-        return "the count does not match the terms"
-    bad = next((line for line in lines[1:] if len(line) < 4 or line[0] not in "+-"
-                or line[1:3] != "2^" or not line[3:].isdigit()), None)
+    words = tokens(output)
+    if not words or not re.fullmatch(r"0|[1-9][0-9]*", words[0]):
+        return "the count is missing or not a number"
+    terms = [TERM.fullmatch(w) for w in words[1:]]
+    if int(words[0]) != len(terms):
+        return f"the count {words[0]} does not match the {len(terms)} terms"
+    bad = next((w for w, t in zip(words[1:], terms) if t is None), None)
     if bad is not None:
-        return f"bad term {bad!r}"
-    signs = [line[0] for line in lines[1:]]
-    exps = [int(line[3:]) for line in lines[1:]]
+        return f"{bad!r} is not a term +2^k or -2^k"
+    exps = [int(t.group(2)) for t in terms]
+    if not exps:
+        return "no terms"
+    if exps[0] > len(s) + 1:
+        return "an exponent far above the number"
     if any(a <= b for a, b in zip(exps, exps[1:])):
         return "the exponents do not strictly fall"
-    top = exps[0] + 1 if exps else 1
-    plus, minus = ["0"] * top, ["0"] * top
-    for sign, e in zip(signs, exps):
-        (plus if sign == "+" else minus)[top - 1 - e] = "1"
-    if int("".join(plus), 2) - int("".join(minus), 2) != int(s, 2):
+    # the positive and the negative terms as bit strings: a million shifts would take minutes
+    plus, minus = bytearray(b"0" * (exps[0] + 1)), bytearray(b"0" * (exps[0] + 1))
+    for t, e in zip(terms, exps):
+        (plus if t.group(1) == "+" else minus)[exps[0] - e] = ord("1")
+    if int(plus, 2) - int(minus, 2) != int(s, 2):
         return "the terms do not add up to the number"
     if len(exps) != fewest_terms(s):
         return f"{len(exps)} terms where {fewest_terms(s)} suffice"
     return None
+
+
+def all_answers(text):
+    """Every sum with the fewest terms, for numbers of up to 14 digits: from the lowest digit, an
+    even remainder takes no term there, an odd one takes +2^k or -2^k; a branch ends when it needs
+    more terms than the fewest."""
+    s = read(Reader(text))
+    if len(s) > 14:
+        return None
+    least = fewest_terms(s)
+    found = set()
+
+    def walk(v, k, terms):
+        if v == 0:
+            if len(terms) == least:
+                found.add((str(least),) + tuple(reversed(terms)))
+            return
+        if len(terms) >= least:
+            return
+        if v % 2 == 0:
+            walk(v // 2, k + 1, terms)
+        else:
+            walk((v - 1) // 2, k + 1, terms + [f"+2^{k}"])
+            walk((v + 1) // 2, k + 1, terms + [f"-2^{k}"])
+
+    walk(int(s, 2), 0, [])
+    return found
 
 
 def generate(rng, size):
@@ -124,3 +158,8 @@ def generate(rng, size):
     weights = rng.choice([(1, 1), (3, 1), (1, 3), (5, 2)])
     body = "".join(rng.choices("10", weights=weights, k=length - 1))
     return "1" + body + rng.choice(["\n", "", "\n\n", " x\n"])
+
+
+def small_space():
+    """Every number of one to eleven binary digits."""
+    return (f"{x:b}\n" for x in range(1, 2 ** 11))

@@ -40,3 +40,8 @@ def reference(text):
         return str(sum(1 for v in range(a, b + 1) if bin(v)[2:].count("0") == 1))
     listed = [(2 ** L - 1) ^ (1 << z) for L in range(2, 63) for z in range(L - 1)]
     return str(sum(1 for v in listed if a <= v <= b))
+
+
+def small_space():
+    """Ranges inside 1 .. 60."""
+    return (f"{a} {b}\n" for a in range(1, 61) for b in range(a, 61))

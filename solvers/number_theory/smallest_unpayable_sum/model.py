@@ -7,6 +7,8 @@ first one unpaid is the answer. When all of 1..50 are paid, 1 is paid, which onl
 does, and then every sum is: -1.
 n = 2^31-1 values cannot be given to the solver as a case (a table of 2^31 values).
 """
+from itertools import permutations
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -52,3 +54,9 @@ def reference(text):
         else:
             return str(total)
     return "-1"
+
+
+def small_space():
+    """Up to three distinct values from -1 to 3."""
+    return (f"{n}\n" + " ".join(map(str, values)) + "\n"
+            for n in range(4) for values in permutations(range(-1, 4), n))

@@ -8,6 +8,8 @@ Negative counts, which the input accepts, are taken by the same rule.
 Reference: every sequence of trades from e, searched exhaustively, while the excesses are small;
 for large ones the spare pairs (e // 2 of each colour with e >= 0) against the total shortfall.
 """
+from itertools import product
+
 from model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
@@ -55,3 +57,9 @@ def reference(text):
                             seen.add(f)
                             todo.append(f)
     return "No\n"
+
+
+def small_space():
+    """Spheres held from 0 to 3 and needed from 0 to 2."""
+    return (f"{a} {b} {c} {x} {y} {z}\n" for a, b, c in product(range(4), repeat=3)
+            for x, y, z in product(range(3), repeat=3))

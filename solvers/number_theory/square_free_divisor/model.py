@@ -41,3 +41,8 @@ def reference(text):
                 n //= p
         p += 1
     return str(product * n)
+
+
+def small_space():
+    """n from 1 to 2000."""
+    return (f"{n}\n" for n in range(1, 2001))

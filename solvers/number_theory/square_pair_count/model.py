@@ -38,3 +38,8 @@ def generate(rng, size):
     n = rng.choice([n, n, n + 1, 1, 9, 14])
     m = rng.choice([m, m, m - 1, 1, 3, 28, rng.randint(1, INT_MAX)])
     return f"{min(max(n, 1), 46340)} {max(m, 1)}\n"
+
+
+def small_space():
+    """n and m from 1 to 45."""
+    return (f"{n} {m}\n" for n in range(1, 46) for m in range(1, 46))

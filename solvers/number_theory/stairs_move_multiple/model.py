@@ -40,3 +40,8 @@ def reference(text):
         return "-1\n"
     c = -(-(-(-n // 2)) // m) * m
     return f"{c}\n" if c <= n else "-1\n"
+
+
+def small_space():
+    """n and m from 1 to 45."""
+    return (f"{n} {m}\n" for n in range(1, 46) for m in range(1, 46))

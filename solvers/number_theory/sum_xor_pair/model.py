@@ -85,3 +85,8 @@ def generate(rng, size):
         b = rng.choice([a, 0, a + 1, a - 1, rng.randint(0, 200)])
         b = max(b, 0)
     return f"{a} {b}\n"
+
+
+def small_space():
+    """A and B from 0 to 44."""
+    return (f"{a} {b}\n" for a in range(45) for b in range(45))

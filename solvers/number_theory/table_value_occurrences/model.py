@@ -102,3 +102,8 @@ def reference(text):
     if x <= 0:
         return "0\n"
     return f"{sum(1 for d in divisors(x) if d <= n and x // d <= n)}\n"
+
+
+def small_space():
+    """n from -1 to 8 and x from -1 to 70."""
+    return (f"{n} {x}\n" for n in range(-1, 9) for x in range(-1, 71))

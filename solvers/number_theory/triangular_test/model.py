@@ -33,3 +33,8 @@ def generate(rng, size):
     t = rng.choice(tri)
     n = rng.choice([1, 2, 3, 4, 496, 500, t, t + 1, t - 1, rng.randint(1, N_MAX)])
     return f"{max(1, min(N_MAX, n))}\n"
+
+
+def small_space():
+    """n from 1 to 2000."""
+    return (f"{n}\n" for n in range(1, 2001))

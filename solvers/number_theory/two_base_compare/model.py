@@ -5,6 +5,8 @@ Reference: both values by Horner's rule in unbounded integers, then compared.
 A digit count of 2^63-1 cannot be given as a case: that many digits (leading zeros) is far beyond
 any input.
 """
+from itertools import product
+
 from model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
@@ -67,3 +69,10 @@ def generate(rng, size):
 def reference(text):
     x, y = read(Reader(text))
     return "<" if x < y else ">" if x > y else "="
+
+
+def small_space():
+    """Numbers of one or two digits in base 2 or 3, and a number of no digits."""
+    numbers = [f"{n} {base}\n" + " ".join(map(str, digits)) + "\n" for base in (2, 3)
+               for n in range(3) for digits in product(range(base), repeat=n)]
+    return (x + y for x in numbers for y in numbers)

@@ -4,7 +4,9 @@ Reference: for c up to 3000, try every x and y. For larger c, a different exact 
 solver's: with g = gcd(a, b), c must be a multiple of g; the smallest x >= 0 that makes c - a*x
 a multiple of b is (c/g) * (a/g)^-1 mod (b/g), and c is made exactly when a*x <= c for it.
 """
+from itertools import product
 from math import gcd
+
 from model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
@@ -60,3 +62,8 @@ def generate(rng, size):
     else:
         c = rng.choice([a, b, a + b, 1])
     return f"{a} {b} {max(1, c)}\n"
+
+
+def small_space():
+    """a, b and c from 1 to 12."""
+    return (f"{a} {b} {c}\n" for a, b, c in product(range(1, 13), repeat=3))

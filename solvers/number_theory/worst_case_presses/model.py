@@ -30,3 +30,8 @@ def generate(rng, size):
     if size == "max":
         return f"{rng.choice([INT_MAX, 3810779, 3810778, rng.randint(1, INT_MAX)])}\n"
     return f"{rng.choice([1, 2, 3, 4, 5, rng.randint(1, 100), rng.randint(1, 10 ** 5), 3810778, 3810779, 3810780, rng.randint(1, INT_MAX), 2097152, 2642245])}\n"
+
+
+def small_space():
+    """n from 1 to 2000."""
+    return (f"{n}\n" for n in range(1, 2001))

@@ -41,3 +41,8 @@ def generate(rng, size):
     if rng.random() < 0.15:
         a, b = rng.choice([(101, 102), (105, 106), (10 ** 9, 10 ** 9), (1, 1), (5, 5), (1, 9)])
     return f"{a} {b}\n"
+
+
+def small_space():
+    """a and b from 1 to 45."""
+    return (f"{a} {b}\n" for a in range(1, 46) for b in range(1, 46))
