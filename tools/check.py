@@ -107,7 +107,13 @@ def space_inputs(name, model, seed, cap):
     return [Instance("space", what, text) for text in listed], what
 
 
-def limit_inputs(name, model, seed, samples):
+def unbounded(table):
+    """Where the task's work grows without bound with a value (the case table says so), the
+    values the kit sets stay within -10^6..10^6."""
+    return 10 ** 6 if "unbounded" in table.get("robustness", {}) else None
+
+
+def limit_inputs(name, model, seed, samples, cap=None):
     """Every named limit at its minimum, its maximum and one value inside, in generated instances;
     a variant that validate refuses (a count whose elements no longer match) is left out."""
     out = []
@@ -116,9 +122,13 @@ def limit_inputs(name, model, seed, samples):
         text = model.generate(rng, "small")
         for span in stress.value_spans(model, text):
             if span.kind == "int" and span.lo is not None and span.hi is not None:
-                tries = [(span.lo, "its minimum"), (span.hi, "its maximum"),
-                         (rng.randint(span.lo, span.hi), "inside")]
+                inside = (span.lo, span.hi) if cap is None else \
+                    (max(span.lo, -cap), min(span.hi, cap))
+                tries = [(span.lo, "its minimum"), (span.hi, "its maximum")] + \
+                    ([(rng.randint(*inside), "inside")] if inside[0] <= inside[1] else [])
                 for value, where in tries:
+                    if cap is not None and abs(value) > cap:
+                        continue
                     out.append(Instance("limits", f"{span.name} = {value} ({where})",
                                         stress.with_value(text, span, str(value))))
             elif span.kind in ("word", "line") and span.alphabet and span.hi is not None \
@@ -131,12 +141,12 @@ def limit_inputs(name, model, seed, samples):
     return [i for i in out if model.validate(i.text) is None and quick(i.text)]
 
 
-def random_inputs(name, model, seed, count):
+def random_inputs(name, model, seed, count, cap=None):
     out = []
     for number in range(count):
         rng = stress.instance_rng(seed, name, "small", number)
         text = model.generate(rng, "small")
-        drawn = stress.uniform_variant(model, text, rng) if number % 2 else text
+        drawn = stress.uniform_variant(model, text, rng, cap) if number % 2 else text
         if drawn != text and getattr(model, "quick", lambda text: True)(drawn):
             out.append(Instance("random", "values drawn uniformly over their ranges", drawn))
         else:
@@ -154,8 +164,8 @@ def plan(name, model, table, seed, budget):
     """The instances of a run, in order, without repeats; and the small space's description."""
     space, what = space_inputs(name, model, seed, budget["space"])
     groups = [case_inputs(model, table, budget["cases"]), space,
-              limit_inputs(name, model, seed, budget["limit_samples"]),
-              random_inputs(name, model, seed, budget["random"]),
+              limit_inputs(name, model, seed, budget["limit_samples"], unbounded(table)),
+              random_inputs(name, model, seed, budget["random"], unbounded(table)),
               max_inputs(name, model, seed, budget["max"])]
     seen, out = set(), []
     for instance in itertools.chain(*groups):

@@ -475,9 +475,10 @@ def with_value(text, span, value):
     return text[:span.start] + value + text[span.end:]
 
 
-def uniform_variant(model, text, rng):
-    """text with each bounded integer redrawn uniformly over its range, one at a time, where the
-    instance stays valid (a count cannot change without its elements, so it keeps its value)."""
+def uniform_variant(model, text, rng, cap=None):
+    """text with each bounded integer redrawn uniformly over its range (within -cap..cap where the
+    task's work grows without bound with a value), one at a time, where the instance stays valid
+    (a count cannot change without its elements, so it keeps its value)."""
     count = len(value_spans(model, text))
     for index in rng.sample(range(count), min(count, 60)):
         spans = value_spans(model, text)
@@ -486,7 +487,10 @@ def uniform_variant(model, text, rng):
         span = spans[index]
         if span.kind != "int" or span.lo is None or span.hi is None:
             continue
-        candidate = with_value(text, span, str(rng.randint(span.lo, span.hi)))
+        lo, hi = (span.lo, span.hi) if cap is None else (max(span.lo, -cap), min(span.hi, cap))
+        if lo > hi:
+            continue
+        candidate = with_value(text, span, str(rng.randint(lo, hi)))
         if model.validate(candidate) is None:
             text = candidate
     return text
@@ -629,7 +633,8 @@ def stress_one(name, where, args):
     for size, number in plan:
         rng = instance_rng(args.seed, name, size, number)
         if size == "uniform":
-            text = uniform_variant(model, model.generate(rng, "small"), rng)
+            text = uniform_variant(model, model.generate(rng, "small"), rng,
+                                   10 ** 6 if unbounded else None)
             if not getattr(model, "quick", lambda text: True)(text):
                 continue
         else:
