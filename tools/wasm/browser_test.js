@@ -360,7 +360,9 @@ async function main() {
     await evaluate(`document.querySelector('nav .jumps a[href="${jumpHref}"]').click()`);
     await until(`document.activeElement && document.activeElement.id === 'subsystem-${jumpHref.replace("#list/", "")}'`,
       "focus on the subsystem's heading");
-    check(true, "a jump link moves focus to its subsystem's heading");
+    await sleep(300);
+    const jumped = await evaluate(`(() => { const r = document.activeElement.getBoundingClientRect(); return [r.top, r.bottom, innerHeight]; })()`);
+    check(jumped[0] > -2 && jumped[1] <= jumped[2], "a jump link moves focus to its subsystem's heading, in sight", jumped);
     check(await evaluate("document.getElementById('results').getAttribute('aria-live') === null && document.getElementById('found').getAttribute('aria-live') === null"),
       "the result list is not a live region");
     // Underscores stay visible: the underline of a name runs below the underscore's ink.

@@ -104,7 +104,7 @@ def listing(solvers):
     for subsystem, entries in groups.items():
         out.append(f'<h2 id="subsystem-{subsystem}" tabindex="-1">'
                    f"{html.escape(subsystem_label(subsystem))} ({len(entries)})</h2>")
-        out.append(f'<ul class="solvers" data-subsystem="{subsystem}">')
+        out.append(f'<ul class="solvers" data-subsystem="{subsystem}" style="--rows:{len(entries)}">')
         out.extend(f'<li><a href="#{e["name"]}">{e["name"]}</a> \u2014 {html.escape(e["title"])}</li>'
                    for e in entries)
         out.append("</ul>")
