@@ -37,7 +37,6 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-TEXT = (".html", ".js", ".json", ".css", ".txt", ".svg")
 
 
 def write(dst, data):

@@ -76,17 +76,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.answer(body=True)
 
     def locate(self, path):
-        """The file that a URL path names inside the root (a folder's index.html), or None."""
+        """The file that a URL path names inside the root (a folder's index.html), or None; a
+        folder named without its final slash is the string "folder"."""
         parts = [p for p in urllib.parse.unquote(path).split("/") if p not in ("", ".")]
         if any(p == ".." or "\\" in p or "\0" in p for p in parts):
             return None
         file = os.path.join(self.root, *parts)
         if os.path.isdir(file):
+            if not path.endswith("/"):
+                return "folder"
             file = os.path.join(file, "index.html")
+        return file if self.inside(file) else None
+
+    def inside(self, file):
+        """Whether file is a file that lies in the root, links followed."""
         real = os.path.realpath(file)
-        if not (real == self.root or real.startswith(self.root + os.sep)) or not os.path.isfile(real):
-            return None
-        return file
+        return real.startswith(self.root + os.sep) and os.path.isfile(real)
 
     def answer(self, body):
         url = urllib.parse.urlsplit(self.path)
@@ -94,15 +99,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if file is None:
             self.send_error(404, "Not found")
             return
+        if file == "folder":   # its page's relative addresses need the slash
+            self.send_response(301)
+            self.send_header("Location", url.path + "/" + ("?" + url.query if url.query else ""))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
         kind = TYPES.get(os.path.splitext(file)[1], "application/octet-stream")
         sent, coding = file, None
         if not file.endswith((".gz", ".br")):
             codings = accepted(self.headers.get("Accept-Encoding"))
             for suffix, name in ENCODINGS:
-                if name in codings and os.path.isfile(file + suffix):
+                if name in codings and self.inside(file + suffix):
                     sent, coding = file + suffix, name
                     break
-        compressible = any(os.path.isfile(file + suffix) for suffix, _ in ENCODINGS)
+        compressible = any(self.inside(file + suffix) for suffix, _ in ENCODINGS)
         stat = os.stat(sent)
         # The entity tag names the form sent, so that a cache never mixes the forms up.
         etag = '"%x-%x%s"' % (stat.st_mtime_ns, stat.st_size, "-" + coding if coding else "")

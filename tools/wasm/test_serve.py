@@ -6,7 +6,7 @@ Usage: test_serve.py   (registered in CTest as `serve` in the wasm preset)
 Each file of the made site says which form of it was sent, so that every case can check the
 choice: the brotli or gzip form by Accept-Encoding (with q-values), the plain one otherwise;
 Content-Encoding, Vary, Content-Type and Cache-Control (a year for a request with the site's
-version, revalidation otherwise); 304 for a known entity tag; HEAD; a folder's index.html; 404
+version, revalidation otherwise); 304 for a known entity tag; HEAD; a folder's index.html (and the redirect to its slash); 404
 for missing files and for every way out of the folder (.., encoded .., a link pointing outside);
 two requests on one connection; the refusal of a folder without index.html.
 """
@@ -101,6 +101,8 @@ def main():
                 check(headers.get("content-length") == str(len(body)), what + ": Content-Length", headers.get("content-length"))
                 compressible = not path.startswith(("/bin/", "/docs/"))
                 check(("accept-encoding" in headers.get("vary", "").lower()) == compressible, what + ": Vary", headers.get("vary"))
+            status, headers, _ = request("/docs?x=1")
+            check(status == 301 and headers.get("location") == "/docs/?x=1", "a folder without its slash is sent to it", (status, headers))
             kinds = {"/": "text/html", "/app.js": "text/javascript", "/bin/half_product.wasm.gz": "application/gzip"}
             for path, kind in kinds.items():
                 check(request(path)[1].get("content-type", "").startswith(kind), f"{path}: Content-Type {kind}")
