@@ -187,6 +187,19 @@ async function main() {
     fs.writeFileSync(path.join(shotDir, name + ".png"), Buffer.from(shot.data, "base64"));
   };
   try {
+    // ---------------------------------------------------------------- weight
+    // The site at most 8 MB, all the page may fetch but the modules at most 150 KB with gzip,
+    // each module at most 20 KB (cone_surface_path, the one exception, at most 26 KB).
+    const files = (dir) => fs.readdirSync(dir, { withFileTypes: true })
+      .flatMap((d) => d.isDirectory() ? files(path.join(dir, d.name)) : [path.join(dir, d.name)]);
+    const size = (file) => fs.statSync(file).size;
+    const site = files(root).reduce((sum, f) => sum + size(f), 0);
+    check(site <= 8e6, "the whole site is at most 8 MB", site);
+    const pageBytes = ["index.html", "search.js", "search.json", "worker.js", "sw.js"].reduce((sum, f) => sum + size(path.join(root, f + ".gz")), 0);
+    check(pageBytes <= 150e3, "the page, its scripts and the search index are at most 150 KB with gzip", pageBytes);
+    const heavy = index.filter((e) => size(path.join(root, "bin", e.name + ".wasm.gz")) > (e.name === "cone_surface_path" ? 26e3 : 20e3));
+    check(heavy.length === 0, "every module is at most 20 KB compressed (cone_surface_path 26 KB)", heavy.map((e) => e.name));
+
     // ---------------------------------------------------------------- first visits
     const delivered = await (await fetch(base)).text();
     check(index.every((e) => delivered.includes(`<a href="#${e.name}">${e.name}</a>`)),
