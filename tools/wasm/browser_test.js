@@ -404,6 +404,7 @@ async function main() {
     const status = await evaluate("document.getElementById('search-status').textContent");
     const count = await evaluate("document.querySelectorAll('#results li').length");
     check(/^\d+ solvers match/.test(status) && count > 1, "the status line says how many solvers match", status);
+    await screenshot("search-desktop-light");
     check(await evaluate("document.getElementById('search-status').getAttribute('role')") === "status",
       "the status line is the announced status");
     const links = await evaluate("[...document.querySelectorAll('#results a')].map((a) => a.textContent)");
@@ -438,6 +439,7 @@ async function main() {
     check(/No solver named/.test(await evaluate("document.getElementById('missing-title').textContent")),
       "an unknown address says that no such solver exists");
     check(closest[0] === "half_product" && closest.length >= 3, "the closest names come first", closest);
+    await screenshot("missing-desktop-light");
     check(await active() === "missing-title", "focus is on that page's heading", await active());
     await page.send("Page.navigate", { url: base + "#no_such_solver" });
     await until("document.getElementById('missing-title').textContent.includes('no_such_solver')", "another missing solver");

@@ -239,12 +239,12 @@ function showMissing(name) {
   const fill = () => {
     if (mine !== viewToken) return;
     $("closest").replaceChildren(...closest(name).map(link));
-    $("closest-note").textContent = "";
+    $("closest-title").textContent = "The closest names";
     $("missing").removeAttribute("aria-busy");
   };
   if (search) return fill();
   $("closest").replaceChildren();
-  $("closest-note").textContent = "Looking for the closest names\u2026";
+  $("closest-title").textContent = "Looking for the closest names\u2026";
   $("missing").setAttribute("aria-busy", "true");
   loadSearch().then(fill, fill);
 }
