@@ -41,6 +41,10 @@ for (const ul of document.querySelectorAll("#list ul.solvers")) {
 let current = null;   // the solver entry shown and ready to run, or null
 let viewToken = 0;    // counts views shown: a load that returns after its view has gone is dropped
 let lastRun = null;   // {name, stdout bytes} of the last finished run, for copy and download
+// Whether a view that opens moves focus to its heading: not for the view the page opens with
+// (focus then starts at the top of the page, as on any page, and the first paint needs no
+// layout forced from the script), for every one after it.
+let moveFocus = false;
 
 // ------------------------------------------------------------------ fetching
 
@@ -235,7 +239,7 @@ function showMissing(name) {
   const mine = viewToken;
   $("missing-title").textContent = "No solver named \u201c" + name + "\u201d";
   describe("No such solver", "There is no solver named \u201c" + name + "\u201d; the closest names.");
-  $("missing-title").focus();
+  if (moveFocus) $("missing-title").focus();
   const fill = () => {
     if (mine !== viewToken) return;
     $("closest").replaceChildren(...closest(name).map(link));
@@ -276,10 +280,10 @@ function openSolver(name, input) {
   $("name").textContent = name;
   describe(info.title, capital(info.title) + ": a solver of the suite, run in the browser.");
   clearResult();
-  prepareWorker();
   loadModule(name).catch(() => {});
+  setTimeout(() => { if (mine === viewToken) prepareWorker(); });
   remember(name);
-  $("heading").focus();
+  if (moveFocus) $("heading").focus();
   const entry = entries.get(name);
   if (entry && entry.value) return fill(entry.value, input);
   article.dataset.state = "loading";
@@ -311,7 +315,7 @@ function fill(entry, input) {
   describe(entry.title, capital(entry.summary));
   $("solver").dataset.state = "ready";
   $("solver").removeAttribute("aria-busy");
-  if (input !== null) run();
+  if (input !== null) run(true);
 }
 
 function clearResult() {
@@ -394,10 +398,13 @@ function prepareWorker() {
   if (!spare || spare.dead) spare = startWorker();
 }
 
-function run() {
+// Runs the solver on the input in the box. A run that the address asked for (auto) leaves focus
+// where it is; one asked for by Run or Ctrl+Enter moves it to Stop, and back to Run at the end,
+// unless the user has put it elsewhere.
+function run(auto = false) {
   if (!current) return;
   const entry = current, input = $("input").value;
-  const focusWasOnButtons = [document.body, $("run"), $("stop"), null].includes(document.activeElement);
+  const focusWasOnButtons = !auto && [document.body, $("run"), $("stop"), null].includes(document.activeElement);
   stop();
   clearResult();
   // The address follows the run, so that it can be copied from the address bar as well.
@@ -414,7 +421,7 @@ function run() {
     $("status").className = className || "";
     prepareWorker();
     // Focus returns to Run unless the user has moved it elsewhere (into the input, say).
-    if ([document.body, $("stop"), null].includes(document.activeElement)) $("run").focus();
+    if (!auto && [document.body, $("stop"), null].includes(document.activeElement)) $("run").focus();
   };
   loadModule(entry.name).then((bytes) => {
     if (mine !== runToken) return;
@@ -582,7 +589,7 @@ function main() {
   $("search").addEventListener("focus", () => loadSearch().catch(() => {}));
   $("search").addEventListener("keydown", onSearchKey);
   $("found").addEventListener("keydown", onResultsKey);
-  $("run").addEventListener("click", run);
+  $("run").addEventListener("click", () => run());
   $("stop").addEventListener("click", () => stop());
   $("example").addEventListener("click", () => {
     if (current && current.example) $("input").value = current.example.input;
@@ -604,6 +611,7 @@ function main() {
   });
   window.addEventListener("hashchange", route);
   route();
+  moveFocus = true;
   // Once the page has loaded and the first view's files have arrived: the search, unless a
   // solver's page is all that was asked for, and the service worker.
   window.addEventListener("load", () => {
