@@ -2,7 +2,7 @@
 // (tools/wasm/serve.py) on the loopback address, starts headless Chromium, and through the
 // DevTools protocol uses the page as a person would:
 //   - first visits (each in a browser context of its own, nothing kept): the home page's list
-//     is in the page as delivered and the search index comes only after the load; a solver's
+//     is in the page as delivered and the search index comes only when the box is used; a solver's
 //     page fetches its entry, module and worker, nothing of the search; every file comes
 //     compressed, with a long cache lifetime where it carries the site's version; no request
 //     fails (a favicon is in the page) and nothing is logged as an error; each page has a meta
@@ -209,13 +209,16 @@ async function main() {
       const { page, record, tools } = await firstVisit(connection);
       await page.send("Page.navigate", { url: base });
       await tools.until("document.querySelectorAll('#list ul.solvers li').length > 0", "the solver list");
-      await tools.until("typeof SolverSearch !== 'undefined'", "the search, after the load");
+      await tools.until("document.readyState === 'complete'", "the load");
+      await tools.until("navigator.serviceWorker.controller !== null", "the service worker, after the load");
+      const early = record.requests.map((r) => r.url);
+      check(early.length === 1 && early[0] === base, "the home page needs no file but itself, and fetches nothing for the search until it is used", early);
+      await tools.evaluate("document.getElementById('search').focus()");
+      await tools.until("typeof SolverSearch !== 'undefined'", "the search, once the box has focus");
       await sleep(300);
       const search = record.requests.find((r) => r.url.includes("search.json"));
       check(search && record.loadedAt !== null && search.at >= record.loadedAt,
-        "the home page fetches the search index only once it has loaded", [search, record.loadedAt]);
-      const early = record.requests.filter((r) => record.loadedAt === null || r.at < record.loadedAt).map((r) => r.url);
-      check(early.length === 1 && early[0] === base, "the home page needs no file but itself for its load", early);
+        "the search index comes when the search box is first used", [search, record.loadedAt]);
       check(record.responses.every((r) => r.status < 400) && record.failures.length === 0,
         "no request of the home page fails (no favicon 404)", [record.responses.map((r) => r.status + " " + r.url), record.failures]);
       check(!record.requests.some((r) => /favicon/.test(r.url)), "no request for a favicon file");

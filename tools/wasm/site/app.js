@@ -15,9 +15,10 @@
 //
 // What a view needs is fetched when it is shown, with the site's version in the query (so that a
 // server may let browsers keep it): a solver's entry (s/NAME.json) and module
-// (bin/NAME.wasm.gz) when its page opens, the search (search.js and its index search.json) once
-// the page has loaded or the search box is used. Until it has arrived the view says what it is
-// waiting for, in a line that keeps its place, so that nothing moves.
+// (bin/NAME.wasm.gz) when its page opens, the search (search.js and its index search.json) when
+// the search box is first used, from the service worker's cache once it has kept it. Until it has
+// arrived the view says what it is waiting for, in a line that keeps its place, so that nothing
+// moves.
 "use strict";
 const VERSION = "@VERSION@";
 const $ = (id) => document.getElementById(id);
@@ -114,7 +115,7 @@ const subsystemId = (subsystem) => "subsystem-" + subsystem;
 
 // Ranking is search.js (SolverSearch), the same method as `solve find`: the index of terms and
 // weights is search.json, with the solvers' names in its order. Both load once, when first
-// needed or when the page has nothing else to do.
+// needed.
 let search = null;        // {index, ordered entries} once loaded
 let searchLoad = null;    // the load under way
 let searchRun = 0;
@@ -586,7 +587,9 @@ function main() {
     stop();
     showResults();
   });
-  $("search").addEventListener("focus", () => loadSearch().catch(() => {}));
+  // The search loads when the box is first used (or pointed at); the service worker, once
+  // registered, keeps it beforehand, off the page's thread.
+  for (const event of ["focus", "pointerenter"]) $("search").addEventListener(event, () => loadSearch().catch(() => {}));
   $("search").addEventListener("keydown", onSearchKey);
   $("found").addEventListener("keydown", onResultsKey);
   $("run").addEventListener("click", () => run());
@@ -612,13 +615,9 @@ function main() {
   window.addEventListener("hashchange", route);
   route();
   moveFocus = true;
-  // Once the page has loaded and the first view's files have arrived: the search, unless a
-  // solver's page is all that was asked for, and the service worker.
+  // The service worker, once the page has loaded and the first view's files have arrived.
   window.addEventListener("load", () => {
-    Promise.allSettled([...entries.values(), ...modules.values()]).then(() => idle(() => {
-      if (root.dataset.view !== "solver") loadSearch().catch(() => {});
-      registerServiceWorker();
-    }));
+    Promise.allSettled([...entries.values(), ...modules.values()]).then(() => idle(registerServiceWorker));
   });
 }
 main();
