@@ -1,39 +1,104 @@
-// The page: a search over the solver index (solvers.json, generated with the catalogue), a page
-// per solver with what it answers, its input and limits, its output, an example, and a box to
-// run it on any input in a worker (worker.js), showing the output exactly.
+// The page: the list of every solver (in the page itself, written by make_site.py), a search
+// over the solver index, a page per solver with what it answers, its input and limits, its
+// output, an example, and a box to run it on any input in a worker (worker.js), showing the
+// output exactly. make_site.py puts this script at the end of the page and the site's version
+// in place of @VERSION@.
 //
 // Addresses (the fragment only, so nothing about a run is ever sent to a server):
 //   #                   the list of every solver, by subsystem
 //   #list/SUBSYSTEM     the same list, at that subsystem's heading
+//   #search?q=QUERY     the search results for QUERY (the box follows the address)
 //   #NAME               a solver's page, its example in the input box
 //   #NAME?in=INPUT      a solver's page with that input (percent-encoded), run at once: a copied
 //                       link reproduces the run
 // Anything else is a solver that does not exist: the page says so and offers the closest names.
+//
+// What a view needs is fetched when it is shown, with the site's version in the query (so that a
+// server may let browsers keep it): a solver's entry (s/NAME.json) and module
+// (bin/NAME.wasm.gz) when its page opens, the search (search.js and its index search.json) when
+// the search box is first used, from the service worker's cache once it has kept it. Until it has
+// arrived the view says what it is waiting for, in a line that keeps its place, so that nothing
+// moves.
 "use strict";
+const VERSION = "@VERSION@";
 const $ = (id) => document.getElementById(id);
-let solvers = [];
-let worker = null;
-let current = null;   // the solver entry shown, or null
-let lastRun = null;   // {name, stdout bytes} of the last finished run, for copy and download
+const root = document.documentElement;
+const description = document.querySelector('meta[name="description"]');
+const HOME_DESCRIPTION = description.content;
 
 const SHOWN_RESULTS = 25;
 const SHOWN_OUTPUT = 1 << 20;  // bytes of output shown on the page; the download has all of it
 const LINK_INPUT = 1 << 16;    // the longest encoded input an address carries (browsers cap addresses)
 
-// ------------------------------------------------------------------ search
-
-// Ranking is search.js (SolverSearch), the same method as `solve find`: the index of terms and
-// weights comes with solvers.json, and both front ends only normalise the query the same way.
-let searchIndex = null;
-
-// The entries matching the query text, best first (none for a query without words).
-function rank(entries, text) {
-  return SolverSearch.find(searchIndex, entries, text) || [];
+// Every solver's name, title and subsystem, read from the list in the page, in its order.
+const catalogue = new Map();
+for (const ul of document.querySelectorAll("#list ul.solvers")) {
+  for (const a of ul.querySelectorAll("a")) {
+    const name = a.textContent;
+    catalogue.set(name, { name, title: a.parentElement.textContent.slice(name.length + 3), subsystem: ul.dataset.subsystem });
+  }
 }
 
-const hasWords = (text) => SolverSearch.tokens(text).length > 0;
+let current = null;   // the solver entry shown and ready to run, or null
+let viewToken = 0;    // counts views shown: a load that returns after its view has gone is dropped
+let lastRun = null;   // {name, stdout bytes} of the last finished run, for copy and download
+// Whether a view that opens moves focus to its heading: not for the view the page opens with
+// (focus then starts at the top of the page, as on any page, and the first paint needs no
+// layout forced from the script), for every one after it.
+let moveFocus = false;
 
-// ------------------------------------------------------------------ the list and the search
+// ------------------------------------------------------------------ fetching
+
+// A failed load: `offline` when nothing came back at all (no connection, the server gone).
+class LoadFailure extends Error {
+  constructor(message, offline) { super(message); this.offline = offline; }
+}
+
+const versioned = (path) => path + "?v=" + VERSION;
+
+async function get(path, as) {
+  let response;
+  try {
+    response = await fetch(versioned(path));
+  } catch (e) {
+    throw new LoadFailure(e.message, true);
+  }
+  if (!response.ok) throw new LoadFailure("the site answered HTTP " + response.status, false);
+  return response[as]();
+}
+
+// One load per key at a time and kept once done; a failed one is tried again next time.
+function once(map, key, load) {
+  if (!map.has(key)) {
+    const promise = load();
+    map.set(key, promise);
+    promise.then((value) => { promise.value = value; }, () => map.delete(key));
+  }
+  return map.get(key);
+}
+const entries = new Map(), modules = new Map();
+const loadEntry = (name) => once(entries, name, () => get("s/" + name + ".json", "json"));
+const loadModule = (name) => once(modules, name, () => get("bin/" + name + ".wasm.gz", "arrayBuffer"));
+
+// What a reader is told when a solver could not be loaded.
+function failureText(name, e) {
+  if (e.offline || navigator.onLine === false)
+    return "There is no connection to the site, and " + name + " is not stored on this device yet. " +
+      "A solver is stored for offline use once its page has been opened while online: open this one " +
+      "again when you are back online.";
+  return name + " could not be loaded: " + e.message + ".";
+}
+
+// ------------------------------------------------------------------ views
+
+function setView(view) {
+  root.dataset.view = view;
+}
+
+function describe(title, text) {
+  document.title = title ? title + " \u2014 Solver suite" : "Solver suite";
+  description.content = text || HOME_DESCRIPTION;
+}
 
 function link(entry) {
   const li = document.createElement("li");
@@ -45,78 +110,75 @@ function link(entry) {
 }
 
 const subsystemId = (subsystem) => "subsystem-" + subsystem;
-const subsystemLabel = (subsystem) => subsystem.replace(/_/g, " ");
 
-function showOnly(id) {
-  for (const section of ["list", "missing", "solver"]) $(section).hidden = section !== id;
+// ------------------------------------------------------------------ search
+
+// Ranking is search.js (SolverSearch), the same method as `solve find`: the index of terms and
+// weights is search.json, with the solvers' names in its order. Both load once, when first
+// needed.
+let search = null;        // {index, ordered entries} once loaded
+let searchLoad = null;    // the load under way
+let searchRun = 0;
+
+function loadSearch() {
+  if (search) return Promise.resolve(search);
+  if (!searchLoad) {
+    const script = typeof SolverSearch !== "undefined" ? Promise.resolve() : new Promise((resolve, reject) => {
+      const tag = document.createElement("script");
+      tag.src = versioned("search.js");
+      tag.onload = resolve;
+      tag.onerror = () => { tag.remove(); reject(new LoadFailure("search.js could not be loaded", true)); };
+      document.head.append(tag);
+    });
+    searchLoad = Promise.all([script, get("search.json", "json")]).then(([, index]) => {
+      search = { index, ordered: index.names.map((name) => catalogue.get(name)) };
+      return search;
+    });
+    searchLoad.catch(() => { searchLoad = null; });
+  }
+  return searchLoad;
 }
 
-// The whole list by subsystem, with jump links to each subsystem and its count.
-function showHome() {
-  showOnly("list");
-  const list = $("list");
-  list.replaceChildren();
-  const title = document.createElement("h1");
-  title.textContent = solvers.length + " solvers";
-  const intro = document.createElement("p");
-  intro.textContent = "Search above, or pick one below; each runs here on the input you give it, " +
-    "exactly as the program does on the command line.";
-  const groups = new Map();
-  for (const e of solvers) {
-    if (!groups.has(e.subsystem)) groups.set(e.subsystem, []);
-    groups.get(e.subsystem).push(e);
-  }
-  const nav = document.createElement("nav");
-  nav.setAttribute("aria-label", "Subsystems");
-  const jumps = document.createElement("ul");
-  jumps.className = "jumps";
-  for (const [subsystem, entries] of groups) {
-    const li = document.createElement("li");
-    const a = document.createElement("a");
-    a.href = "#list/" + subsystem;
-    a.textContent = subsystemLabel(subsystem) + " (" + entries.length + ")";
-    li.append(a);
-    jumps.append(li);
-  }
-  nav.append(jumps);
-  list.append(title, intro, nav);
-  for (const [subsystem, entries] of groups) {
-    const h = document.createElement("h2");
-    h.id = subsystemId(subsystem);
-    h.tabIndex = -1;
-    h.textContent = subsystemLabel(subsystem) + " (" + entries.length + ")";
-    const ul = document.createElement("ul");
-    ul.className = "solvers";
-    entries.forEach((e) => ul.append(link(e)));
-    list.append(h, ul);
-  }
+const hasWords = (text) => /[a-z0-9]/.test(text.toLowerCase());
+
+function searchFailure(e) {
+  return e.offline || navigator.onLine === false
+    ? "There is no connection to the site, and the search is not stored on this device yet: it is once the page has been opened while online."
+    : "The search could not be loaded: " + e.message + ".";
 }
 
 // The search results for the box's text (at most SHOWN_RESULTS), or the home list when the box
-// is empty. Only the short status line is announced, not the list.
+// has no words. Only the short status line is announced, not the list.
 function showResults() {
   const text = $("search").value;
+  const mine = ++searchRun;
   if (!hasWords(text)) {
     $("search-status").textContent = "";
-    showHome();
+    setView("home");
+    describe();
     return;
   }
-  showOnly("list");
-  const ranked = rank(solvers, text);
-  const shown = ranked.slice(0, SHOWN_RESULTS);
-  const list = $("list");
-  list.replaceChildren(Object.assign(document.createElement("h1"), { textContent: "Search results" }));
-  if (shown.length) {
-    const ul = document.createElement("ul");
-    ul.id = "results";
-    ul.className = "solvers";
-    ul.setAttribute("aria-label", "Search results");
-    shown.forEach((e) => ul.append(link(e)));
-    list.append(ul);
-  } else {
-    list.append(Object.assign(document.createElement("p"), { textContent: "No solver matches; try other words." }));
+  setView("search");
+  describe("Search results");
+  const found = $("found");
+  if (!search) {
+    found.setAttribute("aria-busy", "true");
+    $("found-note").textContent = $("search-status").textContent = "Loading the search\u2026";
+    $("results").replaceChildren();
+    loadSearch().then(() => { if (mine === searchRun) showResults(); }, (e) => {
+      if (mine !== searchRun) return;
+      found.removeAttribute("aria-busy");
+      $("found-note").textContent = $("search-status").textContent = searchFailure(e);
+    });
+    return;
   }
-  $("search-status").textContent = ranked.length === 0 ? "No solver matches"
+  const ranked = SolverSearch.find(search.index, search.ordered, text) || [];
+  const shown = ranked.slice(0, SHOWN_RESULTS);
+  $("results").replaceChildren(...shown.map(link));
+  found.removeAttribute("aria-busy");
+  found.dataset.query = text;
+  $("found-note").textContent = $("search-status").textContent = ranked.length === 0
+    ? "No solver matches; try other words."
     : (ranked.length === 1 ? "1 solver matches" : ranked.length + " solvers match") +
       (ranked.length > shown.length ? ", the first " + shown.length + " shown" : "");
 }
@@ -125,7 +187,7 @@ const resultLinks = () => [...document.querySelectorAll("#results a")];
 
 function onSearchKey(event) {
   const links = resultLinks();
-  if (event.key === "Enter" && links.length) {
+  if (event.key === "Enter" && links.length && root.dataset.view === "search") {
     event.preventDefault();
     links[0].click();
   } else if (event.key === "ArrowDown" && links.length) {
@@ -165,20 +227,31 @@ function distance(a, b) {
 }
 
 // The closest names: the three nearest by edit distance, then the search's first two for the
-// name's words, then the next nearest.
+// name's words (when the search could be loaded), then the next nearest.
 function closest(name) {
-  const byDistance = solvers.map((e) => [distance(name.toLowerCase(), e.name), e])
+  const byDistance = [...catalogue.values()].map((e) => [distance(name.toLowerCase(), e.name), e])
     .sort((a, b) => a[0] - b[0] || a[1].name.localeCompare(b[1].name)).map(([, e]) => e);
-  const picked = [...byDistance.slice(0, 3), ...rank(solvers, name.replace(/_/g, " ")).slice(0, 2), ...byDistance];
-  return [...new Set(picked)].slice(0, 5);
+  const found = search ? SolverSearch.find(search.index, search.ordered, name.replace(/_/g, " ")) || [] : [];
+  return [...new Set([...byDistance.slice(0, 3), ...found.slice(0, 2), ...byDistance])].slice(0, 5);
 }
 
 function showMissing(name) {
-  showOnly("missing");
+  setView("missing");
+  const mine = viewToken;
   $("missing-title").textContent = "No solver named \u201c" + name + "\u201d";
-  $("closest").replaceChildren(...closest(name).map(link));
-  document.title = "No such solver \u2014 Solver suite";
-  $("missing-title").focus();
+  describe("No such solver", "There is no solver named \u201c" + name + "\u201d; the closest names.");
+  if (moveFocus) $("missing-title").focus();
+  const fill = () => {
+    if (mine !== viewToken) return;
+    $("closest").replaceChildren(...closest(name).map(link));
+    $("closest-title").textContent = "The closest names";
+    $("missing").removeAttribute("aria-busy");
+  };
+  if (search) return fill();
+  $("closest").replaceChildren();
+  $("closest-title").textContent = "Looking for the closest names\u2026";
+  $("missing").setAttribute("aria-busy", "true");
+  loadSearch().then(fill, fill);
 }
 
 // ------------------------------------------------------------------ one solver
@@ -194,13 +267,42 @@ function facts(dl, rows) {
   }
 }
 
-function showSolver(entry, input) {
-  stop();
-  showOnly("solver");
+const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
+
+// Opens a solver's page: its heading at once, the rest once its entry is there (the page says
+// it is loading until then). Its module is fetched at the same time, so that a first run seldom
+// waits for it, and a worker is started for that run.
+function openSolver(name, input) {
+  setView("solver");
+  const mine = viewToken;
+  const info = catalogue.get(name);
+  const article = $("solver");
+  $("title").textContent = info.title;
+  $("name").textContent = name;
+  describe(info.title, capital(info.title) + ": a solver of the suite, run in the browser.");
+  clearResult();
+  loadModule(name).catch(() => {});
+  setTimeout(() => { if (mine === viewToken) prepareWorker(); });
+  remember(name);
+  if (moveFocus) $("heading").focus();
+  const entry = entries.get(name);
+  if (entry && entry.value) return fill(entry.value, input);
+  article.dataset.state = "loading";
+  article.setAttribute("aria-busy", "true");
+  $("loading").classList.remove("failed");
+  $("loading").textContent = "Loading " + name + "\u2026";
+  loadEntry(name).then((value) => { if (mine === viewToken) fill(value, input); }, (e) => {
+    if (mine !== viewToken) return;
+    article.dataset.state = "failed";
+    article.removeAttribute("aria-busy");
+    $("loading").classList.add("failed");
+    $("loading").textContent = failureText(name, e);
+  });
+}
+
+function fill(entry, input) {
   current = entry;
-  $("title").textContent = entry.title;
-  $("name").textContent = entry.name;
-  $("summary").textContent = entry.summary.charAt(0).toUpperCase() + entry.summary.slice(1);
+  $("summary").textContent = capital(entry.summary);
   $("keywords").textContent = entry.keywords.length ? "Also: " + entry.keywords.join(", ") : "";
   const example = entry.example;
   facts($("facts"), [["Input", entry.input], ["Output", entry.output],
@@ -211,10 +313,10 @@ function showSolver(entry, input) {
   facts($("more"), [["Method", entry.method], ["Cost", entry.cost]]);
   $("input").value = input !== null ? input : example ? example.input : "";
   $("example").disabled = !example;
-  clearResult();
-  document.title = entry.title + " \u2014 Solver suite";
-  $("heading").focus();
-  if (input !== null) run();
+  describe(entry.title, capital(entry.summary));
+  $("solver").dataset.state = "ready";
+  $("solver").removeAttribute("aria-busy");
+  if (input !== null) run(true);
 }
 
 function clearResult() {
@@ -226,6 +328,7 @@ function clearResult() {
   $("status").textContent = "";
   $("status").className = "";
   delete $("status").dataset.exit;
+  delete $("status").dataset.limit;
   lastRun = null;
   $("copy-output").disabled = $("download-output").disabled = true;
 }
@@ -277,61 +380,94 @@ function shareFragment() {
   return encoded.length > LINK_INPUT ? null : "#" + current.name + "?in=" + encoded;
 }
 
-function run() {
+// ------------------------------------------------------------------ runs
+
+let worker = null;    // the worker of the run under way
+let spare = null;     // a worker started ahead, for the next run
+let running = false;
+let runToken = 0;
+
+// A worker whose script could not be loaded says so once, perhaps before a run has asked for
+// it: it is marked, and not used.
+function startWorker() {
+  const started = new Worker(versioned("worker.js"));
+  started.addEventListener("error", () => { started.dead = true; });
+  return started;
+}
+
+function prepareWorker() {
+  if (!spare || spare.dead) spare = startWorker();
+}
+
+// Runs the solver on the input in the box. A run that the address asked for (auto) leaves focus
+// where it is; one asked for by Run or Ctrl+Enter moves it to Stop, and back to Run at the end,
+// unless the user has put it elsewhere.
+function run(auto = false) {
   if (!current) return;
-  const entry = current;
-  const focusWasOnButtons = [document.body, $("run"), $("stop"), null].includes(document.activeElement);
+  const entry = current, input = $("input").value;
+  const focusWasOnButtons = !auto && [document.body, $("run"), $("stop"), null].includes(document.activeElement);
   stop();
   clearResult();
   // The address follows the run, so that it can be copied from the address bar as well.
   history.replaceState(null, "", shareFragment() || "#" + entry.name);
-  $("status").textContent = "Running\u2026";
+  const mine = ++runToken;
+  running = true;
+  const module = modules.get(entry.name);
+  $("status").textContent = module && module.value ? "Running\u2026" : "Loading the solver\u2026";
   $("run").disabled = true;
   $("stop").disabled = false;
   if (focusWasOnButtons) $("stop").focus();
-  const started = performance.now();
-  worker = new Worker("worker.js");
   const finish = (text, className) => {
     stop(text);
     $("status").className = className || "";
+    prepareWorker();
     // Focus returns to Run unless the user has moved it elsewhere (into the input, say).
-    if ([document.body, $("stop"), null].includes(document.activeElement)) $("run").focus();
+    if (!auto && [document.body, $("stop"), null].includes(document.activeElement)) $("run").focus();
   };
-  worker.onmessage = (event) => {
-    const result = event.data;
-    if (result.error) return finish(result.error, "refused");
-    const cut = render($("stdout"), result.stdout);
-    render($("stderr"), result.stderr);
-    if (cut) {
-      $("cut").textContent = "The output is " + megabytes(result.stdout.length) + ": the first " +
-        megabytes(SHOWN_OUTPUT) + " is shown. Download output saves all of it.";
-      $("cut").hidden = false;
-    }
-    lastRun = { name: entry.name, stdout: result.stdout };
-    $("copy-output").disabled = $("download-output").disabled = false;
-    const seconds = ((performance.now() - started) / 1000).toFixed(2);
-    $("status").dataset.exit = result.status;
-    if (result.limit) {
-      finish("Stopped by the browser, not an answer: " + result.limit + ". The program on the " +
-        "command line has no such limit.", "refused");
-      $("status").dataset.limit = "1";
-      return;
-    }
-    delete $("status").dataset.limit;
-    finish("Exit status " + result.status + (result.status === 0 ? " (answered)"
-      : result.status === 2 ? " (refused)" : "") + " in " + seconds + " s",
-      result.status === 0 ? "answered" : "refused");
-  };
-  worker.onerror = (event) => finish("Failed: " + event.message, "refused");
-  worker.postMessage({ name: entry.name, input: $("input").value });
+  loadModule(entry.name).then((bytes) => {
+    if (mine !== runToken) return;
+    $("status").textContent = "Running\u2026";
+    const started = performance.now();
+    worker = spare && !spare.dead ? spare : startWorker();
+    spare = null;
+    worker.onmessage = (event) => {
+      const result = event.data;
+      if (result.error) return finish(result.error, "refused");
+      const cut = render($("stdout"), result.stdout);
+      render($("stderr"), result.stderr);
+      if (cut) {
+        $("cut").textContent = "The output is " + megabytes(result.stdout.length) + ": the first " +
+          megabytes(SHOWN_OUTPUT) + " is shown. Download output saves all of it.";
+        $("cut").hidden = false;
+      }
+      lastRun = { name: entry.name, stdout: result.stdout };
+      $("copy-output").disabled = $("download-output").disabled = false;
+      const seconds = ((performance.now() - started) / 1000).toFixed(2);
+      $("status").dataset.exit = result.status;
+      if (result.limit) {
+        finish("Stopped by the browser, not an answer: " + result.limit + ". The program on the " +
+          "command line has no such limit.", "refused");
+        $("status").dataset.limit = "1";
+        return;
+      }
+      finish("Exit status " + result.status + (result.status === 0 ? " (answered)"
+        : result.status === 2 ? " (refused)" : "") + " in " + seconds + " s",
+        result.status === 0 ? "answered" : "refused");
+    };
+    worker.onerror = (event) => finish(event.message ? "Failed: " + event.message : navigator.onLine === false
+      ? failureText(entry.name, new LoadFailure("", true)) : "Failed: the page's worker (worker.js) could not be loaded.", "refused");
+    worker.postMessage({ name: entry.name, input, module: bytes });
+  }, (e) => { if (mine === runToken) finish(failureText(entry.name, e), "refused"); });
 }
 
 function stop(text) {
+  runToken++;
   if (worker) {
     worker.terminate();
     worker = null;
-    $("status").textContent = text || "Stopped";
   }
+  if (running) $("status").textContent = text || "Stopped";
+  running = false;
   $("run").disabled = false;
   $("stop").disabled = true;
 }
@@ -368,67 +504,95 @@ function download() {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
+// ------------------------------------------------------------------ offline
+
+// The service worker keeps the page, the search and each solver whose page has been opened. It
+// is registered once the page has loaded and its first view has what it needs, so that it never
+// competes with them on a slow link; the solvers opened before it was ready are passed to it
+// then.
+const opened = new Set();
+let keeper = null;
+
+const solverFiles = (name) => [versioned("s/" + name + ".json"), versioned("bin/" + name + ".wasm.gz")];
+
+function remember(name) {
+  opened.add(name);
+  if (keeper) keeper.postMessage({ keep: solverFiles(name) });
+}
+
+function registerServiceWorker() {
+  if (!("serviceWorker" in navigator)) return;
+  navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then((registration) => {
+    keeper = registration.active;
+    if (keeper) for (const name of opened) keeper.postMessage({ keep: solverFiles(name) });
+  }).catch(() => {});
+}
+
+const idle = (task) => ("requestIdleCallback" in window ? requestIdleCallback(task, { timeout: 3000 }) : setTimeout(task, 200));
+
 // ------------------------------------------------------------------ routing
 
-// Reads the address: [kind, name or subsystem, input or null].
+function decode(text) {
+  try {
+    return decodeURIComponent(text);
+  } catch (e) {
+    return text;   // a stray % in a typed address: the text as it stands
+  }
+}
+
+// Reads the address: [kind, name, subsystem or query, input or null].
 function parseAddress() {
   const hash = location.hash.slice(1);
   if (!hash) return ["home", null, null];
-  if (hash.startsWith("list/")) return ["list", decodeURIComponent(hash.slice(5)), null];
+  if (hash.startsWith("list/")) return ["list", decode(hash.slice(5)), null];
   const q = hash.indexOf("?");
-  const name = decodeURIComponent(q < 0 ? hash : hash.slice(0, q));
-  let input = null;
-  if (q >= 0) {
-    const params = new URLSearchParams(hash.slice(q + 1).replace(/\+/g, "%2B"));
-    input = params.get("in");
-  }
-  return ["solver", name, input];
+  const name = decode(q < 0 ? hash : hash.slice(0, q));
+  const params = new URLSearchParams(q < 0 ? "" : hash.slice(q + 1).replace(/\+/g, "%2B"));
+  if (name === "search") return ["search", params.get("q") || "", null];
+  return ["solver", name, params.get("in")];
 }
 
 function route() {
   const [kind, name, input] = parseAddress();
-  if (kind === "home") {
-    current = null;
-    stop();
-    $("search").value = "";
-    showResults();
-    document.title = "Solver suite";
-    return;
-  }
-  if (kind === "list") {
-    current = null;
-    stop();
-    $("search").value = "";
-    showHome();
-    document.title = "Solver suite";
-    const heading = $(subsystemId(name));
+  viewToken++;
+  current = null;
+  stop();
+  // The search box follows the address: the query of a search, empty anywhere else.
+  $("search").value = kind === "search" ? name : "";
+  if (kind === "search") return showResults();
+  if (kind === "home" || kind === "list") {
+    $("search-status").textContent = "";
+    setView("home");
+    describe();
+    const heading = kind === "list" && $(subsystemId(name));
     if (heading) {
       heading.scrollIntoView();
       heading.focus();
     }
     return;
   }
-  const entry = solvers.find((e) => e.name === name);
-  if (entry) showSolver(entry, input); else showMissing(name);
+  if (catalogue.has(name)) openSolver(name, input); else showMissing(name);
 }
 
-async function main() {
-  try {
-    ({ solvers, search: searchIndex } = await (await fetch("solvers.json")).json());
-  } catch (e) {
-    $("list").textContent = "Cannot load solvers.json: serve this folder over HTTP " +
-      "(python3 -m http.server --bind 127.0.0.1) rather than opening the file directly.";
-    return;
-  }
+function main() {
   $("search").addEventListener("input", () => {
-    if (location.hash.length > 1) history.pushState(null, "", "#");
+    const text = $("search").value;
+    const address = hasWords(text) ? "#search?q=" + encodeURIComponent(text) : "#";
+    // Typing adds one entry to the history (Back returns to where the search began); later keys
+    // only change it.
+    if (root.dataset.view === "search") history.replaceState(null, "", address);
+    else history.pushState(null, "", address);
+    viewToken++;
     current = null;
     stop();
     showResults();
   });
+  // The search loads when the box is first used (or pointed at); the service worker, once
+  // registered, keeps it beforehand, off the page's thread.
+  for (const event of ["focus", "pointerenter"]) $("search").addEventListener(event, () => loadSearch().catch(() => {}));
   $("search").addEventListener("keydown", onSearchKey);
-  $("list").addEventListener("keydown", onResultsKey);
-  $("run").addEventListener("click", run);
+  $("found").addEventListener("keydown", onResultsKey);
+  $("run").addEventListener("click", () => run());
   $("stop").addEventListener("click", () => stop());
   $("example").addEventListener("click", () => {
     if (current && current.example) $("input").value = current.example.input;
@@ -443,14 +607,17 @@ async function main() {
   });
   $("download-output").addEventListener("click", download);
   document.addEventListener("keydown", (event) => {
-    if (event.key === "Enter" && (event.ctrlKey || event.metaKey) && current && !$("solver").hidden) {
+    if (event.key === "Enter" && (event.ctrlKey || event.metaKey) && current && root.dataset.view === "solver") {
       event.preventDefault();
       run();
     }
   });
   window.addEventListener("hashchange", route);
   route();
-  // Offline use: the service worker keeps the page, the index and each solver once used.
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+  moveFocus = true;
+  // The service worker, once the page has loaded and the first view's files have arrived.
+  window.addEventListener("load", () => {
+    Promise.allSettled([...entries.values(), ...modules.values()]).then(() => idle(registerServiceWorker));
+  });
 }
 main();

@@ -1,7 +1,8 @@
 // The site's search: the same method as `solve find` (tools/solve/search.py, which describes it
-// in full), on the search index that tools/catalogue.py writes into solvers.json. Only the query
-// is normalised here, by the same rules; ranking adds the index's integer weights. Loaded by the
-// page before app.js (a global SolverSearch) and by node (module.exports) for the tests in
+// in full), on the search index that tools/catalogue.py writes into solvers.json (the site has it
+// as search.json, with the solvers' names in its order). Only the query is normalised here, by
+// the same rules; ranking adds the index's integer weights. Loaded by the page when the search is
+// first needed (a global SolverSearch) and by node (module.exports) for the tests in
 // tools/solve/test_search.py, which check both front ends against one table of queries.
 "use strict";
 (function (root) {

@@ -1,11 +1,18 @@
-// The service worker: keeps the page, its runtime and the solver index when the page is first
-// opened, and each solver module (bin/NAME.wasm.gz) once it has been fetched, so that the site
-// and every solver already used work offline. Kept files are served first; the cache is named
-// after the site's version (make_site.py writes it in place of @VERSION@), so a new build
-// fetches everything afresh and the old cache is dropped.
+// The service worker: keeps the page, the worker and the search when it is installed, and each
+// solver's entry and module (s/NAME.json, bin/NAME.wasm.gz) once fetched or once the page asks
+// for them to be kept ({keep: [urls]}: the solvers opened before this worker was ready), so that
+// the site and every solver already opened work offline. Kept files are served first; the
+// cache is named after the site's version (make_site.py writes it in place of @VERSION@), so a
+// new build fetches everything afresh and the old cache is dropped.
 "use strict";
 const CACHE = "solver-suite-@VERSION@";
-const PAGE = ["./", "index.html", "style.css", "search.js", "app.js", "wasi.js", "worker.js", "solvers.json"];
+const PAGE = ["./", "worker.js?v=@VERSION@", "search.js?v=@VERSION@", "search.json?v=@VERSION@"];
+const KEPT = /\/(bin|s)\/[a-z0-9_]+\.(wasm\.gz|json)$/;
+
+const kept = (url) => {
+  const parsed = new URL(url, self.location.href);
+  return parsed.origin === self.location.origin && KEPT.test(parsed.pathname);
+};
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PAGE)).then(() => self.skipWaiting()));
@@ -18,16 +25,24 @@ self.addEventListener("activate", (event) => {
     .then(() => self.clients.claim()));
 });
 
+self.addEventListener("message", (event) => {
+  const urls = event.data && Array.isArray(event.data.keep) ? event.data.keep.filter(kept) : [];
+  if (!urls.length) return;
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(urls.map(async (url) => {
+    if (!(await cache.match(url, { ignoreSearch: true }))) await cache.add(url).catch(() => {});
+  }))));
+});
+
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
-    const key = request.mode === "navigate" ? "index.html" : request;
-    const kept = await cache.match(key, { ignoreSearch: true });
-    if (kept) return kept;
+    const key = request.mode === "navigate" ? "./" : request;
+    const found = await cache.match(key, { ignoreSearch: true });
+    if (found) return found;
     const response = await fetch(request);
-    if (response.ok && new URL(request.url).pathname.includes("/bin/")) cache.put(request, response.clone());
+    if (response.ok && kept(request.url)) cache.put(request, response.clone());
     return response;
   })());
 });

@@ -1,14 +1,13 @@
-// Runs one solver off the page's thread: receives {name, input}, fetches bin/NAME.wasm.gz (from
-// the service worker's cache once used), decompresses it unless the host already did, runs it
-// through the shared runtime (wasi.js) with the input as standard input, and posts back
-// {stdout, stderr, status, limit} as the program ended, or {error} when it could not run.
+// Runs one solver off the page's thread: receives {name, input, module}, where module is the
+// bytes of bin/NAME.wasm.gz as the page fetched them, decompresses them unless the host already
+// did, runs the program through the shared runtime (wasi.js) with the input as standard input,
+// and posts back {stdout, stderr, status, limit} as the program ended, or {error} when it could
+// not run. make_site.py puts wasi.js in front of this file, so that a worker starts with a
+// single fetch; the source folder loads it here.
 "use strict";
-importScripts("wasi.js");
+if (typeof SolverRuntime === "undefined") importScripts("wasi.js");
 
-async function load(name) {
-  const response = await fetch("bin/" + name + ".wasm.gz");
-  if (!response.ok) throw new Error("bin/" + name + ".wasm.gz: HTTP " + response.status);
-  let bytes = new Uint8Array(await response.arrayBuffer());
+async function compile(bytes) {
   if (SolverRuntime.isGzip(bytes)) {
     const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
     bytes = new Uint8Array(await new Response(stream).arrayBuffer());
@@ -17,10 +16,10 @@ async function load(name) {
 }
 
 onmessage = async (event) => {
-  const { name, input } = event.data;
+  const { name, input, module: bytes } = event.data;
   let module;
   try {
-    module = await load(name);
+    module = await compile(new Uint8Array(bytes));
   } catch (e) {
     postMessage({ error: "cannot load " + name + ": " + e.message });
     return;
