@@ -34,12 +34,13 @@ def stairs():
             palindromes.update((int(s + s[::-1]), int(s + s[-2::-1])))
         palindromes = sorted(x for x in palindromes if x <= LIMIT)
         candidates = [(LIMIT, len(primes))] + [(primes[k] - 1, k) for k in range(len(primes) - 1, -1, -1)]
-        best = None
+        best, built = None, []
         for n, pi in candidates:
             rub = bisect.bisect_right(palindromes, n)
             if best is None or pi * best[1] < best[0] * rub:
                 best = (pi, rub)
-                _stairs.append((n, pi, rub))
+                built.append((n, pi, rub))
+        _stairs.extend(built)  # at once: a build cut short by a time budget leaves no half list
     return _stairs
 
 
