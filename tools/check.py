@@ -39,6 +39,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 import stress  # beside this file, in the source tree and installed alike
@@ -190,23 +191,30 @@ class Result:
 
 
 def execute(command, text, limit):
-    """Runs command on text in a session of its own (a time-out ends its children too)."""
-    start = time.perf_counter()
-    try:
-        proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, start_new_session=True)
-    except OSError as err:
-        raise Unavailable(f"cannot run {command[0]}: {err.strerror}")
-    try:
-        out, err = proc.communicate(text.encode("latin-1"), timeout=limit)
-    except subprocess.TimeoutExpired:
+    """Runs command on text in a session of its own (a time-out ends its children too). Its output
+    goes to files, not pipes: a pipe that this process drains late (its threads share one
+    interpreter) would stall the program and count against its time."""
+    with tempfile.TemporaryFile() as out_file, tempfile.TemporaryFile() as err_file:
+        start = time.perf_counter()
         try:
-            os.killpg(proc.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-        out, err = proc.communicate()
-        return Result(None, out, err, time.perf_counter() - start)
-    return Result(proc.returncode, out, err, time.perf_counter() - start)
+            proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=out_file,
+                                    stderr=err_file, start_new_session=True)
+        except OSError as err:
+            raise Unavailable(f"cannot run {command[0]}: {err.strerror}")
+        try:
+            proc.communicate(text.encode("latin-1"), timeout=limit)
+            status = proc.returncode
+        except subprocess.TimeoutExpired:
+            try:
+                os.killpg(proc.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            proc.wait()
+            status = None
+        seconds = time.perf_counter() - start
+        out_file.seek(0)
+        err_file.seek(0)
+        return Result(status, out_file.read(), err_file.read(), seconds)
 
 
 def signal_name(number):
