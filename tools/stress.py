@@ -664,20 +664,26 @@ def stress_one(name, where, args):
             return [report(f"{size} instance #{number}", text, problem, still_wrong)]
         (maxed if size == "max" else instances).append(text)
 
+    def contract_failure(kind, text):
+        """The report of text's contract failure, shrunk while it keeps its validity; else None."""
+        problem = judge.contract(text)
+        if not problem:
+            return None
+        valid = model.validate(text) is None
+
+        def still_fails(candidate):
+            if len(text) >= 10 ** 5 or (model.validate(candidate) is None) != valid:
+                return None  # a huge instance is reported as it is
+            return judge.contract(candidate)
+        return report(kind, text, problem, still_fails)
+
     # Every named limit at its minimum, its maximum and one past each, on the first small
     # instances and the first one at the limits' size: each such mutation is tried.
     for label, text in limit_pass(model, instances[:2], maxed[:1], unbounded,
                                   instance_rng(args.seed, name, "limits", 0)):
-        problem = judge.contract(text)
-        if problem:
-            valid = model.validate(text) is None
-
-            def still_fails(candidate):
-                if (model.validate(candidate) is None) != valid:
-                    return None
-                return judge.contract(candidate)
-            return [report(f"limit ({label})", text, problem,
-                           still_fails if len(text) < 10 ** 5 else lambda c: None)]
+        failure = contract_failure(f"limit ({label})", text)
+        if failure:
+            return [failure]
     if args.limits:
         return []
 
@@ -687,15 +693,9 @@ def stress_one(name, where, args):
         pool += mutations(model, text, rng, unbounded)
     rng.shuffle(pool)
     for label, text in pool[: args.mutations]:
-        problem = judge.contract(text)
-        if problem:
-            valid = model.validate(text) is None
-
-            def still_fails(candidate):
-                if (model.validate(candidate) is None) != valid:
-                    return None
-                return judge.contract(candidate)
-            return [report(f"mutation ({label})", text, problem, still_fails)]
+        failure = contract_failure(f"mutation ({label})", text)
+        if failure:
+            return [failure]
     return []
 
 
