@@ -27,6 +27,15 @@ and, where they apply:
                        check complete with it: each listed answer is accepted, and the solver's
                        answer with a token changed, two swapped, one dropped or repeated, and
                        random outputs of its shape are rejected unless they are listed.
+  bounded_answers(text)  for such a task whose right answers are endless or far too many to list
+                       (values the task does not bound, letters free to go anywhere): a pair
+                       (answers, within) where within(tokens) says whether a candidate lies in a
+                       finite region (every value at most some bound, the free letters in a fixed
+                       order ...) and answers is every right answer in that region, listed by
+                       brute force over the region from the task's meaning. The stress test proves
+                       check on it as on all_answers, judging only candidates in the region. Where
+                       within is a collection of token tuples instead (the region listed whole),
+                       check is run on every candidate in it.
   tolerance(text, token)  the absolute difference allowed from the printed real `token` of the
                        answer where the task's own arithmetic is looser than the default, one unit
                        of the token's last printed decimal; the reason stands beside it.

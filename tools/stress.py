@@ -14,8 +14,10 @@ For each solver with a model (tools/model_kit.py describes the model's form):
             reference says and print its output byte for byte (or as the model's `same` allows),
             and pass the model's `check` where it has one; an eighth more small instances have
             each value redrawn uniformly over its range;
-  checker   where the model lists every right answer of small instances (all_answers), its
-            check must accept each of them and reject near misses of the solver's answer;
+  checker   where the model lists every right answer of small instances (all_answers, or
+            bounded_answers: every right answer within a finite region), its check must accept
+            each of them and reject the near misses of the solver's answer (and of a few listed
+            ones) that are not listed, within the region where there is one;
   limits    every named limit at its minimum, its maximum and one past each, in the first two
             small instances (and the counts of the first at the limits' size): a count comes with
             as many elements as it says, chosen so that the instance is otherwise valid, so that a
@@ -268,23 +270,39 @@ def near_misses(answer, rng, count=40):
 
 
 def prove_check(model, text, solver_output, rng):
-    """None when the model's check accepts exactly the right answers that all_answers lists for
-    this instance (each in two layouts), and rejects the near misses that are not among them; else
-    what it got wrong. Instances whose answers are too many to list prove nothing (None)."""
-    answers = model.all_answers(text)
+    """None when the model's check accepts exactly the right answers that all_answers (or
+    bounded_answers, within its region) lists for this instance (each in two layouts), and
+    rejects the near misses that are not among them; else what it got wrong. Instances whose
+    answers are too many to list prove nothing (None)."""
+    within = None
+    answers = model.all_answers(text) if hasattr(model, "all_answers") else None
+    if answers is None and hasattr(model, "bounded_answers"):
+        answers, within = model.bounded_answers(text) or (None, None)
     if answers is None:
         return None
     answers = {tuple(a) for a in answers}
-    if tuple(model_kit.tokens(solver_output)) not in answers:
-        return f"the solver's answer {shorten(solver_output)} is not among all_answers"
-    for answer in sorted(answers)[:200]:
+    if within is not None and not callable(within):  # the region listed whole: judge all of it
+        region = {tuple(c) for c in within}
+        for candidate in sorted(region - answers)[:20000]:
+            if model.check(text, " ".join(candidate) + "\n") is None:
+                return f"check accepts the wrong answer {shorten(' '.join(candidate))}"
+        within = region.__contains__
+    solver_answer = tuple(model_kit.tokens(solver_output))
+    if (within is None or within(solver_answer)) and solver_answer not in answers:
+        return f"the solver's answer {shorten(solver_output)} is not among the listed answers"
+    listed = sorted(answers)
+    for answer in listed[:200]:
         for layout in (" ".join(answer) + "\n", "\n".join(answer)):
             problem = model.check(text, layout)
             if problem:
                 return f"check refuses the right answer {shorten(layout)}: {problem}"
-    for miss in near_misses(tuple(model_kit.tokens(solver_output)), rng):
-        if miss not in answers and model.check(text, " ".join(miss) + "\n") is None:
-            return f"check accepts the wrong answer {shorten(' '.join(miss))}"
+    seeds = [solver_answer] + [rng.choice(listed) for _ in range(3 if listed else 0)]
+    for seed in seeds:
+        for miss in near_misses(seed, rng):
+            if miss in answers or (within is not None and not within(miss)):
+                continue
+            if model.check(text, " ".join(miss) + "\n") is None:
+                return f"check accepts the wrong answer {shorten(' '.join(miss))}"
     return None
 
 
@@ -650,7 +668,7 @@ def stress_one(name, where, args):
         # a uniform draw may take the reference far from the small sizes: it has a time budget
         budget = REFERENCE_BUDGET if size == "uniform" else None
         problem = judge.answer(text, reference=use_reference, budget=budget)
-        if not problem and size == "small" and judge.check and hasattr(model, "all_answers") \
+        if not problem and size == "small" and judge.check and (hasattr(model, "all_answers") or hasattr(model, "bounded_answers")) \
                 and number < PROOF_INSTANCES:
             proved = prove_check(model, text, run(judge.command, text).out.decode("latin-1"),
                                  instance_rng(args.seed, name, "proof", number))

@@ -7,8 +7,9 @@ verifies by meaning: n distinct positive integers whose pair gcds add up to k; a
 none exist: each of the n // 2 pairs adds at least 1, and any larger total is open to a first
 pair (x, 2x), so a set exists exactly when k >= n // 2, except that a lone number adds nothing.
 The task bounds no value, so where a set exists there are endlessly many; all_answers lists the
-single answer -1 of the other instances.
+single answer -1 of the other instances, and bounded_answers those with small values.
 """
+import itertools
 from math import gcd
 import re
 from model_kit import Reader, tokens
@@ -59,6 +60,22 @@ def all_answers(text):
     any first pair (x, 2x) far enough out will do), so none are listed."""
     n, k = read(Reader(text))
     return None if ((k >= n // 2) if n > 1 else k == 0) else {("-1",)}
+
+
+def bounded_answers(text):
+    """For n up to 4 where a set exists: every sequence of n distinct values from 1 to B whose
+    pair gcds add up to k, B the larger of 6 and the reference's largest value (at most 14); the
+    region holds every sequence of n integers from -1 to B, and -1 alone."""
+    n, k = read(Reader(text))
+    bound = max(6, 2 * (k - (n // 2 - 1)) + n - 2)
+    if n > 4 or bound > 14 or not ((k >= n // 2) if n > 1 else k == 0):
+        return None
+    answers = {tuple(map(str, a)) for a in itertools.permutations(range(1, bound + 1), n)
+               if sum(gcd(a[i], a[i + 1]) for i in range(0, n - 1, 2)) == k}
+
+    def within(toks):
+        return all(re.fullmatch(r"-?[0-9]+", t) and -1 <= int(t) <= bound for t in toks)
+    return answers, within
 
 
 def small_space():

@@ -6,8 +6,9 @@ previous one that is not a multiple of it. check() verifies by meaning: n values
 increasing, positive, and no value has a multiple among the values (at once when the largest
 value is below twice the smallest; else each value's multiples are walked up to the largest value,
 or, for few values, every pair is tried). The task sets no bound on the values, so a small
-instance has infinitely many answers and there is no all_answers.
+instance has infinitely many answers: bounded_answers lists those with every value at most 2n + 6.
 """
+import itertools
 import re
 from model_kit import Reader, tokens
 
@@ -63,6 +64,21 @@ def check(text, output):
                     return f"{w} is divisible by the earlier {v}"
         return None
     return "values too large and too many to verify"
+
+
+def bounded_answers(text):
+    """Every right answer with all values at most 2n + 6, for n up to 5: each n-subset of
+    1..2n+6, in increasing order, in which no value divides a larger one."""
+    n = read(Reader(text))
+    if n > 5:
+        return None
+    bound = 2 * n + 6
+    answers = {tuple(map(str, c)) for c in itertools.combinations(range(1, bound + 1), n)
+               if not any(b % a == 0 for a, b in itertools.combinations(c, 2))}
+
+    def within(toks):
+        return all(re.fullmatch(r"[0-9]+", t) and 1 <= int(t) <= bound for t in toks)
+    return answers, within
 
 
 def small_space():

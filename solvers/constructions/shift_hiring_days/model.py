@@ -10,8 +10,9 @@ days 1 and m, and day 2m - 1 too when n >= m - 1. check() verifies by meaning: h
 day 1 on (in any order), the first on day 1, and both conditions on every day (after each hiring
 day, one period of m + n days decides until the next). The task asks for no fewest number of
 people: any staff meeting both conditions is right, so there are endlessly many answers and no
-all_answers.
+all_answers; bounded_answers lists the small staffs of a small triple by brute force.
 """
+import itertools
 import re
 from collections import Counter
 from model_kit import Invalid, Reader, tokens
@@ -134,6 +135,37 @@ def check(text, output):
         if why:
             return f"triple {m} {n} {k}: {why}"
     return None if at == len(v) else "more output than the triples ask for"
+
+
+def bounded_answers(text):
+    """For one triple with m + n <= 6 and k <= 2: the region is every output of up to four
+    people hired on days 1 to m + n + 1 (any order), listed whole; the answers are those whose
+    staff, followed day by day up to two periods past the last hiring, meets both conditions."""
+    triples = read(Reader(text))
+    if len(triples) != 1:
+        return None
+    m, n, k = triples[0]
+    if m + n > 6 or k > 2:
+        return None
+    period = m + n
+
+    def works(x, d):
+        return d >= x and (d - x) % period < m
+
+    def right(days):
+        horizon = max(days) + 2 * period
+        return all(sum(works(x, d) for x in days) >= k
+                   and any(works(x, d) and works(x, d + 1) for x in days)
+                   for d in range(1, horizon + 1))
+
+    region, answers = set(), set()
+    for count in range(1, 5):
+        for days in itertools.product(range(1, period + 2), repeat=count):
+            out = (str(count),) + tuple(map(str, days))
+            region.add(out)
+            if right(days):
+                answers.add(out)
+    return answers, region
 
 
 def one(rng, size):

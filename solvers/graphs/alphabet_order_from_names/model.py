@@ -84,6 +84,39 @@ def all_answers(text):
     return None if possible(read(Reader(text))) else {("Impossible",)}
 
 
+def bounded_answers(text):
+    """Where the names use at most three letters and an order exists: the region is every order
+    of the alphabet keeping the other letters alphabetical (the three letters anywhere), listed
+    whole, and the answers are those under which each name comes no later than every later name
+    (compared letter by letter, a proper prefix first)."""
+    names = read(Reader(text))
+    used = sorted(set("".join(names)))
+    if len(used) > 3 or not possible(names):
+        return None
+    rest = [c for c in LOW if c not in used]
+    region = set()
+    for places in itertools.permutations(range(26), len(used)):
+        order = [None] * 26
+        for c, i in zip(used, places):
+            order[i] = c
+        others = iter(rest)
+        region.add(("".join(c if c is not None else next(others) for c in order),))
+
+    def no_later(p, q, rank):  # p comes no later than q under rank
+        for a, b in zip(p, q):
+            if a != b:
+                return rank[a] < rank[b]
+        return len(p) <= len(q)
+
+    answers = set()
+    for (order,) in region:
+        rank = {c: i for i, c in enumerate(order)}
+        if all(no_later(names[i], names[j], rank)
+               for i in range(len(names)) for j in range(i + 1, len(names))):
+            answers.add((order,))
+    return answers, region | {("Impossible",)}
+
+
 def check(text, output):
     names = read(Reader(text))
     words = tokens(output)

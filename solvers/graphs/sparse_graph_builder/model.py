@@ -136,6 +136,38 @@ def all_answers(text):
     return {()} if not read(Reader(text)) else None
 
 
+def bounded_answers(text):
+    """For one test with n <= 8: the region is listed whole, each graph's pairs written smaller
+    end first and listed column by column (by larger end, then smaller): for n <= 6 every set of
+    2n + p pairs (where the bound never binds), for n = 7, 8 every graph made from the task's
+    chosen one by trading two of its edges for two other pairs. The answers are the graphs in
+    which every set of k vertices spans at most 2k + p edges, each of the 2^n sets counted."""
+    tests = read(Reader(text))
+    if len(tests) != 1 or tests[0][0] > 8:
+        return None
+    n, p = tests[0]
+    count = 2 * n + p
+    pairs = sorted(itertools.combinations(range(1, n + 1), 2), key=lambda e: (e[1], e[0]))
+    if n <= 6:
+        graphs = itertools.combinations(pairs, count)
+    else:
+        chosen = edges_of(n, p)
+        others = [e for e in pairs if e not in chosen]
+        graphs = ([e for e in chosen if e not in out] + list(into)
+                  for out in itertools.combinations(chosen, 2)
+                  for into in itertools.combinations(others, 2))
+    sets = [(s, bin(s).count("1")) for s in range(1, 1 << n)]
+    region, answers = set(), set()
+    for graph in graphs:
+        graph = sorted(graph, key=lambda e: (e[1], e[0]))
+        out = tuple(str(v) for e in graph for v in e)
+        region.add(out)
+        masks = [(1 << a - 1) | (1 << b - 1) for a, b in graph]
+        if all(sum(s & m == m for m in masks) <= 2 * k + p for s, k in sets):
+            answers.add(out)
+    return answers, region
+
+
 def generate(rng, size):
     tests = []
     count = rng.randint(1, 3) if size == "max" else rng.choice([0, 1, 1, 2, 3])
