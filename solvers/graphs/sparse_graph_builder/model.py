@@ -137,13 +137,13 @@ def all_answers(text):
 
 
 def bounded_answers(text):
-    """For one test with n <= 8: the region is listed whole, each graph's pairs written smaller
+    """For one test with n <= 7: the region is listed whole, each graph's pairs written smaller
     end first and listed column by column (by larger end, then smaller): for n <= 6 every set of
-    2n + p pairs (where the bound never binds), for n = 7, 8 every graph made from the task's
+    2n + p pairs (where the bound never binds), for n = 7 every graph made from the task's
     chosen one by trading two of its edges for two other pairs. The answers are the graphs in
     which every set of k vertices spans at most 2k + p edges, each of the 2^n sets counted."""
     tests = read(Reader(text))
-    if len(tests) != 1 or tests[0][0] > 8:
+    if len(tests) != 1 or tests[0][0] > 7:
         return None
     n, p = tests[0]
     count = 2 * n + p
