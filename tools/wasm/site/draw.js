@@ -5,7 +5,7 @@
 // one set per colour scheme, each at least 3:1 against the drawing's background.
 "use strict";
 (function (root) {
-  const W = 480, H = 400, PAD = 16;
+  const W = 440, H = 360, PAD = 16;
   const TONES = ["a", "b", "c", "d", "answer", "muted"];
   const CSS =
     ".dw{max-width:100%;height:auto;background:#fff;font:12px system-ui,sans-serif;border-radius:4px}" +
@@ -199,7 +199,11 @@
     };
     const lab = (x, y, str, s, dx, dy, anchor) =>
       out.push(`<text x="${f1(x + dx)}" y="${f1(y + dy)}"${anchor ? ` text-anchor="${anchor}"` : ""}${s && s.tone ? ` class="f t${s.tone}"` : ""}>${esc(str)}</text>`);
+    // Each shape is a group that names its kind and tone (data-s, data-t), as graph nodes and
+    // edges do theirs (data-v, data-e): what the page's test counts.
+    const group = (s) => out.push(`<g data-s="${s.kind}"${s.tone ? ` data-t="${s.tone}"` : ""}>`);
     if (axes) {
+      group({ kind: "axes" });
       const tx = fit(x0, x1, bw * sc, (t) => t.wide + 10), ty = fit(y0, y1, bh * sc, () => 16), bx = top + bh * sc, lx = left;
       out.push(`<path class="s ax" d="M${f1(lx)},${f1(top)}V${f1(bx)}H${f1(left + bw * sc)}"/>`);
       tx.out.forEach((t, i) => {
@@ -212,16 +216,19 @@
         out.push(`<path class="s ax" d="M${f1(lx)},${f1(py)}h-5"/>`);
         lab(lx, py, ty.labels[i], null, -7, 4, "end");
       });
+      out.push("</g>");
     }
     for (const s of shapes) {
       const k2 = s.kind;
+      if (k2 === "axes") continue;
+      group(s);
       if (k2 === "point") {
         const x = +X(s.x), y = +Y(s.y);
         out.push(`<circle class="f${cls(s, "a")}" cx="${x}" cy="${y}" r="${2.5 + s.width * 1.5}"/>`);
         if (s.label) lab(x, y, s.label, s, 7, -7);
       } else if (k2 === "segment" || k2 === "polyline" || k2 === "polygon") {
         const p = s.pts.map((q) => [+X(q[0]), +Y(q[1])]);
-        if (!p.length) continue;
+        if (!p.length) { out.push("</g>"); continue; }
         const d = "M" + p.map((q) => q[0] + "," + q[1]).join("L") + (k2 === "polygon" ? "Z" : "");
         const fill = k2 === "polygon" && s.fill ? ` style="fill:var(--c);fill-opacity:.25"` : "";
         out.push(`<path class="s k${cls(s, "a")}"${fill} d="${d}"${strokeAttrs(s)}/>`);
@@ -276,24 +283,25 @@
         if (s.rowLabels) s.rowLabels.slice(0, s.rows).forEach((t, r) => lab(cx(0), cy(r) + sc / 2, t, null, -5, 4, "end"));
       } else if (k2 === "graph") {
         const px = s.nodes.map((v) => [+X(v.x), +Y(v.y)]);
-        const rad = s.nodes.map((v) => Math.min(24, 9 + 3.2 * Math.max(0, v.label.length - 1)));
+        const rad = s.nodes.map((v) => Math.min(24, 11 + 3.2 * Math.max(0, v.label.length - 1)));
         for (const e of s.edges) {
           const [ax, ay] = px[e.u], [bx, by] = px[e.v], tc = cls(e, "muted");
           if (e.u === e.v) {
-            out.push(`<circle class="s k${tc}" cx="${f1(ax)}" cy="${f1(ay - rad[e.u] - 6)}" r="7" stroke-width="${e.tone ? 3 : 1.5}"/>`);
+            out.push(`<circle data-e="${e.tone || ""}" class="s k${tc}" cx="${f1(ax)}" cy="${f1(ay - rad[e.u] - 6)}" r="7" stroke-width="${e.tone ? 3 : 1.5}"/>`);
             continue;
           }
           const L = Math.hypot(bx - ax, by - ay) || 1, ux = (bx - ax) / L, uy = (by - ay) / L;
           const sx = ax + ux * rad[e.u], sy = ay + uy * rad[e.u], ex = bx - ux * rad[e.v], ey = by - uy * rad[e.v];
-          out.push(`<path class="s k${tc}" d="M${f1(sx)},${f1(sy)}L${f1(ex)},${f1(ey)}" stroke-width="${e.tone ? 3 : 1.5}"/>`);
+          out.push(`<path data-e="${e.tone || ""}" class="s k${tc}" d="M${f1(sx)},${f1(sy)}L${f1(ex)},${f1(ey)}" stroke-width="${e.tone ? 3 : 1.5}"/>`);
           if (s.directed) head(ex, ey, sx, sy, { tone: e.tone || "muted", width: e.tone ? 1 : 0.5 });
           if (e.label) lab((ax + bx) / 2, (ay + by) / 2, e.label, null, 4, -4);
         }
         s.nodes.forEach((v, i) => {
-          out.push(`<circle class="bg s k${cls(v, "a")}" cx="${f1(px[i][0])}" cy="${f1(px[i][1])}" r="${f1(rad[i])}" stroke-width="${v.tone ? 3 : 2}"/>`);
+          out.push(`<circle data-v="${v.tone || ""}" class="bg s k${cls(v, "a")}" cx="${f1(px[i][0])}" cy="${f1(px[i][1])}" r="${f1(rad[i])}" stroke-width="${v.tone ? 3 : 2}"/>`);
           out.push(`<text x="${f1(px[i][0])}" y="${f1(px[i][1])}" text-anchor="middle" dominant-baseline="central"${v.label.length > 3 ? ' class="sm"' : ""}>${esc(v.label)}</text>`);
         });
       }
+      out.push("</g>");
     }
     const id = "dw" + ++ids, alt = (result && result.alt) || "A drawing of the instance.";
     return `<svg xmlns="http://www.w3.org/2000/svg" class="dw" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" role="img" aria-labelledby="${id}"><title id="${id}">${esc(alt)}</title><style>${CSS}</style>${out.join("")}</svg>`;
@@ -316,7 +324,10 @@
   // stops drawing. Focus is never touched.
   let page = null;
   function show(name, input, figure, answer) {
-    if (page) page.input.removeEventListener("input", page.typed), clearTimeout(page.timer);
+    if (page) {
+      page.input.removeEventListener("input", page.typed), clearTimeout(page.timer);
+      for (const part of page.figure.children) part.textContent = "";
+    }
     page = null;
     if (!name || !Draw.named[name]) return;
     const typed = () => (clearTimeout(page.timer), (page.timer = setTimeout(redraw, 300)));
