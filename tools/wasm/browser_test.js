@@ -226,7 +226,7 @@ async function drawings(connection, base, index, root, screenshotOf) {
   {
     // A first visit to a page with a drawing: the kit and the view come after the page, compressed,
     // and the drawing takes the room kept for it (no layout shift).
-    const name = drawn[0].name;
+    const name = drawn.some((e) => e.name === "network_shape") ? "network_shape" : drawn[0].name;
     const { page, record, tools } = await firstVisit(connection);
     await page.send("Page.navigate", { url: base + "#" + name });
     await tools.until("document.querySelector('#drawing svg') !== null", name + "'s drawing on a first visit");
@@ -263,10 +263,12 @@ async function drawings(connection, base, index, root, screenshotOf) {
     await open(name);
     if (t.input !== entry.example.input) await setInput(t.input);
     const focused = await evaluate("document.activeElement && document.activeElement.id");
-    await drawing();
-    const svg = await evaluate(`(() => { const s = document.querySelector('#drawing svg'), title = s.querySelector('title');
-      return { role: s.getAttribute('role'), title: title ? title.textContent : '', labelled: !!title && s.getAttribute('aria-labelledby') === title.id }; })()`);
-    check(svg.role === "img" && svg.title.length > 10 && svg.labelled, name + ": the drawing is an image with a title", svg);
+    // A drawing, or only its sentence where the example has nothing to draw.
+    await until("document.querySelector('#drawing svg') !== null || document.querySelector('#drawing figcaption').textContent !== ''", name + "'s drawing");
+    const svg = await evaluate(`(() => { const s = document.querySelector('#drawing svg'), title = s && s.querySelector('title');
+      return s && { role: s.getAttribute('role'), title: title ? title.textContent : '', labelled: !!title && s.getAttribute('aria-labelledby') === title.id }; })()`);
+    if (svg) check(svg.role === "img" && svg.title.length > 10 && svg.labelled, name + ": the drawing is an image with a title", svg);
+    else check(t.expect && t.expect.note === true, name + ": where nothing is drawn, a sentence says why");
     check(await evaluate("document.activeElement && document.activeElement.id") === focused, name + ": the drawing leaves focus where it was", focused);
     const keys = Object.keys(t.expect || {});
     if (t.answer == null) {
@@ -278,10 +280,10 @@ async function drawings(connection, base, index, root, screenshotOf) {
     await runIt();
     const s = await shown();
     if (!check(s.exit === 0 && s.raw === t.answer, name + ": the example's answer is the one view_test.json holds", [s.raw, t.answer])) continue;
-    await drawing();
+    if (svg) await drawing();
     const got = await marks(keys);
     check(keys.every((k) => got[k] === t.expect[k]), name + ": the drawing's marks with the answer", [got, t.expect]);
-    if (t.alt) check((await evaluate("document.querySelector('#drawing svg title').textContent")).includes(t.alt), name + ": the title says " + JSON.stringify(t.alt));
+    if (t.alt && svg) check((await evaluate("document.querySelector('#drawing svg title').textContent")).includes(t.alt), name + ": the title says " + JSON.stringify(t.alt));
   }
   // Typing: the drawing follows after a pause, focus stays in the input; an unreadable input draws
   // nothing and says so; a large instance gets its sentence.
