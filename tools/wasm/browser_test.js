@@ -30,7 +30,8 @@
 //   - drawings: every solver with a view, on its example: the SVG beside the input (role img, a
 //     title), its marks as the view's view_test.json expects, the answer's marks only once the
 //     example has run, focus left where it was, a redraw after typing, nothing drawn for an
-//     unreadable input, a large instance's sentence, no layout shift, the added weight;
+//     unreadable input, a large instance's sentence, no layout shift, axe-core on a page with
+//     each kind of drawing in both schemes, the added weight;
 // It saves screenshots (desktop and phone widths, light and dark) into SHOT_DIR, among them
 // one drawing of each kind (a graph, a board, a geometric figure).
 //
@@ -212,7 +213,7 @@ function generated(name) {
   }
 }
 
-async function drawings(connection, base, index, root, screenshotOf) {
+async function drawings(connection, base, index, root, screenshotOf, axe) {
   const drawn = index.filter((e) => e.view);
   check(drawn.length > 0, "some solvers have a drawing");
   if (!drawn.length) return;
@@ -327,6 +328,12 @@ async function drawings(connection, base, index, root, screenshotOf) {
         await evaluate("document.getElementById('input').scrollIntoView()");
         await sleep(200);
         await screenshotOf(page, `drawing-${kind}-${width < 600 ? "phone" : "desktop"}-${colours}`);
+        if (width > 600) {
+          if (!(await evaluate("typeof axe !== 'undefined'"))) await evaluate(axe + ";0");
+          const violations = await evaluate(`axe.run(document, { resultTypes: ['violations'] }).then((r) =>
+            r.violations.map((v) => v.id + ' (' + v.nodes.length + '): ' + v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')))`);
+          check(violations.length === 0, `axe-core finds no violation on a page with a drawing (${kind}, ${colours})`, violations);
+        }
         check(await evaluate("document.documentElement.scrollWidth <= window.innerWidth + 1"), `no sideways scrolling with a drawing (${kind}, ${width} px)`);
       }
   }
@@ -354,7 +361,7 @@ async function main() {
   };
   try {
     if (process.env.SITE_TEST_ONLY === "drawings") {
-      await drawings(connection, base, index, root, screenshotOf);
+      await drawings(connection, base, index, root, screenshotOf, axe);
       console.log(passed + " passed, " + failed + " failed");
       process.exitCode = failed ? 1 : 0;
       return;
@@ -486,7 +493,7 @@ async function main() {
     }
 
     // ---------------------------------------------------------------- drawings
-    await drawings(connection, base, index, root, screenshotOf);
+    await drawings(connection, base, index, root, screenshotOf, axe);
 
     // ---------------------------------------------------------------- any static server
     {
