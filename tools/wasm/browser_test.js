@@ -31,7 +31,7 @@
 //     title), its marks as the view's view_test.json expects, the answer's marks only once the
 //     example has run, focus left where it was, a redraw after typing, nothing drawn for an
 //     unreadable input, a large instance's sentence, no layout shift, axe-core on a page with
-//     each kind of drawing in both schemes, the added weight;
+//     each kind of drawing in both schemes, a drawing offline once shown, the added weight;
 // It saves screenshots (desktop and phone widths, light and dark) into SHOT_DIR, among them
 // one drawing of each kind (a graph, a board, a geometric figure).
 //
@@ -265,7 +265,10 @@ async function drawings(connection, base, index, root, screenshotOf, axe) {
     if (t.input !== entry.example.input) await setInput(t.input);
     const focused = await evaluate("document.activeElement && document.activeElement.id");
     // A drawing, or only its sentence where the example has nothing to draw.
-    await until("document.querySelector('#drawing svg') !== null || document.querySelector('#drawing figcaption').textContent !== ''", name + "'s drawing");
+    const drawnOrSaid = "document.querySelector('#drawing svg') !== null || document.querySelector('#drawing figcaption').textContent !== ''";
+    await until(drawnOrSaid, name + "'s drawing");
+    await sleep(400);
+    await until(drawnOrSaid, name + "'s drawing");
     const svg = await evaluate(`(() => { const s = document.querySelector('#drawing svg'), title = s && s.querySelector('title');
       return s && { role: s.getAttribute('role'), title: title ? title.textContent : '', labelled: !!title && s.getAttribute('aria-labelledby') === title.id }; })()`);
     if (svg) check(svg.role === "img" && svg.title.length > 10 && svg.labelled, name + ": the drawing is an image with a title", svg);
@@ -338,6 +341,22 @@ async function drawings(connection, base, index, root, screenshotOf, axe) {
       }
   }
   await page.send("Emulation.clearDeviceMetricsOverride");
+  // Offline, a solver whose drawing has been shown draws again: the kit and its view are kept.
+  const kept = "caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys())))).then((all) => all.flat().map((r) => r.url))";
+  await page.send("Page.navigate", { url: base + "#" });
+  await open(name);
+  await drawing();
+  await until("navigator.serviceWorker.controller !== null", "the service worker taking control", 30000);
+  await until(`${kept}.then((urls) => urls.some((u) => u.includes('/draw.js')) && urls.some((u) => u.includes('/v/${name}.js')))`,
+    "the kit and " + name + "'s view kept for offline use", 30000);
+  await page.send("Network.enable");
+  await page.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await evaluate("window.__before = true");
+  await page.send("Page.reload", { ignoreCache: false });
+  await until(`!window.__before && ${ready(name)}`, name + "'s page offline");
+  await drawing();
+  check(true, "offline, a solver's drawing shown before is drawn again");
+  await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   await page.dispose();
 }
 

@@ -343,7 +343,11 @@ function showDrawing(entry) {
   $("side").classList.toggle("drawn", !!entry.view);
   if (entry.view) requestAnimationFrame(() => setTimeout(() => loadScript("draw.js")
     .then(() => loadScript("v/" + entry.name + ".js"))
-    .then(() => { if (mine === viewToken) Draw.show(entry.name, $("input"), $("drawing"), () => answer); }, () => {})));
+    .then(() => {
+      drawn.add(entry.name);
+      remember(entry.name);
+      if (mine === viewToken) Draw.show(entry.name, $("input"), $("drawing"), () => answer);
+    }, () => {})));
 }
 
 function clearResult() {
@@ -543,7 +547,9 @@ function download() {
 const opened = new Set();
 let keeper = null;
 
-const solverFiles = (name) => [versioned("s/" + name + ".json"), versioned("bin/" + name + ".wasm.gz")];
+const drawn = new Set();   // the solvers whose drawing has loaded: the kit and their view are kept too
+const solverFiles = (name) => [versioned("s/" + name + ".json"), versioned("bin/" + name + ".wasm.gz"),
+  ...(drawn.has(name) ? [versioned("draw.js"), versioned("v/" + name + ".js")] : [])];
 
 function remember(name) {
   opened.add(name);
