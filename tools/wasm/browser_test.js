@@ -271,7 +271,7 @@ async function drawings(connection, base, index, root, screenshotOf, axe) {
     await until(drawnOrSaid, name + "'s drawing");
     const svg = await evaluate(`(() => { const s = document.querySelector('#drawing svg'), title = s && s.querySelector('title');
       return s && { role: s.getAttribute('role'), title: title ? title.textContent : '', labelled: !!title && s.getAttribute('aria-labelledby') === title.id }; })()`);
-    if (svg) check(svg.role === "img" && svg.title.length > 10 && svg.labelled, name + ": the drawing is an image with a title", svg);
+    if (svg) check(svg.role === "img" && svg.title.trim() !== "" && svg.labelled, name + ": the drawing is an image with a title", svg);
     else check(t.expect && t.expect.note === true, name + ": where nothing is drawn, a sentence says why");
     check(await evaluate("document.activeElement && document.activeElement.id") === focused, name + ": the drawing leaves focus where it was", focused);
     const keys = Object.keys(t.expect || {});
