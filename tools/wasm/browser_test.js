@@ -306,6 +306,23 @@ async function drawings(connection, base, index, root, screenshotOf, axe) {
   await drawing();
   check(await evaluate("document.querySelector('#drawing svg').outerHTML.replace(/dw\\d+/g, '')") === before.replace(/dw\d+/g, ""),
     "typing redraws the input after a pause");
+  // The answer's marks belong to exactly the input that was run: an edit drops them, and a
+  // refusal draws none.
+  await runIt();
+  await drawing();
+  const answered = await evaluate(`document.querySelectorAll('${ANSWER_MARKS}').length`);
+  await evaluate("(() => { const i = document.getElementById('input'); i.focus(); i.setSelectionRange(i.value.length, i.value.length); })()");
+  await page.send("Input.insertText", { text: " " });
+  await until(`document.querySelectorAll('${ANSWER_MARKS}').length === 0`, "the answer's marks to go after an edit", 5000);
+  check(answered > 0, "an edit of the input drops the answer's marks", answered);
+  if (name === "network_shape") {
+    await setInput("4 2\n1 2\n3 4\n");
+    await runIt();
+    const refused = await shown();
+    await sleep(400);
+    check(refused.exit === 2 && await evaluate("document.querySelector('#drawing svg') !== null") &&
+      await evaluate(`document.querySelectorAll('${ANSWER_MARKS}').length`) === 0, "a refusal draws the input with no answer's marks", refused.status);
+  }
   const large = generated(name);
   if (large === null) console.log("skip: no native solvers to make a large instance of " + name + " (SOLVE_BIN_DIR)");
   else {
