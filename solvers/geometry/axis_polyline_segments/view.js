@@ -15,7 +15,11 @@ view((input, answer, k) => {
     // Two points b, c on one line along axis j (row j equal) and the third, e, level with or beyond
     // one end: e to the corner on that line, then along it to the far end.
     for (const j of [0, 1])
-      for (const [b, c, e] of [[p[0], p[1], p[2]], [p[1], p[2], p[0]], [p[2], p[0], p[1]]]) {
+      for (const [b, c, e] of [
+        [p[0], p[1], p[2]],
+        [p[1], p[2], p[0]],
+        [p[2], p[0], p[1]],
+      ]) {
         if (line || b[j] !== c[j] || between(e[1 - j], b[1 - j], c[1 - j])) continue;
         const corner = j === 0 ? [b[0], e[1]] : [e[0], b[1]];
         const far = Math.abs(b[1 - j] - e[1 - j]) > Math.abs(c[1 - j] - e[1 - j]) ? b : c;

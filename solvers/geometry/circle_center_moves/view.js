@@ -20,7 +20,12 @@ view((input, answer, k) => {
       // Each move carries the centre 2r further; the last one the rest of the way.
       for (let i = 1; i <= moves; i++) {
         const f = i === moves ? 1 : (2 * r * i) / dist;
-        shapes.push(k.point(x + (gx - x) * f, y + (gy - y) * f, { tone: "answer", label: moves <= 20 ? `${i}` : undefined }));
+        shapes.push(
+          k.point(x + (gx - x) * f, y + (gy - y) * f, {
+            tone: "answer",
+            label: moves <= 20 ? `${i}` : undefined,
+          }),
+        );
       }
     } else note = `The ${moves} moves are too many to mark one by one.`;
     alt += `; ${moves} move${moves === 1 ? "" : "s"}${moves > 0 && moves <= 500 ? ", the centre after each marked" : ""}`;

@@ -7,19 +7,28 @@ view((input, answer, k) => {
   const minutes = k.num(m[2]);
   // A hand turned clockwise by deg degrees from 12 points at this angle (counter-clockwise from +x).
   const dir = (deg) => Math.PI / 2 - (deg * Math.PI) / 180;
-  const hand = (deg, len, opts) => k.segment(0, 0, len * Math.cos(dir(deg)), len * Math.sin(dir(deg)), opts);
+  const hand = (deg, len, opts) =>
+    k.segment(0, 0, len * Math.cos(dir(deg)), len * Math.sin(dir(deg)), opts);
   const shapes = [k.circle(0, 0, 1, { tone: "muted", width: 2 })];
   for (let i = 1; i <= 12; i++) {
     const a = dir(i * 30);
-    shapes.push(k.segment(0.9 * Math.cos(a), 0.9 * Math.sin(a), Math.cos(a), Math.sin(a), { tone: "muted" }));
+    shapes.push(
+      k.segment(0.9 * Math.cos(a), 0.9 * Math.sin(a), Math.cos(a), Math.sin(a), { tone: "muted" }),
+    );
     shapes.push(k.text(0.78 * Math.cos(a), 0.78 * Math.sin(a), `${i}`, { size: "small" }));
   }
   let alt = `A clock face showing ${m[1]}:${m[2]}`;
   const a = answer === null ? [] : k.tokens(answer);
   if (a.length === 2) {
     const [h, mi] = a.map(k.num);
-    if (h > 0) shapes.push(k.arc(0, 0, 0.3, dir(h), Math.PI / 2, { tone: "answer", width: 2, label: `${a[0]}°` }));
-    if (mi > 0) shapes.push(k.arc(0, 0, 0.45, dir(mi), Math.PI / 2, { tone: "answer", dash: true, label: `${a[1]}°` }));
+    if (h > 0)
+      shapes.push(
+        k.arc(0, 0, 0.3, dir(h), Math.PI / 2, { tone: "answer", width: 2, label: `${a[0]}°` }),
+      );
+    if (mi > 0)
+      shapes.push(
+        k.arc(0, 0, 0.45, dir(mi), Math.PI / 2, { tone: "answer", dash: true, label: `${a[1]}°` }),
+      );
     alt += `; the hour hand turned ${a[0]} and the minute hand ${a[1]} degrees from 12`;
   }
   shapes.push(

@@ -23,7 +23,12 @@ view((input, answer, k) => {
       const spread = Math.acos(r / d);
       for (const s of [-1, 1]) {
         const e = base + s * spread;
-        shapes.push(k.segment(px, py, cx + r * Math.cos(e), cy + r * Math.sin(e), { tone: "answer", dash: true }));
+        shapes.push(
+          k.segment(px, py, cx + r * Math.cos(e), cy + r * Math.sin(e), {
+            tone: "answer",
+            dash: true,
+          }),
+        );
       }
     }
     shapes.push(k.point(px, py, { tone: "answer", label: `(${a[0]}, ${a[1]})` }));

@@ -6,7 +6,14 @@ view((input, answer, k) => {
   const s = t.map(k.num);
   // Lattice coordinates (i, j) stand for the point i * (1, 0) + j * (1/2, sqrt(3)/2). From the top
   // side's left end, clockwise: a1 to the right, then each side turned 60 degrees further.
-  const steps = [[1, 0], [1, -1], [0, -1], [-1, 0], [-1, 1], [0, 1]];
+  const steps = [
+    [1, 0],
+    [1, -1],
+    [0, -1],
+    [-1, 0],
+    [-1, 1],
+    [0, 1],
+  ];
   const corners = [[0, 0]];
   for (let e = 0; e < 5; e++) {
     const [i, j] = corners[e];
@@ -24,8 +31,10 @@ view((input, answer, k) => {
       for (let c = Math.min(...values) + 1; c < Math.max(...values); c++) {
         const cross = [];
         for (let e = 0; e < 6; e++) {
-          const p = corners[e], q = corners[(e + 1) % 6];
-          const fp = f(p), fq = f(q);
+          const p = corners[e],
+            q = corners[(e + 1) % 6];
+          const fp = f(p),
+            fq = f(q);
           if ((fp - c) * (fq - c) > 0 || fp === fq) continue;
           const u = (c - fp) / (fq - fp);
           cross.push(xy([p[0] + u * (q[0] - p[0]), p[1] + u * (q[1] - p[1])]));

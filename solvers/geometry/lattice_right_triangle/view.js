@@ -9,7 +9,14 @@ view((input, answer, k) => {
   if (a[0] !== "YES" || a.length !== 7) {
     const shapes = [
       k.axes(true),
-      k.polygon([[0, 0], [p, 0], [0, q]], { tone: "muted", dash: true }),
+      k.polygon(
+        [
+          [0, 0],
+          [p, 0],
+          [0, q],
+        ],
+        { tone: "muted", dash: true },
+      ),
       k.text(p / 2, 0, t[0], { size: "small" }),
       k.text(0, q / 2, t[1], { size: "small" }),
     ];
@@ -35,7 +42,14 @@ view((input, answer, k) => {
   ];
   const shapes = [
     k.axes(true),
-    k.polygon([[x, 0], [0, y], [h, g]], { tone: "answer", width: 2 }),
+    k.polygon(
+      [
+        [x, 0],
+        [0, y],
+        [h, g],
+      ],
+      { tone: "answer", width: 2 },
+    ),
     k.polyline(corner, { tone: "answer" }),
     k.point(x, 0, { tone: "answer", label: `(${a[1]}, 0)` }),
     k.point(0, y, { tone: "answer", label: `(0, ${a[4]})` }),

@@ -15,7 +15,8 @@ view((input, answer, k) => {
     if (y === undefined) return null;
     shapes.push(k.point(x, y, { tone: "a" }));
   }
-  const sum = answer === null ? "" : `; the squared distances of all pairs add up to ${answer.trim()}`;
+  const sum =
+    answer === null ? "" : `; the squared distances of all pairs add up to ${answer.trim()}`;
   return {
     shapes,
     alt: `${n} point${n === 1 ? "" : "s"}${sum}.`,

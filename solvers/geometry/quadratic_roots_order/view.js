@@ -10,7 +10,8 @@ view((input, answer, k) => {
   const D = b * b - 4 * a * c;
   const mid = -b / (2 * a);
   const half = D > 0 ? Math.sqrt(D) / Math.abs(2 * a) : Math.max(Math.abs(mid), 1);
-  const lo = mid - 2 * half, hi = mid + 2 * half;
+  const lo = mid - 2 * half,
+    hi = mid + 2 * half;
   const ys = [];
   for (let i = 0; i <= 100; i++) {
     const x = lo + ((hi - lo) * i) / 100;
@@ -20,7 +21,10 @@ view((input, answer, k) => {
   const sy = top > 0 ? (0.6 * (hi - lo)) / top : 1;
   const shapes = [
     k.segment(lo, 0, hi, 0, { tone: "muted", arrow: true, label: "x" }),
-    k.polyline(ys.map(([x, y]) => [x, y * sy]), { tone: "a", width: 2 }),
+    k.polyline(
+      ys.map(([x, y]) => [x, y * sy]),
+      { tone: "a", width: 2 },
+    ),
   ];
   let alt = `The parabola y = ${t[0]}x² + ${t[1]}x + ${t[2]}`;
   const r = answer === null ? [] : k.tokens(answer);

@@ -9,8 +9,10 @@ view((input, answer, k) => {
   // so that the fill leaves the hole open.
   const ring = ([x, y, r, R], tone) => {
     const pts = [];
-    for (let i = 0; i <= 96; i++) pts.push([x + R * Math.cos((i * Math.PI) / 48), y + R * Math.sin((i * Math.PI) / 48)]);
-    for (let i = 96; i >= 0; i--) pts.push([x + r * Math.cos((i * Math.PI) / 48), y + r * Math.sin((i * Math.PI) / 48)]);
+    for (let i = 0; i <= 96; i++)
+      pts.push([x + R * Math.cos((i * Math.PI) / 48), y + R * Math.sin((i * Math.PI) / 48)]);
+    for (let i = 96; i >= 0; i--)
+      pts.push([x + r * Math.cos((i * Math.PI) / 48), y + r * Math.sin((i * Math.PI) / 48)]);
     return k.polygon(pts, { tone, fill: true });
   };
   const shapes = [k.axes(true), ring(rings[0], "a"), ring(rings[1], "b")];
@@ -21,10 +23,14 @@ view((input, answer, k) => {
     if (d > 0) {
       // A circle of one ring counts when it keeps clear of the other ring: outside it, inside its
       // hole, or round it whole (a touch at one point allowed).
-      for (const [i, j] of [[0, 1], [1, 0]]) {
+      for (const [i, j] of [
+        [0, 1],
+        [1, 0],
+      ]) {
         const [, , r, R] = rings[j];
         for (const rho of [rings[i][2], rings[i][3]])
-          if (d >= rho + R || d + rho <= r || rho >= d + R) cuts.push([rings[i][0], rings[i][1], rho]);
+          if (d >= rho + R || d + rho <= r || rho >= d + R)
+            cuts.push([rings[i][0], rings[i][1], rho]);
       }
     } else {
       // Concentric: a radius counts when the colour just inside differs from the colour just outside.
@@ -38,7 +44,12 @@ view((input, answer, k) => {
     }
     for (const [x, y, rho] of cuts) shapes.push(k.circle(x, y, rho, { tone: "answer", width: 3 }));
     const n = answer.trim();
-    alt += n === "0" ? "; the picture cannot be cut out along any circle" : n === "1" ? "; the circle along which the picture can be cut out is drawn thick" : `; the ${n} circles along which the picture can be cut out are drawn thick`;
+    alt +=
+      n === "0"
+        ? "; the picture cannot be cut out along any circle"
+        : n === "1"
+          ? "; the circle along which the picture can be cut out is drawn thick"
+          : `; the ${n} circles along which the picture can be cut out are drawn thick`;
   }
   return { shapes, alt: alt + "." };
 });

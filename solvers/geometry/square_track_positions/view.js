@@ -7,7 +7,15 @@ view((input, answer, k) => {
   if (!(a > 0)) return null;
   const shapes = [
     k.axes(true),
-    k.polygon([[0, 0], [a, 0], [a, a], [0, a]], { tone: "a", width: 2 }),
+    k.polygon(
+      [
+        [0, 0],
+        [a, 0],
+        [a, a],
+        [0, a],
+      ],
+      { tone: "a", width: 2 },
+    ),
     k.segment(0, 0, a / 2, 0, { tone: "a", arrow: true }),
     k.point(0, 0, { tone: "a", label: "start" }),
   ];
@@ -17,9 +25,12 @@ view((input, answer, k) => {
     const re = /\S+/g;
     const shown = Math.min(n, 1000);
     for (let i = 1; i <= shown; i++) {
-      const x = re.exec(answer), y = re.exec(answer);
+      const x = re.exec(answer),
+        y = re.exec(answer);
       if (y === null) break;
-      shapes.push(k.point(k.num(x[0]), k.num(y[0]), { tone: "answer", label: n <= 20 ? `${i}` : undefined }));
+      shapes.push(
+        k.point(k.num(x[0]), k.num(y[0]), { tone: "answer", label: n <= 20 ? `${i}` : undefined }),
+      );
     }
     alt += `; the ${n} hand-over position${n === 1 ? "" : "s"} marked`;
     if (shown < n) note = `Only the first ${shown} of ${n} hand-overs are marked.`;

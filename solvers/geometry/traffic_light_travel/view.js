@@ -28,16 +28,29 @@ view((input, answer, k) => {
   const lastCycle = cycles <= 100 ? cycles - 1 : firstCycle;
   for (let c = firstCycle; c <= lastCycle; c++) {
     const start = c * cycle;
-    for (const [from, to, tone] of [[start, start + g, "a"], [start + g, start + cycle, "b"]]) {
+    for (const [from, to, tone] of [
+      [start, start + g, "a"],
+      [start + g, start + cycle, "b"],
+    ]) {
       if (from >= T) break;
-      shapes.push(k.segment(X(from), Y(d) - 0.03, X(Math.min(to, T)), Y(d) - 0.03, { tone, width: 3 }));
+      shapes.push(
+        k.segment(X(from), Y(d) - 0.03, X(Math.min(to, T)), Y(d) - 0.03, { tone, width: 3 }),
+      );
     }
   }
   let alt = `A road of length ${t[0]} driven at ${t[2]}, with a light at ${t[1]} that is green for ${t[3]} and red for ${t[4]} in turn`;
   if (total > 0) {
     const leave = total - (l - d) / v;
     shapes.push(
-      k.polyline([[0, 0], [X(arrive), Y(d)], [X(leave), Y(d)], [X(total), 1]], { tone: "answer", width: 2 }),
+      k.polyline(
+        [
+          [0, 0],
+          [X(arrive), Y(d)],
+          [X(leave), Y(d)],
+          [X(total), 1],
+        ],
+        { tone: "answer", width: 2 },
+      ),
       k.point(X(total), 1, { tone: "answer", label: `${answer.trim()}` }),
     );
     alt += `; the car's course${leave > arrive ? `, waiting at the light from ${+arrive.toPrecision(6)} to ${+leave.toPrecision(6)}` : ""}, arriving at time ${answer.trim()}`;
@@ -45,6 +58,9 @@ view((input, answer, k) => {
   return {
     shapes,
     alt: alt + ".",
-    note: firstCycle > 0 || lastCycle < cycles - 1 ? `The light changes ${2 * cycles} times: only the green and red phase in which the car arrives are drawn.` : undefined,
+    note:
+      firstCycle > 0 || lastCycle < cycles - 1
+        ? `The light changes ${2 * cycles} times: only the green and red phase in which the car arrives are drawn.`
+        : undefined,
   };
 });

@@ -15,7 +15,9 @@ view((input, answer, k) => {
   if (a !== "" && len > 0) {
     // Carry the line of travel on past B as far as C is from B.
     const s = Math.max(Math.hypot(cx - bx, cy - by), len) / len;
-    shapes.push(k.segment(bx, by, bx + (bx - ax) * s, by + (by - ay) * s, { tone: "answer", dash: true }));
+    shapes.push(
+      k.segment(bx, by, bx + (bx - ax) * s, by + (by - ay) * s, { tone: "answer", dash: true }),
+    );
     alt += `; C lies ${a === "TOWARDS" ? "on the line of travel" : `to the ${a.toLowerCase()} of the line of travel`}`;
   }
   shapes.push(
