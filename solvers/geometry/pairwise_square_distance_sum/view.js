@@ -1,20 +1,14 @@
 // Draws the points (at most the first 1000; the rest are only counted, never read).
 view((input, answer, k) => {
-  const re = /\S+/g;
-  const next = () => {
-    const m = re.exec(input);
-    return m === null ? undefined : k.num(m[0]);
-  };
-  const n = next();
+  // Only the head of a large instance is read: the count and the points drawn.
+  const t = k.tokens(input, 1 + 2 * 1000);
+  const n = k.num(t[0]);
   if (!(n >= 0)) return null;
   const shown = Math.min(n, 1000);
+  if (t.length < 1 + 2 * shown) return null;
   const shapes = [k.axes(true)];
-  for (let i = 0; i < shown; i++) {
-    const x = next();
-    const y = next();
-    if (y === undefined) return null;
-    shapes.push(k.point(x, y, { tone: "a" }));
-  }
+  for (let i = 0; i < shown; i++)
+    shapes.push(k.point(k.num(t[1 + 2 * i]), k.num(t[2 + 2 * i]), { tone: "a" }));
   const sum =
     answer === null ? "" : `; the squared distances of all pairs add up to ${answer.trim()}`;
   return {

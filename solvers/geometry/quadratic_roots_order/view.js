@@ -7,15 +7,19 @@ view((input, answer, k) => {
   if (t.length !== 3) return null;
   const [a, b, c] = t.map(k.num);
   if (a === 0) return null;
-  const D = b * b - 4 * a * c;
-  const mid = -b / (2 * a);
-  const half = D > 0 ? Math.sqrt(D) / Math.abs(2 * a) : Math.max(Math.abs(mid), 1);
-  const lo = mid - 2 * half,
-    hi = mid + 2 * half;
+  // The monic form x^2 + 2 p x + q has the same roots, and with a's sign the same shape; heights
+  // are scaled anyway, and it keeps huge or tiny coefficients from overflowing.
+  const p = b / (2 * a);
+  const q = c / a;
+  const disc = p * p - q;
+  if (!Number.isFinite(disc)) return null;
+  const half = disc > 0 ? Math.sqrt(disc) : Math.max(Math.abs(p), 1);
+  const lo = -p - 2 * half,
+    hi = -p + 2 * half;
   const ys = [];
   for (let i = 0; i <= 100; i++) {
     const x = lo + ((hi - lo) * i) / 100;
-    ys.push([x, (a * x + b) * x + c]);
+    ys.push([x, Math.sign(a) * ((x + 2 * p) * x + q)]);
   }
   const top = Math.max(...ys.map(([, y]) => Math.abs(y)));
   const sy = top > 0 ? (0.6 * (hi - lo)) / top : 1;

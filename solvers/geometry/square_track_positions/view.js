@@ -22,14 +22,12 @@ view((input, answer, k) => {
   let alt = `A square track of side ${t[0]} run counter-clockwise from (0, 0), a drink every ${t[1]} m`;
   let note;
   if (answer !== null) {
-    const re = /\S+/g;
     const shown = Math.min(n, 1000);
-    for (let i = 1; i <= shown; i++) {
-      const x = re.exec(answer),
-        y = re.exec(answer);
-      if (y === null) break;
+    const a = k.tokens(answer, 2 * shown); // only the hand-overs drawn are read
+    for (let i = 1; 2 * i <= a.length; i++) {
+      const [x, y] = [a[2 * i - 2], a[2 * i - 1]];
       shapes.push(
-        k.point(k.num(x[0]), k.num(y[0]), { tone: "answer", label: n <= 20 ? `${i}` : undefined }),
+        k.point(k.num(x), k.num(y), { tone: "answer", label: n <= 20 ? `${i}` : undefined }),
       );
     }
     alt += `; the ${n} hand-over position${n === 1 ? "" : "s"} marked`;
