@@ -20,6 +20,17 @@ view((input, answer, k) => {
     corners.push([i + s[e] * steps[e][0], j + s[e] * steps[e][1]]);
   }
   const xy = ([i, j]) => [i + j / 2, (j * Math.sqrt(3)) / 2];
+  // Sides that do not close up (a1 + a2 != a4 + a5 or a2 + a3 != a5 + a6) are drawn as they run,
+  // open, so that the faulty side shows.
+  if (s[0] + s[1] !== s[3] + s[4] || s[1] + s[2] !== s[4] + s[5]) {
+    const [i, j] = corners[5];
+    corners.push([i + s[5] * steps[5][0], j + s[5] * steps[5][1]]);
+    return {
+      shapes: [k.polyline(corners.map(xy), { tone: "a", width: 2 })],
+      alt: `Six sides ${t.join(", ")} that do not close into a hexagon.`,
+      note: "These sides do not close into a hexagon.",
+    };
+  }
   const shapes = [k.polygon(corners.map(xy), { tone: "a", width: 2 })];
   const across = s[0] + s[1] + s[2];
   let note;
