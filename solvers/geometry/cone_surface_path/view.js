@@ -21,9 +21,11 @@ view((input, answer, k) => {
     apex: Math.abs(z - h) < 1e-10,
   }));
   const [A, B] = p[2] > p[5] ? [pts[1], pts[0]] : pts; // A is the lower point, as the solver has it
-  // Lateral distance between points at distances s1, s2 from the apex, an angle a apart.
+  // Lateral distance between points at distances s1, s2 from the apex, an angle a apart around the
+  // axis: the law of cosines on the sector, written with a half-angle sine so that it stays exact
+  // for far points close together (a tall cone's rim is far from its apex).
   const lat = (s1, s2, a) =>
-    Math.sqrt(Math.max(0, s1 * s1 + s2 * s2 - 2 * s1 * s2 * Math.cos(q * wrap(a))));
+    Math.hypot(s1 - s2, 2 * Math.sqrt(s1 * s2) * Math.sin((q * wrap(a)) / 2));
   const chord = (a, b) => 2 * r * Math.abs(Math.sin((a - b) / 2));
   const toRim = (P, a) => Math.hypot(P.x - r * Math.cos(a), P.y - r * Math.sin(a));
   // Least value of fn over the angle: samples, then a golden-section search around the best one.
