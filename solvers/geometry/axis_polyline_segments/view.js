@@ -10,8 +10,11 @@ view((input, answer, k) => {
   const between = (c, a, b) => Math.min(a, b) < c && c < Math.max(a, b);
   const by = (j) => [...p].sort((u, w) => u[j] - w[j]);
   let line = null;
-  if (n === 1) line = by(p[0][0] === p[1][0] ? 1 : 0);
-  else if (n === 2) {
+  if (n === 1) {
+    // One line through all three: from the first to the last along it.
+    const [f, , l] = by(p[0][0] === p[1][0] ? 1 : 0);
+    line = [f, l];
+  } else if (n === 2) {
     // Two points b, c on one line along axis j (row j equal) and the third, e, level with or beyond
     // one end: e to the corner on that line, then along it to the far end.
     for (const j of [0, 1])
