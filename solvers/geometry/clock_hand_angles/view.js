@@ -21,14 +21,20 @@ view((input, answer, k) => {
   const a = answer === null ? [] : k.tokens(answer);
   if (a.length === 2) {
     const [h, mi] = a.map(k.num);
-    if (h > 0)
+    // Each turn as an arc from 12, its size written just beyond the arc's middle.
+    const turn = (deg, radius, text, opts) => {
+      if (!(deg > 0)) return;
+      const mid = dir(deg / 2);
       shapes.push(
-        k.arc(0, 0, 0.3, dir(h), Math.PI / 2, { tone: "answer", width: 2, label: `${a[0]}°` }),
+        k.arc(0, 0, radius, dir(deg), Math.PI / 2, { tone: "answer", ...opts }),
+        k.text((radius + 0.1) * Math.cos(mid), (radius + 0.1) * Math.sin(mid), `${text}°`, {
+          tone: "answer",
+          size: "small",
+        }),
       );
-    if (mi > 0)
-      shapes.push(
-        k.arc(0, 0, 0.45, dir(mi), Math.PI / 2, { tone: "answer", dash: true, label: `${a[1]}°` }),
-      );
+    };
+    turn(h, 0.25, a[0], { width: 2 });
+    turn(mi, 0.55, a[1], { dash: true });
     alt += `; the hour hand turned ${a[0]} and the minute hand ${a[1]} degrees from 12`;
   }
   shapes.push(
