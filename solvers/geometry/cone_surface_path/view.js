@@ -52,7 +52,9 @@ view((input, answer, k) => {
       v = fn(a);
     return v < bv ? [a, v] : [best, bv];
   };
-  // The path: pieces [point, point, ...] as {where: "lat" | "base", at: angle or point}.
+  // The path as pieces, each drawn as one polyline through its stops: L(P) a point on the lateral
+  // surface, D(P) one on the base, rim(angle, side) the rim point at that angle, placed on the
+  // sector ("lat") or on the disc ("disc").
   let phi = 0,
     psi = null,
     path = [];
@@ -81,9 +83,8 @@ view((input, answer, k) => {
   // Where to cut the lateral surface open: away from every arc that the path covers on it.
   const arcs = [];
   for (const piece of path) {
-    const lats = piece.filter(
-      (e) => e.lat || e.w === "lat" || (e.rim !== undefined && piece.some((f) => f.lat)),
-    );
+    // A piece with a lateral point runs on the lateral surface, rim stops included.
+    const lats = piece.filter((e) => e.lat || (e.rim !== undefined && piece.some((f) => f.lat)));
     const th = lats
       .map((e) => (e.lat ? (e.lat.apex ? null : e.lat.th) : e.rim))
       .filter((x) => x !== null);
@@ -135,24 +136,35 @@ view((input, answer, k) => {
   ];
   let alt = `The net of a cone of radius ${t[0]} and height ${t[1]}, with A and B on it`;
   const ans = answer === null ? [] : k.tokens(answer);
+  let note;
   if (
     ans.length === 1 &&
     !(A.base && B.base && A.x === B.x && A.y === B.y) &&
     Math.abs(p[0] - p[3]) + Math.abs(p[1] - p[4]) + Math.abs(p[2] - p[5]) >= 3e-10
   ) {
-    for (const piece of path)
-      shapes.push(k.polyline(piece.map(place), { tone: "answer", width: 2 }));
+    let drawn = 0; // the drawn path's length: the net keeps lengths
+    for (const piece of path) {
+      const pts = piece.map(place);
+      for (let i = 1; i < pts.length; i++)
+        drawn += Math.hypot(pts[i][0] - pts[i - 1][0], pts[i][1] - pts[i - 1][1]);
+      shapes.push(k.polyline(pts, { tone: "answer", width: 2 }));
+    }
+    // The answer comes from the solver's own searches over the rim, which can settle on a longer
+    // path than the one drawn here; then both lengths are said.
+    const told = k.num(ans[0]);
+    if (Math.abs(drawn - told) > 1e-6 * Math.max(1, told))
+      note = `The path drawn, the shortest this drawing finds, is ${+drawn.toPrecision(12)} long; the answer is ${ans[0]}.`;
     if (path.length > 1 || A.base !== B.base)
       shapes.push(k.point(...place(rim(phi, "disc")), { tone: "answer", label: "P" }));
     if (psi !== null) {
       shapes.push(k.point(...place(rim(psi, "disc")), { tone: "answer", label: "Q" }));
       shapes.push(k.point(...place(rim(psi, "lat")), { tone: "answer", label: "Q" }));
     }
-    alt += `; the shortest path, of length ${ans[0]}, ${psi !== null ? "down to the rim at P, across the base and up again at Q" : A.base !== B.base ? "over the rim at P" : A.base ? "across the base" : "on the lateral surface"}`;
+    alt += `; the shortest path, of length ${note ? +drawn.toPrecision(12) : ans[0]}, ${psi !== null ? "down to the rim at P, across the base and up again at Q" : A.base !== B.base ? "over the rim at P" : A.base ? "across the base" : "on the lateral surface"}`;
   }
   for (const P of pts) {
     const at = P.base ? onDisc(P.x, P.y) : P.apex ? [0, 0] : onSector(P.rho, P.th);
     shapes.push(k.point(at[0], at[1], { tone: "a", label: P.name }));
   }
-  return { shapes, alt: alt + "." };
+  return { shapes, alt: alt + ".", note };
 });
