@@ -27,9 +27,16 @@
 //   - offline: once a solver has run, the server stops and the network goes offline (DevTools),
 //     the page reloads from the service worker, runs the solver again and searches; a solver
 //     never opened says in plain words why it cannot be loaded.
-// It saves screenshots (desktop and phone widths, light and dark) into SHOT_DIR.
+//   - drawings: every solver with a view, on its example: the SVG beside the input (role img, a
+//     title), its marks as the view's view_test.json expects, the answer's marks only once the
+//     example has run, focus left where it was, a redraw after typing, nothing drawn for an
+//     unreadable input, a large instance's sentence, no layout shift, axe-core on a page with
+//     each kind of drawing in both schemes, a drawing offline once shown, the added weight;
+// It saves screenshots (desktop and phone widths, light and dark) into SHOT_DIR, among them
+// one drawing of each kind (a graph, a board, a geometric figure).
 //
 // Usage: node --experimental-websocket tools/wasm/browser_test.js SITE_DIR SHOT_DIR NPM_DIR
+// (with SITE_TEST_ONLY=drawings, only the drawings' part)
 // (registered in CTest as `browser` in the wasm preset; PYTHON names the Python that runs
 // serve.py). Needs Chromium (Debian package chromium) and, the first time, npm and the npm
 // registry for axe-core.
@@ -52,6 +59,7 @@ const shifts = {};   // the CLS measured on each first visit, printed at the end
 function check(condition, what, detail) {
   if (condition) passed++;
   else { failed++; console.log("FAIL " + what + (detail === undefined ? "" : ": " + JSON.stringify(detail))); }
+  return condition;
 }
 
 function axeSource() {
@@ -168,6 +176,190 @@ async function firstVisit(connection, hold = []) {
   return { page, record, release, tools: pageTools(page) };
 }
 
+// The marks of the drawing in the page that a view_test.json key counts (see test_views.js).
+const MARKS = `(key) => {
+  const svg = document.querySelector('#drawing svg');
+  if (key === 'note') return document.querySelector('#drawing figcaption').textContent !== '';
+  if (!svg) return 0;
+  const [kind, tone] = key.split(':');
+  const t = tone === undefined ? '' : '="' + tone + '"';
+  if (kind === 'nodes') return svg.querySelectorAll('[data-v' + t + ']').length;
+  if (kind === 'edges') return svg.querySelectorAll('[data-e' + t + ']').length;
+  if (kind === 'cells') return svg.querySelectorAll('g[data-s=grid] rect.f.t' + tone).length;
+  return svg.querySelectorAll('g[data-s=' + kind + ']' + (tone === undefined ? '' : '[data-t' + t + ']')).length;
+}`;
+const ANSWER_MARKS = "#drawing svg [data-t=answer], #drawing svg [data-v=answer], #drawing svg [data-e=answer], #drawing svg rect.tanswer";
+
+// A view's test cases (solvers/*/NAME/view_test.json in the source tree), or null.
+function viewTests(name) {
+  const top = path.resolve(__dirname, "..", "..", "solvers");
+  for (const sub of fs.readdirSync(top)) {
+    const file = path.join(top, sub, name, "view_test.json");
+    if (fs.existsSync(file)) return JSON.parse(fs.readFileSync(file, "utf8"));
+  }
+  return null;
+}
+
+// An instance from `solve gen NAME --size max` (the native solvers of build/release/bin, or of
+// SOLVE_BIN_DIR), or null without them.
+function generated(name) {
+  const source = path.resolve(__dirname, "..", "..");
+  try {
+    return execFileSync(process.env.PYTHON || "python3", [path.join(source, "tools", "solve", "solve.py"), "gen", name,
+      "--size", "max", "--seed", "1"], { encoding: "utf8", maxBuffer: 1 << 28, stdio: ["ignore", "pipe", "ignore"],
+      env: { ...process.env, SOLVE_BIN_DIR: process.env.SOLVE_BIN_DIR || path.join(source, "build", "release", "bin") } });
+  } catch (e) {
+    return null;
+  }
+}
+
+async function drawings(connection, base, index, root, screenshotOf, axe) {
+  const drawn = index.filter((e) => e.view);
+  check(drawn.length > 0, "some solvers have a drawing");
+  if (!drawn.length) return;
+  // What a page with a drawing fetches on top of one without: the kit and its view, compressed.
+  const best = (file) => Math.min(...[".br", ".gz"].map((x) => path.join(root, file + x)).filter(fs.existsSync).map((f) => fs.statSync(f).size));
+  const kit = best("draw.js"), weights = drawn.map((e) => [e.name, best("v/" + e.name + ".js")]).sort((a, b) => b[1] - a[1]);
+  console.log(`drawings: ${drawn.length} solvers; the kit ${(kit / 1024).toFixed(1)} KB compressed, views ` +
+    `${(weights[weights.length - 1][1] / 1024).toFixed(1)} to ${(weights[0][1] / 1024).toFixed(1)} KB (${weights[0][0]}): ` +
+    `a page with a drawing fetches at most ${((kit + weights[0][1]) / 1024).toFixed(1)} KB more`);
+  check(kit + weights[0][1] <= 10240, "the kit and a view add at most 10 KB compressed to a page", [kit, weights[0]]);
+  {
+    // A first visit to a page with a drawing: the kit and the view come after the page, compressed,
+    // and the drawing takes the room kept for it (no layout shift).
+    const name = drawn.some((e) => e.name === "network_shape") ? "network_shape" : drawn[0].name;
+    const { page, record, tools } = await firstVisit(connection);
+    await page.send("Page.navigate", { url: base + "#" + name });
+    await tools.until("document.querySelector('#drawing svg') !== null", name + "'s drawing on a first visit");
+    await sleep(300);
+    const fetched = record.responses.filter((r) => /\/(draw\.js|v\/[a-z0-9_]+\.js)$/.test(new URL(r.url).pathname));
+    check(fetched.length === 2 && fetched.every((r) => ["br", "gzip"].includes(r.headers["content-encoding"])),
+      "a page with a drawing fetches the kit and its view, compressed", fetched.map((r) => [r.url, r.headers["content-encoding"]]));
+    const cls = await tools.evaluate("({ cls: window.__cls, shifts: window.__shifts })");
+    shifts["drawing"] = cls.cls;
+    check(cls.cls <= CLS_GOAL, "no layout shift as a drawing comes (CLS at most " + CLS_GOAL + ")", cls);
+    check(record.errors.length === 0, "nothing is logged as an error on a page with a drawing", record.errors);
+    await page.dispose();
+  }
+  const page = await connection.page();
+  await page.send("Runtime.enable");
+  await page.send("Page.enable");
+  const { evaluate, until, finished, shown, ready } = pageTools(page);
+  const marks = (keys) => evaluate(`(() => { const count = ${MARKS}; return Object.fromEntries(${JSON.stringify(keys)}.map((k) => [k, count(k)])); })()`);
+  const setInput = (text) => evaluate(`(() => { const i = document.getElementById('input'); i.value = ${JSON.stringify(text)};
+    i.dispatchEvent(new Event('input')); })()`);
+  const open = async (name) => {
+    await page.send("Page.navigate", { url: base + "#" + name });
+    await until(ready(name), name + "'s page");
+  };
+  const drawing = () => until("document.querySelector('#drawing svg') !== null", "the drawing", 15000);
+  const runIt = async () => {
+    await evaluate("document.getElementById('run').click()");
+    await finished();
+  };
+  for (const entry of drawn) {
+    const name = entry.name, tests = viewTests(name);
+    if (!check(tests && tests.length && typeof tests[0].input === "string", name + ": has its view_test.json")) continue;
+    const t = tests[0];
+    await open(name);
+    if (t.input !== entry.example.input) await setInput(t.input);
+    const focused = await evaluate("document.activeElement && document.activeElement.id");
+    // A drawing, or only its sentence where the example has nothing to draw.
+    const drawnOrSaid = "document.querySelector('#drawing svg') !== null || document.querySelector('#drawing figcaption').textContent !== ''";
+    await until(drawnOrSaid, name + "'s drawing");
+    await sleep(400);
+    await until(drawnOrSaid, name + "'s drawing");
+    const svg = await evaluate(`(() => { const s = document.querySelector('#drawing svg'), title = s && s.querySelector('title');
+      return s && { role: s.getAttribute('role'), title: title ? title.textContent : '', labelled: !!title && s.getAttribute('aria-labelledby') === title.id }; })()`);
+    if (svg) check(svg.role === "img" && svg.title.length > 10 && svg.labelled, name + ": the drawing is an image with a title", svg);
+    else check(t.expect && t.expect.note === true, name + ": where nothing is drawn, a sentence says why");
+    check(await evaluate("document.activeElement && document.activeElement.id") === focused, name + ": the drawing leaves focus where it was", focused);
+    const keys = Object.keys(t.expect || {});
+    if (t.answer == null) {
+      const got = await marks(keys);
+      check(keys.every((k) => got[k] === t.expect[k]), name + ": the drawing's marks on its example", [got, t.expect]);
+      continue;
+    }
+    check(await evaluate(`document.querySelectorAll('${ANSWER_MARKS}').length`) === 0, name + ": no answer marks before a run");
+    await runIt();
+    const s = await shown();
+    if (!check(s.exit === 0 && s.raw === t.answer, name + ": the example's answer is the one view_test.json holds", [s.raw, t.answer])) continue;
+    if (svg) await drawing();
+    const got = await marks(keys);
+    check(keys.every((k) => got[k] === t.expect[k]), name + ": the drawing's marks with the answer", [got, t.expect]);
+    if (t.alt && svg) check((await evaluate("document.querySelector('#drawing svg title').textContent")).includes(t.alt), name + ": the title says " + JSON.stringify(t.alt));
+  }
+  // Typing: the drawing follows after a pause, focus stays in the input; an unreadable input draws
+  // nothing and says so; a large instance gets its sentence.
+  const name = drawn.find((e) => e.name === "network_shape") ? "network_shape" : drawn[0].name;
+  await open(name);
+  await drawing();
+  await evaluate("(() => { const i = document.getElementById('input'); i.focus(); i.setSelectionRange(0, 0); })()");
+  const before = await evaluate("document.querySelector('#drawing svg').outerHTML");
+  await page.send("Input.insertText", { text: "x" });
+  await until("document.querySelector('#drawing svg') === null", "the drawing to go for an unreadable input", 5000);
+  check(/cannot be read/.test(await evaluate("document.querySelector('#drawing figcaption').textContent")) &&
+    await evaluate("document.activeElement.id") === "input", "an unreadable input draws nothing, says so, and focus stays in the input");
+  await evaluate("document.getElementById('input').setSelectionRange(0, 1)");
+  await page.send("Input.dispatchKeyEvent", { type: "keyDown", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
+  await page.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
+  await drawing();
+  check(await evaluate("document.querySelector('#drawing svg').outerHTML.replace(/dw\\d+/g, '')") === before.replace(/dw\d+/g, ""),
+    "typing redraws the input after a pause");
+  const large = generated(name);
+  if (large === null) console.log("skip: no native solvers to make a large instance of " + name + " (SOLVE_BIN_DIR)");
+  else {
+    await setInput(large);
+    await until("/Too large|Only/.test(document.querySelector('#drawing figcaption').textContent)", "the sentence of a large instance (a page given a megabyte of input takes seconds before any script runs again)", 60000);
+    const ms = await evaluate("(() => { const t = performance.now(); Draw.redraw(); return performance.now() - t; })()");
+    check(true, name + ": a large instance (" + large.length + " bytes) says: " + await evaluate("document.querySelector('#drawing figcaption').textContent"));
+    console.log(`drawings: ${name} redraws a ${large.length}-byte instance in ${ms.toFixed(1)} ms`);
+  }
+  // One drawing of each kind, both schemes, desktop and phone widths.
+  const kinds = [["graph", "network_shape"], ["board", "falling_statues_escape"],
+    ["geometry", (drawn.find((e) => e.subsystem === "geometry") || { name: "event_date_matching" }).name]];
+  for (const [kind, shot] of kinds) {
+    if (!drawn.some((e) => e.name === shot)) continue;
+    for (const colours of ["light", "dark"])
+      for (const [width, height] of [[1280, 900], [390, 844]]) {
+        await page.send("Emulation.setEmulatedMedia", { features: [{ name: "prefers-color-scheme", value: colours }] });
+        await page.send("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor: width < 600 ? 2 : 1, mobile: width < 600 });
+        await page.send("Page.navigate", { url: base + "#" });
+        await open(shot);
+        await runIt();
+        await drawing();
+        await evaluate("document.getElementById('input').scrollIntoView()");
+        await sleep(200);
+        await screenshotOf(page, `drawing-${kind}-${width < 600 ? "phone" : "desktop"}-${colours}`);
+        if (width > 600) {
+          if (!(await evaluate("typeof axe !== 'undefined'"))) await evaluate(axe + ";0");
+          const violations = await evaluate(`axe.run(document, { resultTypes: ['violations'] }).then((r) =>
+            r.violations.map((v) => v.id + ' (' + v.nodes.length + '): ' + v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')))`);
+          check(violations.length === 0, `axe-core finds no violation on a page with a drawing (${kind}, ${colours})`, violations);
+        }
+        check(await evaluate("document.documentElement.scrollWidth <= window.innerWidth + 1"), `no sideways scrolling with a drawing (${kind}, ${width} px)`);
+      }
+  }
+  await page.send("Emulation.clearDeviceMetricsOverride");
+  // Offline, a solver whose drawing has been shown draws again: the kit and its view are kept.
+  const kept = "caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys())))).then((all) => all.flat().map((r) => r.url))";
+  await page.send("Page.navigate", { url: base + "#" });
+  await open(name);
+  await drawing();
+  await until("navigator.serviceWorker.controller !== null", "the service worker taking control", 30000);
+  await until(`${kept}.then((urls) => urls.some((u) => u.includes('/draw.js')) && urls.some((u) => u.includes('/v/${name}.js')))`,
+    "the kit and " + name + "'s view kept for offline use", 30000);
+  await page.send("Network.enable");
+  await page.send("Network.emulateNetworkConditions", { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await evaluate("window.__before = true");
+  await page.send("Page.reload", { ignoreCache: false });
+  await until(`!window.__before && ${ready(name)}`, name + "'s page offline");
+  await drawing();
+  check(true, "offline, a solver's drawing shown before is drawn again");
+  await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await page.dispose();
+}
+
 async function main() {
   const root = path.resolve(siteDir);
   fs.mkdirSync(shotDir, { recursive: true });
@@ -187,6 +379,12 @@ async function main() {
     fs.writeFileSync(path.join(shotDir, name + ".png"), Buffer.from(shot.data, "base64"));
   };
   try {
+    if (process.env.SITE_TEST_ONLY === "drawings") {
+      await drawings(connection, base, index, root, screenshotOf, axe);
+      console.log(passed + " passed, " + failed + " failed");
+      process.exitCode = failed ? 1 : 0;
+      return;
+    }
     // ---------------------------------------------------------------- weight
     // The site at most 8 MB, all the page may fetch but the modules at most 150 KB with gzip,
     // each module at most 20 KB (cone_surface_path, the one exception, at most 26 KB).
@@ -267,6 +465,7 @@ async function main() {
       check(["/s/" + name + ".json", "/bin/" + name + ".wasm.gz", "/worker.js"].every((p) => fetched.includes(p)),
         "a solver's page fetches its entry, its module and the worker before any run", fetched);
       check(!fetched.some((p) => p.includes("search")), "and nothing of the search", fetched);
+      check(byName[name].view || !fetched.some((p) => /^\/(draw\.js|v\/)/.test(p)), "nor the drawing kit, having no drawing", fetched);
       const cls = await tools.evaluate("({ cls: window.__cls, shifts: window.__shifts })");
       shifts["solver page"] = cls.cls;
       check(cls.cls <= CLS_GOAL, "no layout shift on a solver's page while it loads (CLS at most " + CLS_GOAL + ")", cls);
@@ -311,6 +510,9 @@ async function main() {
       check(cls.cls <= CLS_GOAL, "no layout shift while the search loads (CLS at most " + CLS_GOAL + ")", cls);
       await page.dispose();
     }
+
+    // ---------------------------------------------------------------- drawings
+    await drawings(connection, base, index, root, screenshotOf, axe);
 
     // ---------------------------------------------------------------- any static server
     {

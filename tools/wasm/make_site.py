@@ -8,7 +8,10 @@ solver's standalone module (NAME.wasm from the wasm build) it writes into SITE_D
   index.html          the page, complete in one file for its first paint: the stylesheet, the
                       list of every solver (name, title, subsystem) and the page's script
                       (app.js) in it
-  s/NAME.json         each solver's entry of the index: all that its page shows
+  s/NAME.json         each solver's entry of the index: all that its page shows ("view": true
+                      where the solver has a drawing)
+  draw.js, v/NAME.js  the drawing kit and each solver's view (solvers/*/*/view.js): a page loads
+                      them only for a solver that has a view, after its first paint
   search.json         the search index (terms and weights), with the solvers' names in its order,
                       and search.js that ranks by it: the page loads both only for a search
   worker.js           the runtime (wasi.js) and the worker that runs a solver, as one file
@@ -116,13 +119,27 @@ def description(solvers):
             "read about and run in your browser on any input, with nothing sent anywhere.")
 
 
+def views(source, names):
+    """{solver name: its view's source} for the solvers that have one (solvers/*/*/view.js)."""
+    found = {}
+    for path in sorted(glob.glob(os.path.join(source, "solvers", "*", "*", "view.js"))):
+        name = os.path.basename(os.path.dirname(path))
+        if name in names:
+            found[name] = read(path).decode()
+    return found
+
+
 def page_files(source, solvers, search):
     """{path in the site: bytes} of everything but the modules, @VERSION@ still in place."""
     site_src = os.path.join(source, "tools", "wasm", "site")
     text = lambda name: read(os.path.join(site_src, name)).decode()
+    drawn = views(source, {e["name"] for e in solvers})
+    # A view's file names its solver before it defines the view, so that the kit knows whose
+    # view it is however the loads interleave.
     scripts = minify_scripts({
         "app.js": text("app.js"), "search.js": text("search.js"), "sw.js": text("sw.js"),
-        "worker.js": text("wasi.js") + "\n" + text("worker.js")})
+        "worker.js": text("wasi.js") + "\n" + text("worker.js"), "draw.js": text("draw.js"),
+        **{f"v/{name}.js": f"Draw.loading = {json.dumps(name)};\n" + src for name, src in drawn.items()}})
     app = scripts["app.js"]
     if re.search(r"</script|<!--", app, re.I):
         raise SystemExit("make_site: app.js holds </script or <!--, which cannot stand in the page")
@@ -137,7 +154,11 @@ def page_files(source, solvers, search):
              "worker.js": scripts["worker.js"].encode(), "sw.js": scripts["sw.js"].encode(),
              "search.json": compact({"names": [e["name"] for e in solvers], **search})}
     for e in solvers:
-        files[f"s/{e['name']}.json"] = compact(e)
+        files[f"s/{e['name']}.json"] = compact({**e, "view": True} if e["name"] in drawn else e)
+    if drawn:
+        files["draw.js"] = scripts["draw.js"].encode()
+        for name in drawn:
+            files[f"v/{name}.js"] = scripts[f"v/{name}.js"].encode()
     return files
 
 
@@ -208,6 +229,12 @@ def main():
     first_solver = home + best("worker.js") + entry_sizes[len(names) // 2]
     with_search = home + best("search.js") + best("search.json")
     kind = "brotli" if brotli else "gzip -9"
+    drawings = sorted(best(p) for p in sizes if p.startswith("v/"))
+    if drawings:
+        kit = best("draw.js")
+        print(f"drawings: {len(drawings)} solvers have one; a page with a drawing fetches ({kind}) "
+              f"{(kit + drawings[-1]) / 1e3:.1f} KB more at most (the kit {kit / 1e3:.1f} KB, "
+              f"views {drawings[0] / 1e3:.1f} to {drawings[-1] / 1e3:.1f} KB)")
     print(f"site: {len(names)} solvers in {site}, version {version}: {total / 1e6:.2f} MB in "
           f"{len(written)} files ({len(written) - len(files) - len(names)} of them compressed copies); "
           f"a first visit fetches ({kind}) {home / 1e3:.0f} KB for the home page, "

@@ -22,10 +22,13 @@ function views(names) {
   const found = [];
   const top = path.join(ROOT, "solvers");
   for (const sub of fs.readdirSync(top).sort())
-    for (const name of fs.existsSync(path.join(top, sub)) && fs.statSync(path.join(top, sub)).isDirectory()
-      ? fs.readdirSync(path.join(top, sub)).sort() : []) {
+    for (const name of fs.existsSync(path.join(top, sub)) &&
+    fs.statSync(path.join(top, sub)).isDirectory()
+      ? fs.readdirSync(path.join(top, sub)).sort()
+      : []) {
       const dir = path.join(top, sub, name);
-      if (fs.existsSync(path.join(dir, "view.js")) && (!names.length || names.includes(name))) found.push({ name, dir });
+      if (fs.existsSync(path.join(dir, "view.js")) && (!names.length || names.includes(name)))
+        found.push({ name, dir });
     }
   return found;
 }
@@ -34,16 +37,19 @@ function views(names) {
 function load(file) {
   const before = Draw.views.length;
   vm.runInThisContext(fs.readFileSync(file, "utf8"), { filename: file });
-  if (Draw.views.length !== before + 1) throw new Error("calls view() " + (Draw.views.length - before) + " times");
+  if (Draw.views.length !== before + 1)
+    throw new Error("calls view() " + (Draw.views.length - before) + " times");
   return Draw.views[Draw.views.length - 1];
 }
 
 function generated(name, size) {
   const env = { ...process.env };
   if (!env.SOLVE_BIN_DIR) env.SOLVE_BIN_DIR = path.join(ROOT, "build", "release", "bin");
-  const done = spawnSync(process.env.PYTHON || "python3",
+  const done = spawnSync(
+    process.env.PYTHON || "python3",
     [path.join(ROOT, "tools", "solve", "solve.py"), "gen", name, "--size", size, "--seed", "1"],
-    { env, encoding: "utf8", maxBuffer: 1 << 28 });
+    { env, encoding: "utf8", maxBuffer: 1 << 28 },
+  );
   return done.status === 0 ? done.stdout : null;
 }
 
@@ -55,7 +61,7 @@ function counts(result) {
     if (s.tone) add(s.kind + ":" + s.tone);
     if (s.kind === "grid") for (const e of s.cells) if (e.tone) add("cells:" + e.tone);
     if (s.kind === "graph") {
-      add("nodes", s.nodes.length), add("edges", s.edges.length);
+      (add("nodes", s.nodes.length), add("edges", s.edges.length));
       for (const v of s.nodes) if (v.tone) add("nodes:" + v.tone);
       for (const e of s.edges) if (e.tone) add("edges:" + e.tone);
     }
@@ -67,7 +73,8 @@ function counts(result) {
 // number finite.
 function svgFaults(svg) {
   const faults = [];
-  if (!/^<svg [^>]*role="img"[^>]*><title id="[^"]+">[^<]+<\/title>/.test(svg)) faults.push("no role=img <svg> opening with a <title>");
+  if (!/^<svg [^>]*role="img"[^>]*><title id="[^"]+">[^<]+<\/title>/.test(svg))
+    faults.push("no role=img <svg> opening with a <title>");
   if (/NaN|undefined|Infinity/.test(svg)) faults.push("NaN, undefined or Infinity in the SVG");
   const stack = [];
   for (const m of svg.matchAll(/<(\/?)([a-zA-Z]+)[^>]*?(\/?)>/g)) {
@@ -81,7 +88,9 @@ function svgFaults(svg) {
 
 function main() {
   const list = views(process.argv.slice(2));
-  let passed = 0, failed = 0, skipped = 0;
+  let passed = 0,
+    failed = 0,
+    skipped = 0;
   const fail = (what, why) => (failed++, console.log(`FAIL ${what}: ${why}`));
   for (const { name, dir } of list) {
     let fn, cases;
@@ -102,32 +111,39 @@ function main() {
         return console.log(`skip ${what}: no native solver to make its instance (SOLVE_BIN_DIR)`);
       }
       const start = process.hrtime.bigint();
-      let result, error = null;
+      let result,
+        error = null;
       try {
         result = fn(input, t.answer == null ? null : t.answer, Draw.k);
       } catch (e) {
-        result = null, error = e;
+        ((result = null), (error = e));
       }
       const svg = result ? Draw.render(result) : "";
       const ms = Number(process.hrtime.bigint() - start) / 1e6;
-      if (ms > 50) console.log(`warning: ${what} took ${ms.toFixed(1)} ms to draw (aim: under 50 ms)`);
+      if (ms > 50)
+        console.log(`warning: ${what} took ${ms.toFixed(1)} ms to draw (aim: under 50 ms)`);
       if (t.expect === null) {
         if (result) return fail(what, "drew something where nothing is to be drawn");
         passed++;
         return console.log(`ok ${what}: nothing drawn${error ? " (" + error.message + ")" : ""}`);
       }
       if (!result) return fail(what, "drew nothing" + (error ? ": " + error.stack : ""));
-      const have = counts(result), wrong = [];
+      const have = counts(result),
+        wrong = [];
       for (const [key, want] of Object.entries(t.expect || {})) {
         const got = key === "note" ? !!result.note : have[key] || 0;
-        if (got !== want) wrong.push(`${key} ${JSON.stringify(got)}, expected ${JSON.stringify(want)}`);
+        if (got !== want)
+          wrong.push(`${key} ${JSON.stringify(got)}, expected ${JSON.stringify(want)}`);
       }
       if (typeof result.alt !== "string" || !result.alt.trim()) wrong.push("no alt text");
-      else if (t.alt && !result.alt.includes(t.alt)) wrong.push(`alt "${result.alt}" lacks "${t.alt}"`);
+      else if (t.alt && !result.alt.includes(t.alt))
+        wrong.push(`alt "${result.alt}" lacks "${t.alt}"`);
       wrong.push(...svgFaults(svg));
       if (wrong.length) return fail(what, wrong.join("; "));
       passed++;
-      console.log(`ok ${what}: ${JSON.stringify(have)}${result.note ? " note: " + result.note : ""} (${ms.toFixed(1)} ms, ${svg.length} bytes)`);
+      console.log(
+        `ok ${what}: ${JSON.stringify(have)}${result.note ? " note: " + result.note : ""} (${ms.toFixed(1)} ms, ${svg.length} bytes)`,
+      );
     });
   }
   console.log(`${list.length} views`);

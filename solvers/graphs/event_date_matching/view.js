@@ -8,13 +8,16 @@ view((input, answer, k) => {
   if (n === 0) return { shapes: [], alt: "No events.", note: "No events: nothing to draw." };
   const shapes = [k.axes(true)];
   for (let i = 1; i <= n; i++) {
-    const l = k.num(t[2 * i - 1]), r = k.num(t[2 * i]);
+    const l = k.num(t[2 * i - 1]),
+      r = k.num(t[2 * i]);
     shapes.push(l === r ? k.point(l, i) : k.segment(l, i, r, i, { width: 3 }));
   }
   const dates = answer ? k.tokens(answer, n).map(k.num) : [];
   dates.forEach((d, i) => shapes.push(k.point(d, i + 1, { tone: "answer", width: 2 })));
   return {
     shapes,
-    alt: `${n} events, each a bar over its interval of dates` + (dates.length ? `, with the answer's ${dates.length} dates as dots.` : "."),
+    alt:
+      `${n} events, each a bar over its interval of dates` +
+      (dates.length ? `, with the answer's ${dates.length} dates as dots.` : "."),
   };
 });

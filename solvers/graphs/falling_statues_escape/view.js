@@ -6,7 +6,8 @@ view((input, answer, k) => {
   if (rows.length !== 8 || !rows.every((r) => /^[.S]{8}$/.test(r))) return null;
   const statue = (r, c, t) => r - t >= 0 && rows[r - t][c] === "S";
   // The walker's moves, tried in this order: up, up-right, right, down-right, left, up-left, stay.
-  const DR = [-1, -1, 0, 1, 0, -1, 0], DC = [0, 1, 1, 1, -1, -1, 0];
+  const DR = [-1, -1, 0, 1, 0, -1, 0],
+    DC = [0, 1, 1, 1, -1, -1, 0];
   const failed = new Set();
   const walk = (r, c, t) => {
     if (r === 0 && c === 7) return [[r, c]];
@@ -14,8 +15,10 @@ view((input, answer, k) => {
     if (t >= 8) return [[r, c], ...walk(r - (r > 0), c + (c < 7), t + 1)];
     if (failed.has(r * 100 + c * 10 + t)) return null;
     for (let m = 0; m < 7; m++) {
-      const nr = r + DR[m], nc = c + DC[m];
-      if (nr < 0 || nr > 7 || nc < 0 || nc > 7 || statue(nr, nc, t) || statue(nr, nc, t + 1)) continue;
+      const nr = r + DR[m],
+        nc = c + DC[m];
+      if (nr < 0 || nr > 7 || nc < 0 || nc > 7 || statue(nr, nc, t) || statue(nr, nc, t + 1))
+        continue;
       const rest = walk(nr, nc, t + 1);
       if (rest) return [[r, c], ...rest];
     }
@@ -25,12 +28,30 @@ view((input, answer, k) => {
   const path = answer && answer.trim() === "WIN" ? walk(7, 0, 0) : null;
   const count = rows.join("").split("S").length - 1;
   const board = k.grid(8, 8, (r, c) =>
-    rows[r][c] === "S" ? { tone: "b", text: "S" } : r === 7 && c === 0 ? { mark: "ring" } : r === 0 && c === 7 ? { mark: "dot" } : null);
+    rows[r][c] === "S"
+      ? { tone: "b", text: "S" }
+      : r === 7 && c === 0
+        ? { mark: "ring" }
+        : r === 0 && c === 7
+          ? { mark: "dot" }
+          : null,
+  );
   const shapes = [board];
-  if (path) shapes.push(k.polyline(path.map(([r, c]) => k.cellCentre(r, c)), { tone: "answer", width: 2, arrow: true }));
+  if (path)
+    shapes.push(
+      k.polyline(
+        path.map(([r, c]) => k.cellCentre(r, c)),
+        { tone: "answer", width: 2, arrow: true },
+      ),
+    );
   return {
     shapes,
-    alt: `An 8 by 8 board with ${count} statues; the walker starts bottom left (ring) and goes for the top right (dot)` +
-      (path ? `; a winning walk of ${path.length - 1} turns drawn.` : answer ? `; the answer is ${answer.trim()}.` : "."),
+    alt:
+      `An 8 by 8 board with ${count} statues; the walker starts bottom left (ring) and goes for the top right (dot)` +
+      (path
+        ? `; a winning walk of ${path.length - 1} turns drawn.`
+        : answer
+          ? `; the answer is ${answer.trim()}.`
+          : "."),
   };
 });

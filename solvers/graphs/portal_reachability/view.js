@@ -18,15 +18,29 @@ view((input, answer, k) => {
   for (let i = 1; i < shown; i++) {
     const j = to[i];
     if (j > shown) continue;
-    shapes.push(k.arc((i + j) / 2, 0, (j - i) / 2, 0, Math.PI, { tone: answer && chain.has(i) ? "answer" : "muted", width: answer && chain.has(i) ? 2 : 1 }));
+    shapes.push(
+      k.arc((i + j) / 2, 0, (j - i) / 2, 0, Math.PI, {
+        tone: answer && chain.has(i) ? "answer" : "muted",
+        width: answer && chain.has(i) ? 2 : 1,
+      }),
+    );
   }
   for (let i = 1; i <= shown; i++) {
-    shapes.push(k.point(i, 0, { tone: i === target ? "b" : i === 1 ? "a" : "muted", label: shown <= 30 || i === 1 || i === target ? String(i) : undefined }));
+    shapes.push(
+      k.point(i, 0, {
+        tone: i === target ? "b" : i === 1 ? "a" : "muted",
+        label: shown <= 30 || i === 1 || i === target ? String(i) : undefined,
+      }),
+    );
   }
   return {
     shapes,
-    alt: `A line of ${n} cells with ${n - 1} portals; cell 1 to reach cell ${target} (red)` +
+    alt:
+      `A line of ${n} cells with ${n - 1} portals; cell 1 to reach cell ${target} (red)` +
       (answer ? `; the chain followed from cell 1 marked, the answer ${answer.trim()}.` : "."),
-    note: n > CAP ? `Only the first ${CAP} of ${n} cells and their portals within them are drawn.` : undefined,
+    note:
+      n > CAP
+        ? `Only the first ${CAP} of ${n} cells and their portals within them are drawn.`
+        : undefined,
   };
 });

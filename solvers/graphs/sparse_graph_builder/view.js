@@ -6,8 +6,11 @@ view((input, answer, k) => {
   const [tests, n, p] = t;
   const more = tests > 1 ? ` (the first of ${tests} tests)` : "";
   if (n > 60) {
-    return { shapes: [], alt: `A graph of ${n} vertices${more}, too large to draw.`,
-      note: `Too large to draw: ${n} vertices (up to 60 are drawn).` };
+    return {
+      shapes: [],
+      alt: `A graph of ${n} vertices${more}, too large to draw.`,
+      note: `Too large to draw: ${n} vertices (up to 60 are drawn).`,
+    };
   }
   const edges = [];
   if (answer) {
@@ -16,7 +19,9 @@ view((input, answer, k) => {
   }
   return {
     shapes: [k.graph(n, edges, { edgeTone: () => "answer" })],
-    alt: `${n} vertices${more}` + (answer ? ` and the answer's ${edges.length} edges.` : "; run it to see the edges."),
+    alt:
+      `${n} vertices${more}` +
+      (answer ? ` and the answer's ${edges.length} edges.` : "; run it to see the edges."),
     note: tests > 1 ? `Only the first of the ${tests} tests is drawn.` : undefined,
   };
 });

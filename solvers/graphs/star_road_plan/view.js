@@ -4,8 +4,11 @@ view((input, answer, k) => {
   const [n, m] = k.tokens(input, 2).map(k.num);
   if (!(n >= 1) || !(m >= 0)) return null;
   if (n > 60 || m > 240) {
-    return { shapes: [], alt: `${n} cities with ${m} forbidden pairs, too many to draw.`,
-      note: `Too large to draw: ${n} cities and ${m} forbidden pairs (up to 60 cities are drawn).` };
+    return {
+      shapes: [],
+      alt: `${n} cities with ${m} forbidden pairs, too many to draw.`,
+      note: `Too large to draw: ${n} cities and ${m} forbidden pairs (up to 60 cities are drawn).`,
+    };
   }
   const t = k.tokens(input, 2 + 2 * m);
   if (t.length < 2 + 2 * m) return null;

@@ -42,6 +42,7 @@ for (const ul of document.querySelectorAll("#list ul.solvers")) {
 let current = null;   // the solver entry shown and ready to run, or null
 let viewToken = 0;    // counts views shown: a load that returns after its view has gone is dropped
 let lastRun = null;   // {name, stdout bytes} of the last finished run, for copy and download
+let answer = null;    // {name, input, stdout bytes} of the last run if it answered, for the drawing
 // Whether a view that opens moves focus to its heading: not for the view the page opens with
 // (focus then starts at the top of the page, as on any page, and the first paint needs no
 // layout forced from the script), for every one after it.
@@ -316,7 +317,37 @@ function fill(entry, input) {
   describe(entry.title, capital(entry.summary));
   $("solver").dataset.state = "ready";
   $("solver").removeAttribute("aria-busy");
+  showDrawing(entry);
   if (input !== null) run(true);
+}
+
+// ------------------------------------------------------------------ drawings
+
+// A solver whose entry has a view is drawn beside its input: the page keeps the drawing's room
+// from its first paint, and loads the drawing kit (draw.js) and the view (v/NAME.js) after that
+// paint; the kit then draws the input as it is edited, and the answer of the last run on exactly
+// that input where it answered. A page without a view loads neither.
+const scripts = new Map();
+const loadScript = (path) => once(scripts, path, () => new Promise((resolve, reject) => {
+  const tag = document.createElement("script");
+  tag.src = versioned(path);
+  tag.onload = resolve;
+  tag.onerror = () => { tag.remove(); reject(new LoadFailure(path + " could not be loaded", true)); };
+  document.head.append(tag);
+}));
+const redraw = () => { if (typeof Draw !== "undefined") Draw.redraw(); };
+
+function showDrawing(entry) {
+  const mine = viewToken;
+  if (typeof Draw !== "undefined") Draw.show(null);
+  $("side").classList.toggle("drawn", !!entry.view);
+  if (entry.view) requestAnimationFrame(() => setTimeout(() => loadScript("draw.js")
+    .then(() => loadScript("v/" + entry.name + ".js"))
+    .then(() => {
+      drawn.add(entry.name);
+      remember(entry.name);
+      if (mine === viewToken) Draw.show(entry.name, $("input"), $("drawing"), () => answer);
+    }, () => {})));
 }
 
 function clearResult() {
@@ -412,6 +443,7 @@ function run(auto = false) {
   history.replaceState(null, "", shareFragment() || "#" + entry.name);
   const mine = ++runToken;
   running = true;
+  answer = null;
   const module = modules.get(entry.name);
   $("status").textContent = module && module.value ? "Running\u2026" : "Loading the solver\u2026";
   $("run").disabled = true;
@@ -420,6 +452,7 @@ function run(auto = false) {
   const finish = (text, className) => {
     stop(text);
     $("status").className = className || "";
+    redraw();
     prepareWorker();
     // Focus returns to Run unless the user has moved it elsewhere (into the input, say).
     if (!auto && [document.body, $("stop"), null].includes(document.activeElement)) $("run").focus();
@@ -443,6 +476,7 @@ function run(auto = false) {
       lastRun = { name: entry.name, stdout: result.stdout };
       $("copy-output").disabled = $("download-output").disabled = false;
       const seconds = ((performance.now() - started) / 1000).toFixed(2);
+      if (result.status === 0 && !result.limit) answer = { name: entry.name, input, stdout: result.stdout };
       $("status").dataset.exit = result.status;
       if (result.limit) {
         finish("Stopped by the browser, not an answer: " + result.limit + ". The program on the " +
@@ -513,7 +547,9 @@ function download() {
 const opened = new Set();
 let keeper = null;
 
-const solverFiles = (name) => [versioned("s/" + name + ".json"), versioned("bin/" + name + ".wasm.gz")];
+const drawn = new Set();   // the solvers whose drawing has loaded: the kit and their view are kept too
+const solverFiles = (name) => [versioned("s/" + name + ".json"), versioned("bin/" + name + ".wasm.gz"),
+  ...(drawn.has(name) ? [versioned("draw.js"), versioned("v/" + name + ".js")] : [])];
 
 function remember(name) {
   opened.add(name);
@@ -593,9 +629,10 @@ function main() {
   $("search").addEventListener("keydown", onSearchKey);
   $("found").addEventListener("keydown", onResultsKey);
   $("run").addEventListener("click", () => run());
-  $("stop").addEventListener("click", () => stop());
+  $("stop").addEventListener("click", () => { stop(); redraw(); });
   $("example").addEventListener("click", () => {
     if (current && current.example) $("input").value = current.example.input;
+    redraw();
   });
   $("copy-link").addEventListener("click", () => {
     const fragment = shareFragment();

@@ -1,13 +1,14 @@
 // The service worker: keeps the page, the worker and the search when it is installed, and each
-// solver's entry and module (s/NAME.json, bin/NAME.wasm.gz) once fetched or once the page asks
-// for them to be kept ({keep: [urls]}: the solvers opened before this worker was ready), so that
-// the site and every solver already opened work offline. Kept files are served first; the
-// cache is named after the site's version (make_site.py writes it in place of @VERSION@), so a
-// new build fetches everything afresh and the old cache is dropped.
+// solver's entry and module (s/NAME.json, bin/NAME.wasm.gz) and drawing (draw.js, v/NAME.js)
+// once fetched or once the page asks for them to be kept ({keep: [urls]}: the solvers opened
+// before this worker was ready), so that the site and every solver already opened work offline.
+// Kept files are served first; the cache is named after the site's version (make_site.py writes
+// it in place of @VERSION@), so a new build fetches everything afresh and the old cache is
+// dropped.
 "use strict";
 const CACHE = "solver-suite-@VERSION@";
 const PAGE = ["./", "worker.js?v=@VERSION@", "search.js?v=@VERSION@", "search.json?v=@VERSION@"];
-const KEPT = /\/(bin|s)\/[a-z0-9_]+\.(wasm\.gz|json)$/;
+const KEPT = /\/((bin|s|v)\/[a-z0-9_]+\.(wasm\.gz|json|js)|draw\.js)$/;
 
 const kept = (url) => {
   const parsed = new URL(url, self.location.href);
