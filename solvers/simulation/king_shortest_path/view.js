@@ -13,9 +13,9 @@ view((input, answer, k) => {
       8,
       8,
       (r, c) => {
-        if (r === sr && c === sc)
-          return { tone: "a", text: "K", mark: r === tr && c === tc ? "ring" : undefined };
-        return r === tr && c === tc ? { tone: "b", mark: "ring" } : null;
+        // The target is ringed on its own square colour; a walk of no move shows the king alone.
+        if (r === sr && c === sc) return { tone: "a", text: "K" };
+        return r === tr && c === tc ? { mark: "ring" } : null;
       },
       { checker: true, colLabels: [..."abcdefgh"], rowLabels: [..."87654321"] },
     ),

@@ -5,14 +5,17 @@ view((input, answer, k) => {
   if (rows.length !== 3 || rows.some((row) => !/^[.X0O]{3}$/.test(row)))
     throw new Error("three rows of three cells expected");
   const cell = (r, c) => rows[r][c];
-  const shapes = [
-    k.grid(3, 3, (r, c) => {
-      if (cell(r, c) === "X") return { tone: "a", mark: "cross" };
-      if (cell(r, c) === "0") return { tone: "b", mark: "ring" };
-      // The letter O is not a nought: it is shown as it is, on an empty cell.
-      return cell(r, c) === "O" ? { text: "O" } : null;
-    }),
-  ];
+  // Crosses and noughts are strokes of their own colours over the plain board; the letter O is
+  // not a nought and is shown as it stands, on an empty cell.
+  const shapes = [k.grid(3, 3, (r, c) => (cell(r, c) === "O" ? { text: "O" } : null))];
+  for (let r = 0; r < 3; r++)
+    for (let c = 0; c < 3; c++) {
+      const [x, y] = k.cellCentre(r, c);
+      if (cell(r, c) === "X") {
+        shapes.push(k.segment(x - 0.28, y - 0.28, x + 0.28, y + 0.28, { tone: "a", width: 3 }));
+        shapes.push(k.segment(x - 0.28, y + 0.28, x + 0.28, y - 0.28, { tone: "a", width: 3 }));
+      } else if (cell(r, c) === "0") shapes.push(k.circle(x, y, 0.3, { tone: "b", width: 3 }));
+    }
   const count = (mark) => rows.join("").split(mark).length - 1;
   const [x, o] = [count("X"), count("0")];
   let struck = "";
@@ -20,42 +23,19 @@ view((input, answer, k) => {
     (answer || "").trim()
   ];
   if (winner) {
+    // Each line by its two end cells (row, column, row, column): rows, columns, diagonals.
     const lines = [
-      [
-        [0, 0],
-        [0, 2],
-      ],
-      [
-        [1, 0],
-        [1, 2],
-      ],
-      [
-        [2, 0],
-        [2, 2],
-      ],
-      [
-        [0, 0],
-        [2, 0],
-      ],
-      [
-        [0, 1],
-        [2, 1],
-      ],
-      [
-        [0, 2],
-        [2, 2],
-      ],
-      [
-        [0, 0],
-        [2, 2],
-      ],
-      [
-        [0, 2],
-        [2, 0],
-      ],
+      [0, 0, 0, 2],
+      [1, 0, 1, 2],
+      [2, 0, 2, 2],
+      [0, 0, 2, 0],
+      [0, 1, 2, 1],
+      [0, 2, 2, 2],
+      [0, 0, 2, 2],
+      [0, 2, 2, 0],
     ];
     let n = 0;
-    for (const [[r1, c1], [r2, c2]] of lines) {
+    for (const [r1, c1, r2, c2] of lines) {
       const [rm, cm] = [(r1 + r2) / 2, (c1 + c2) / 2];
       if (cell(r1, c1) !== winner || cell(rm, cm) !== winner || cell(r2, c2) !== winner) continue;
       const [x1, y1] = k.cellCentre(r1, c1);

@@ -25,7 +25,7 @@ view((input, answer, k) => {
     const shapes = [
       k.grid(s, s, (r, c) =>
         r + 1 === x && c + 1 === y
-          ? { tone: "a", mark: "cross" }
+          ? { tone: "a" }
           : central(r + 1) && central(c + 1)
             ? { tone: "muted" }
             : null,
