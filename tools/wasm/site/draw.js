@@ -235,13 +235,12 @@
         out.push(`<circle class="s k${cls(s, "a")}"${fill} cx="${X(s.cx)}" cy="${Y(s.cy)}" r="${f1(Math.max(s.r * sc, 0.5))}"${strokeAttrs(s)}/>`);
         if (s.label) lab(+X(s.cx), +Y(s.cy), s.label, s, 0, 4, "middle");
       } else if (k2 === "arc") {
-        const n = Math.max(2, Math.min(64, Math.ceil(Math.abs(s.to - s.from) * 10)));
-        const p = [];
-        for (let i = 0; i <= n; i++) {
-          const t = s.from + ((s.to - s.from) * i) / n;
-          p.push(X(s.cx + s.r * Math.cos(t)) + "," + Y(s.cy + s.r * Math.sin(t)));
-        }
-        out.push(`<path class="s k${cls(s, "a")}" d="M${p.join("L")}"${strokeAttrs(s)}/>`);
+        // An SVG arc command, in at most two halves (a whole turn is no single arc); the sweep
+        // flag follows the angles' direction on screen, which the y axis's direction decides.
+        const span = Math.max(-2 * Math.PI, Math.min(2 * Math.PI, s.to - s.from)), r = f1(Math.max(s.r * sc, 0.5));
+        const at = (t) => X(s.cx + s.r * Math.cos(t)) + "," + Y(s.cy + s.r * Math.sin(t));
+        const sweep = (span > 0) === down ? 1 : 0, mid = s.from + span / 2;
+        out.push(`<path class="s k${cls(s, "a")}" d="M${at(s.from)}A${r},${r} 0 0 ${sweep} ${at(mid)}A${r},${r} 0 0 ${sweep} ${at(s.from + span)}"${strokeAttrs(s)}/>`);
       } else if (k2 === "text") {
         out.push(`<text x="${X(s.x)}" y="${Y(s.y)}" text-anchor="middle" dominant-baseline="central"${
           s.tone || s.small ? ` class="${s.tone ? "f t" + s.tone : ""}${s.small ? " sm" : ""}"` : ""}>${esc(s.str)}</text>`);
@@ -310,9 +309,40 @@
     }
   }
 
-  const Draw = { k, render, draw, views: [] };
+  // The page's side (app.js). show(name, textarea, figure, answer) draws solver name's view of
+  // the textarea's text into the figure (the SVG into its first child, the view's note into its
+  // caption), again after each pause of 300 ms in typing, with the answer where answer() gives
+  // {name, input, stdout bytes} of a run that answered on exactly the text shown; show(null)
+  // stops drawing. Focus is never touched.
+  let page = null;
+  function show(name, input, figure, answer) {
+    if (page) page.input.removeEventListener("input", page.typed), clearTimeout(page.timer);
+    page = null;
+    if (!name || !Draw.named[name]) return;
+    const typed = () => (clearTimeout(page.timer), (page.timer = setTimeout(redraw, 300)));
+    page = { name, input, figure, answer, typed, fn: Draw.named[name], timer: 0 };
+    input.addEventListener("input", typed);
+    redraw();
+  }
+  function redraw() {
+    if (!page) return;
+    clearTimeout(page.timer);
+    const text = page.input.value, a = page.answer();
+    const ok = a && a.name === page.name && a.input === text;
+    if (ok && a.text == null) a.text = new TextDecoder().decode(a.stdout);
+    const result = draw(page.fn, text, ok ? a.text : null);
+    const [box, note] = page.figure.children;
+    box.innerHTML = result && result.shapes.length ? render(result) : "";
+    note.textContent = result ? result.note || "" : text.trim() ? "Nothing drawn: the input cannot be read as an instance." : "";
+  }
+
+  const Draw = { k, render, draw, show, redraw, views: [], named: {}, loading: null };
   root.Draw = Draw;
-  // A view's file calls view(fn) once; the latest one is the page's.
-  root.view = (fn) => Draw.views.push(fn);
+  // A view's file calls view(fn) once; on the site it is named after its solver (Draw.loading,
+  // set just before by the same file).
+  root.view = (fn) => {
+    Draw.views.push(fn);
+    if (Draw.loading) Draw.named[Draw.loading] = fn;
+  };
   if (typeof module === "object" && module.exports) module.exports = Draw;
 })(typeof globalThis !== "undefined" ? globalThis : self);
