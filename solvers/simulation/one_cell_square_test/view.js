@@ -2,11 +2,11 @@
 // square that one repaint at most makes single-coloured (it has 0, 1, 3 or 4 black cells) is
 // outlined.
 view((input, answer, k) => {
-  const rows = input.split("\n").slice(0, 4);
-  if (rows.length !== 4 || rows.some((row) => row.length < 4))
-    throw new Error("four rows of four cells expected");
-  // Any character other than '.' is a black cell.
-  const black = (r, c) => rows[r][c] !== ".";
+  const lines = input.split("\n");
+  const rows = lines.slice(0, 4);
+  if (!rows.every((row) => /^[.#]{4}$/.test(row)) || lines.slice(4).join("").trim())
+    throw new Error("four rows of four cells . or # expected");
+  const black = (r, c) => rows[r][c] === "#";
   const shapes = [k.grid(4, 4, (r, c) => (black(r, c) ? { tone: "a" } : null))];
   let said = "";
   if (answer !== null) {
