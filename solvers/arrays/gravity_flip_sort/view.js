@@ -1,0 +1,37 @@
+// Draws the columns of cubes as they stand; when the answer is given, beside them the same
+// cubes after gravity pulls them to the right (the columns in ascending order).
+view((input, answer, k) => {
+  const t = k.tokens(input, 1);
+  const n = k.num(t[0]);
+  if (!(n >= 1)) throw new Error("a column count of at least 1 expected");
+  // Cubes are drawn for up to 40 columns of 0 to 40 cubes; other heights are not a pile of cubes.
+  if (n > 40)
+    return {
+      shapes: [],
+      alt: `${n} columns of cubes, not drawn.`,
+      note: `Too large to draw: ${n} columns; up to 40 columns of at most 40 cubes are drawn.`,
+    };
+  const all = k.tokens(input);
+  if (all.length !== n + 1) throw new Error(`${n} heights expected`);
+  const h = all.slice(1).map(k.num);
+  if (h.some((v) => !(v >= 0 && v <= 40) || v % 1))
+    return {
+      shapes: [],
+      alt: `${n} columns of cubes, not drawn.`,
+      note: "Only columns of 0 to 40 cubes are drawn.",
+    };
+  const after = answer === null ? null : [...h].sort((a, b) => a - b);
+  const top = Math.max(1, ...h);
+  // One grid: the columns as given, an empty column between, then the columns after the turn.
+  const cols = after ? 2 * n + 1 : n;
+  const shapes = [
+    k.grid(top, cols, (r, c) => {
+      const stands = (v) => v >= top - r;
+      if (c < n) return stands(h[c]) ? { tone: "a" } : null;
+      return c > n && stands(after[c - n - 1]) ? { tone: "answer" } : null;
+    }),
+  ];
+  const cubes = h.reduce((a, b) => a + b, 0);
+  const said = after ? "; on the right the same cubes after gravity turns to the right" : "";
+  return { shapes, alt: `${n} column${n === 1 ? "" : "s"} of ${cubes} cubes in all${said}.` };
+});
