@@ -5,6 +5,8 @@
 // Input: one integer s, -2^63 <= s <= 2^63 - 1.
 // Output: the largest value with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a non-negative balance is printed as it is; a negative one takes the larger of s / 10
+// (the last digit deleted) and (s / 100) * 10 + s % 10 (the digit before it deleted).
 // Cost: constant.
 #include <cctype>
 #include <cerrno>

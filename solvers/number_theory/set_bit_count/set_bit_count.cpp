@@ -6,6 +6,7 @@
 // Input: one integer x, 1 <= x <= 2^63-1.
 // Output: the count with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: x is halved until it is 0, adding each remainder mod 2.
 // Cost: at most 63 steps.
 #include <cctype>
 #include <cerrno>

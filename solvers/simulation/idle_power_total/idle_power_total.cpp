@@ -9,6 +9,9 @@
 //   the total must fit in a 64-bit signed integer.
 // Output: the total with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the working minutes at P1, plus each idle gap between two periods: P1 for its first T1
+// minutes, P2 for the next T2, P3 for the rest. The sum is formed in 128 bits with every step
+// checked, and refused when it leaves 64 bits.
 // Cost: O(n).
 #include <cctype>
 #include <climits>

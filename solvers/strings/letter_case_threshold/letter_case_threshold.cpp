@@ -4,6 +4,8 @@
 // Input: a word, one token of 1 to 63 characters, then an integer k, -2147483648 <= k <= 2147483647.
 // Output: the word's letters, those among the first k letters of the alphabet as capitals and all others small, whatever their case was; characters that are not letters are dropped; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one pass keeps the letters, made small; a second makes capitals of those before 'a' + k,
+// compared in 64 bits.
 // Cost: two passes over the word.
 #include <cctype>
 #include <cerrno>
