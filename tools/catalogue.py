@@ -20,10 +20,10 @@ and failing that whatever exists.
 The page depends on nothing but these files, so the same tree always gives the same bytes.
 With --check, nothing is written: both files are compared with what would be generated, and when
 they differ the command to regenerate them is printed and the exit status is 1 (this is the
-`catalogue` test). A header that lacks its Keywords, Input, Output or refusal item, or whose Input
-states no limit, also fails the check, with the solvers named. Other problems with a solver's
-files (no usable case) are reported on standard error as warnings; the entry then says what is
-missing.
+`catalogue` test). A header that lacks its Keywords, Input, Output, refusal, Method or Cost item,
+or whose Input states no limit, also fails the check, with the solvers named. Other problems with
+a solver's files (no usable case) are reported on standard error as warnings; the entry then says
+what is missing.
 
 With --installed-page FILE, only the page is written, to FILE, as an installed user reads it
 (the build does this for `cmake --install`): its examples run the solvers as `solve NAME`, and
@@ -374,7 +374,7 @@ def labelled(items, label):
 
 def header_problems(items):
     """What a header lacks: the items every solver's header must carry."""
-    problems = [f"no {label} item" for label in ("Keywords", "Input", "Output")
+    problems = [f"no {label} item" for label in ("Keywords", "Input", "Output", "Method", "Cost")
                 if item(items, label) is None]
     if item(items, REFUSAL) is None:
         problems.append(f"no sentence \"{REFUSAL}: ...\"")
@@ -636,7 +636,7 @@ def main():
     if incomplete:
         ok = False
         print(f"{len(incomplete)} solvers' headers lack what every entry needs (a Keywords, Input,"
-              " Output and refusal item, and limits in the Input item):")
+              " Output, refusal, Method and Cost item, and limits in the Input item):")
         for subsystem, name, problems in incomplete:
             print(f"    solvers/{subsystem}/{name}/{name}.cpp: {'; '.join(problems)}")
     if ok:

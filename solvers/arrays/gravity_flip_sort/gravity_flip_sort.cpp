@@ -6,6 +6,8 @@
 // Output: the heights in ascending order, the first n - 1 each followed by a blank, the last
 // followed by a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the heights are read into a table and put in ascending order with std::sort, the order
+// gravity to the right leaves the columns in.
 // Cost: one sort, O(n log n); memory for the n heights.
 #include <algorithm>
 #include <cstdio>

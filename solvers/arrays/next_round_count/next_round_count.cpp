@@ -6,6 +6,8 @@
 // non-increasing order.
 // Output: the count with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the scores are kept as read; every score that is positive and at least the k-th one is
+// counted.
 // Cost: one pass; memory for the n scores.
 #include <cstdio>
 #include <cstdlib>

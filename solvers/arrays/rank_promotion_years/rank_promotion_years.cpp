@@ -6,6 +6,7 @@
 // with 1 <= a <= b <= n.
 // Output: the sum t_a + ... + t_(b-1) with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the durations t_a..t_(b-1) added up in one loop.
 // Cost: one pass over at most 99 steps.
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,8 @@
 // -2^31..2^31-1.
 // Output: the count with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the results sorted by score, higher first, then by penalty, smaller first; the results
+// equal in both fields to the one at place k are counted.
 // Cost: one sort, O(n log n); memory for the n results.
 #include <algorithm>
 #include <cstdio>

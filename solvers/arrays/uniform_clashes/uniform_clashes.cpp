@@ -6,6 +6,8 @@
 // -2^31..2^31-1.
 // Output: the number of ordered pairs (i, j) with home_i = away_j, with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every ordered pair of teams (i, j) is tried and counted when home_i = away_j; a team
+// never meets itself, since its two colours differ.
 // Cost: n * n comparisons, at most 900.
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,8 @@
 // Output: one line per digit, each ending with a newline: the upper part ("O-|" below 5, "-O|"
 // from 5 on), then d mod 5 lower beads 'O', the gap '-', and the other beads.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the digits come off the number by repeated division by 10, each drawn as its rod: the
+// upper bead tells d >= 5, and d mod 5 lower beads sit against the bar; 0 is one rod.
 // Cost: one line per digit, at most 10 lines.
 #include <cstdio>
 

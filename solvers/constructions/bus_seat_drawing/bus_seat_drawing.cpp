@@ -7,6 +7,8 @@
 // Output: six lines, the last without a newline: the bus outline with "O" for a taken seat, "#" for
 // a free one.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a 4 x 11 seat grid is filled column by column, each from the top down, passing over the
+// missing seats of the third row, then printed inside the fixed outline.
 // Cost: constant.
 #include <cstdio>
 

@@ -6,6 +6,9 @@
 // Output: the rows from the highest to the lowest point, each exactly S characters (blank cells
 // as spaces, trailing spaces kept) and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: each unit step is drawn on a canvas tall enough for any polyline, starting mid-canvas;
+// the row changes only between two steps of the same direction. The rows that hold a step are
+// printed, top to bottom.
 // Cost: O(S) to draw, one pass over the 2005 x 1005 canvas to find and print the rows.
 #include <cstdio>
 #include <cstdlib>

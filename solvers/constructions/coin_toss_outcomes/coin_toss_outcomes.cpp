@@ -6,6 +6,8 @@
 // Output: the count and a newline, then the pairs "c d" one per line, by c and then d, increasing,
 // each line ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every pair c in a..x, d in b..y is tried; the pairs with c > d are counted, then listed
+// by c and then d, increasing.
 // Cost: O(x * y).
 #include <cstdio>
 #include <cstdlib>

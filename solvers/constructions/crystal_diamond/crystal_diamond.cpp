@@ -5,6 +5,8 @@
 // Input: one odd integer n, 3 <= n <= 101.
 // Output: n lines of n characters, each ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: row by row: the run of D widens by two a row down to the middle row and narrows by two
+// after it, with stars filling both sides.
 // Cost: O(n^2).
 #include <cstdio>
 

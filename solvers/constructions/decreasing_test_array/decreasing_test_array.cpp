@@ -5,6 +5,7 @@
 // Input: one integer n, 1 <= n <= 50.
 // Output: "-1" for n <= 2, else the values each followed by a blank; a newline ends the line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: n <= 2 answers -1; otherwise one loop prints n down to 1.
 // Cost: O(n).
 #include <cstdio>
 

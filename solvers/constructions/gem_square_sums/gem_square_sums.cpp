@@ -6,6 +6,9 @@
 // integer values (however long) answer -1.
 // Output: the square on two lines, each ending with a newline, or "-1" with no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a target outside 1..20 cannot be met and answers -1 at once; otherwise every filling of
+// the four cells with gems 1..9 (9^4) is tried, and the first with four different gems meeting all
+// six sums is printed.
 // Cost: 9^4 candidates.
 #include <cstdio>
 

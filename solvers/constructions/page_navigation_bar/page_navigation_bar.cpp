@@ -7,6 +7,8 @@
 // Output: one line, no newline: "<< " (optional), each shown page with "%d " ("(%d) " for page
 // p), then ">>" (optional).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one pass over pages p - k .. p + k: the pages inside 1..n are printed, "<< " before them
+// when the first shown page is past 1, ">>" after them when page n is not reached.
 // Cost: O(k).
 #include <cstdio>
 #include <cstdlib>

@@ -7,6 +7,8 @@
 // character other than a blank (letters, digits, punctuation).
 // Output: one action a line: "PRINT c", "LEFT" or "RIGHT", each ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the ladder moves to the nearer end of the slogan (the left one on a tie), then walks to
+// the other end, painting each square as it comes to it.
 // Cost: O(n).
 #include <cstdio>
 #include <cstdlib>

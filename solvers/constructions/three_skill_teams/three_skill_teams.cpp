@@ -7,6 +7,8 @@
 // Output: the number of teams w and a newline, then w lines "i j k" (the input positions of the
 // team's subject-1, subject-2 and subject-3 children), each ending with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one pass files each child's position under its subject; team t takes the t-th position of
+// each of the three lists, for as many teams as the shortest list holds.
 // Cost: O(n).
 #include <cstdio>
 #include <cstdlib>

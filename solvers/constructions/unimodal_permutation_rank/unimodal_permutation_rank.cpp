@@ -8,6 +8,9 @@
 // there is no such permutation: nothing is printed, one line on standard error says so, and the
 // exit status is 1.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: 1, 2, ..., n - 1 are placed in turn at the left or the right end of the free block: with
+// k free places, the left end covers the first 2^(k-2) of the remaining ranks, so m chooses the
+// side and drops by that count when it goes right; n fills the last place.
 // Cost: O(n).
 #include <cerrno>
 #include <cstdio>

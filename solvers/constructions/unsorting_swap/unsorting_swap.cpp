@@ -5,6 +5,10 @@
 // Input: n, 1 <= n <= 100000, then the n values, each within 32 bits (-2^31..2^31-1).
 // Output: the two 1-based positions "r q", or "-1"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: n <= 2, or all values equal, answers -1. Otherwise q is the first position whose value
+// differs from its predecessor; when that is the last one, exchanging it with position 2 puts it
+// between equal values. Else each exchange of q with another position r is tried in turn and the
+// array checked in one pass; the first r that leaves it unsorted is printed.
 // Cost: O(n) per tried exchange; the first few exchanges tried already succeed.
 #include <cstdio>
 

@@ -8,6 +8,8 @@
 // Output: the count, the sum over i = 4 .. t - 1 of B(n, i) * B(m, t - i), in decimal (as
 //   "%llu" prints it while it fits in 64 bits; a larger sum is printed in full), no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the sum over i of B(n, i) * B(m, t - i), each binomial built by exact multiply-and-divide
+// steps in 128-bit integers; the sum is printed from its 128-bit value.
 // Cost: O(t) binomials of at most about 70 steps each.
 #include <cstdio>
 #include <cstdlib>

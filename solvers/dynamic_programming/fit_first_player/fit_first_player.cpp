@@ -7,6 +7,8 @@
 // Output: "First" when one disc fits (2r at most the shorter side: the first player takes the
 //   centre and mirrors), "Second" otherwise, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the first player wins exactly when one disc fits, that is 2r <= min(a, b): the first disc
+// goes in the centre and every later move mirrors the opponent's through it.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

@@ -5,6 +5,8 @@
 // Input: four integers a b k1 k2, each 1..2147483647.
 // Output: "First" when a > b (taking one at a time is best), "Second" otherwise, and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: taking one object a move lasts longest, so the player with the larger pile wins: a > b
+// answers First; k1 and k2 do not matter.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

@@ -5,6 +5,8 @@
 // Input: two integers n m, each 1..2147483647.
 // Output: the first score max(n, m) - 1 and the second min(n, m), as "first second" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the closed form: the first player scores max(n, m) - 1 and the second min(n, m), in 64
+// bits since n + m may pass 2^31.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

@@ -5,6 +5,8 @@
 // Input: two integers n m, each 1..2147483647.
 // Output: "Tovrel" when min(n, m) is odd, "Quenisa" otherwise, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: each move takes one line of each direction, so the game lasts exactly min(n, m) moves;
+// the first player wins when that count is odd.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

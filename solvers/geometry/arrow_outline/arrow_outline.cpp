@@ -8,6 +8,9 @@
 // Output: the seven corners counter-clockwise from the tip, one "%.9f %.9f" line each, every line
 // ending with a newline. A zero vector points along the positive x axis.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the seven corners are placed in the arrow's own frame (tip on the positive x axis, base
+// middle at the origin), rotated by the direction's cosine and sine (the vector divided by its
+// length) and moved to (px, py).
 // Cost: constant.
 #include <cmath>
 #include <cstdio>

@@ -6,6 +6,9 @@
 // are distinct.
 // Output: one character '1', '2' or '3', no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one segment when all three points share an x or a y; two when two points share a
+// coordinate and the third's other coordinate is not strictly between theirs, so it joins the
+// nearer one by a single turn; three otherwise.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,8 @@
 // vertices differ.
 // Output: "YES" or "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the coordinates in which the two vertices differ are counted; at most two means a common
+// face.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

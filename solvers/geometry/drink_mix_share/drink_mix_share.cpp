@@ -5,6 +5,8 @@
 // Input: n, 1 <= n <= 2^31-1, then n percentages, reals in 0..100.
 // Output: the mean with six decimals, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the percentages are added up in a double as they are read and the sum divided by n;
+// nothing is stored.
 // Cost: O(n) time, constant memory.
 #include <cstdio>
 

@@ -6,6 +6,9 @@
 // discriminant b^2 - 4ac finite and positive, and both roots finite.
 // Output: two lines, each root right-aligned in ten characters with six decimals and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the quadratic formula with the square root of the discriminant; the root whose formula
+// subtracts nearly equal values is taken as c / q, q = -(b + sign(b) sqrt(D)) / 2, where the two
+// differ beyond rounding. The larger root is printed first.
 // Cost: constant.
 #include <cctype>
 #include <cmath>

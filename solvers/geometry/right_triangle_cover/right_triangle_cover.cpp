@@ -9,38 +9,9 @@
 // Method: the legs lie on the axes, |x| + |y| from the origin on the rectangle's sides; sums are
 // formed in 128 bits, so coordinates near the 64-bit extremes are printed exactly.
 // Cost: constant.
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-
-// Reads one integer into v as "%lld" reads it ("%lli" with base 0): blanks skipped, a sign, then
-// every character that can continue the number, however many. Returns 1 when it is a whole number
-// within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
-// strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
-// others (the WebAssembly build's). Characters come through getchar_unlocked, which is faster
-// and safe here: only one thread reads standard input.
-static int scanLL(long long *v, int base = 10) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && (isdigit(c) || (base == 0 && (isxdigit(c) || c == 'x' || c == 'X')))) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, base);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 
 long long x, y;
 
@@ -76,9 +47,9 @@ static void printLine(__int128 x1, __int128 y1, __int128 x2, __int128 y2) {
 }
 
 int main() {
-    int gx = scanLL(&x), gy = gx == 0 ? 0 : scanLL(&y);
-    if (gx == 0 || gy == 0) refuse("expected two integers x y");
-    if (gx < 0 || gy < 0) refuse("a coordinate is outside the 64-bit range");
+    errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+    if (scanf("%lld%lld", &x, &y) != 2) refuse("expected two integers x y");
+    if (errno == ERANGE) refuse("a coordinate is outside the 64-bit range");
     if (x == 0 || y == 0) refuse("the corner (x, y) must have x != 0 and y != 0");
     __int128 X = x, Y = y;
     if (x >= 0 && y >= 0)

@@ -6,6 +6,9 @@
 // reals with 0 < r < R.
 // Output: the count (0..4) and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: each of the four circles counts when it stays clear of the other ring's interior (outside
+// its outer circle, inside its hole, or around it whole); for concentric rings, each distinct
+// radius counts when the colour just inside it differs from the colour just outside.
 // Cost: constant.
 #include <cmath>
 #include <cstdio>

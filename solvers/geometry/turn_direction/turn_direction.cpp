@@ -8,50 +8,21 @@
 // Method: the sign of the cross product of AB and BC, exact: its two products are compared as a
 // sign and a 128-bit magnitude each.
 // Cost: constant.
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-
-// Reads one integer into v as "%lld" reads it ("%lli" with base 0): blanks skipped, a sign, then
-// every character that can continue the number, however many. Returns 1 when it is a whole number
-// within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
-// strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
-// others (the WebAssembly build's). Characters come through getchar_unlocked, which is faster
-// and safe here: only one thread reads standard input.
-static int scanLL(long long *v, int base = 10) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && (isdigit(c) || (base == 0 && (isxdigit(c) || c == 'x' || c == 'X')))) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, base);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 
 long long xA, yA, xB, yB, xC, yC;
 
 // Reads one coordinate and refuses it past the 64-bit range (scanf saturates and sets ERANGE).
 static long long readCoordinate(const char *name) {
     long long v;
-    int got = scanLL(&v);
-    if (got == 0) {
+    errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+    if (scanf("%lld", &v) != 1) {
         fprintf(stderr, "turn_direction: expected six integers xA yA xB yB xC yC, %s missing\n", name);
         exit(2);
     }
-    if (got < 0) {
+    if (errno == ERANGE) {
         fprintf(stderr, "turn_direction: %s is outside the 64-bit range\n", name);
         exit(2);
     }

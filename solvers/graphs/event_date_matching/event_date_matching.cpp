@@ -7,38 +7,9 @@
 // Method: augmenting paths from each event in input order, dates tried in increasing order; a date
 // gets a slot in a small table only when a search touches it, found by linear search.
 // Cost: at most 100 taken dates, so each search meets a free date within 101 steps of an interval.
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-
-// Reads one integer into v as "%lld" reads it ("%lli" with base 0): blanks skipped, a sign, then
-// every character that can continue the number, however many. Returns 1 when it is a whole number
-// within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
-// strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
-// others (the WebAssembly build's). Characters come through getchar_unlocked, which is faster
-// and safe here: only one thread reads standard input.
-static int scanLL(long long *v, int base = 10) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && (isdigit(c) || (base == 0 && (isxdigit(c) || c == 'x' || c == 'X')))) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, base);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 
 long long l[101], r[101];  // intervals of events 1..n
 long long d[10001];        // date held by each slot
@@ -89,7 +60,8 @@ int main() {
         exit(2);
     }
     for (long long i = 1; i <= n; i++) {
-        if (scanLL(&l[i]) != 1 || scanLL(&r[i]) != 1)
+        errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+        if (scanf("%lld%lld", &l[i], &r[i]) != 2 || errno == ERANGE)
             refuse("expected n intervals l r of 64-bit integers");
         // Dates are compared and counted upwards from l, never used as an index: any l works.
         if (!(l[i] <= r[i] && r[i] <= 10000000)) {

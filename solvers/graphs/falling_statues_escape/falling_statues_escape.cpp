@@ -4,6 +4,9 @@
 // Input: eight rows, top row first, each one token of exactly 8 characters '.' (empty) or 'S' (statue).
 // Output: "WIN" when the walker can go from the bottom-left to the top-right corner, moving (or staying) before every statue falls one row, otherwise "LOSE", as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a depth-first search over (row, column, turn) from the bottom-left corner, trying the
+// seven moves (staying included) into cells that no statue holds now or falls into next; a statue
+// that starts in row s stands in row s + t at turn t.
 // Cost: depth-first search over (row, column, turn); statues are gone after eight turns, so the
 // search never goes far beyond that depth (at most 7^8 paths).
 #include <cctype>

@@ -4,6 +4,8 @@
 // Input: an integer m, 0 <= m <= 10, then m distinct pairs "a b" of different people, 1 <= a, b <= 5.
 // Output: "WIN" when three people all know each other or none of three knows another, "FAIL" otherwise (only a five-cycle), as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the acquaintances fill a 5 x 5 table, and the ten triples of people are tried for three
+// mutual acquaintances or three mutual strangers.
 // Cost: ten triples.
 #include <cstdio>
 #include <cstdlib>

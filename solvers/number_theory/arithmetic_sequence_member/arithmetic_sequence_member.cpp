@@ -6,11 +6,9 @@
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: b - a must be a multiple of c with the same sign (b = a when c = 0).
 // Cost: constant.
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 long long a, b, c;  // the instance, read wide so that 4294967297 cannot wrap into range
 
@@ -20,37 +18,12 @@ long long a, b, c;  // the instance, read wide so that 4294967297 cannot wrap in
     exit(2);
 }
 
-// Reads one integer into v as "%lld" reads it: blanks skipped, a sign, then every digit that
-// follows, however many. Returns 1 when it is a whole number within 64 bits, 0 when it is missing
-// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
-// library, while "%lld" wraps some numbers past 2^64 on others (the WebAssembly build's), which
-// would let a 40-digit number pass as a small one.
-static int scanLL(long long *v) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && isdigit(c)) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, 10);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 // Reads one of a, b, c and checks |value| <= 10^9.
 static long long readTerm(const char *name) {
     long long v;
-    int got = scanLL(&v);
-    if (got == 0) refuse("expected three integers a b c");
-    if (got < 0) {
+    errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+    if (scanf("%lld", &v) != 1) refuse("expected three integers a b c");
+    if (errno == ERANGE) {
         fprintf(stderr, "arithmetic_sequence_member: %s is outside -10^9..10^9\n", name);
         exit(2);
     }

@@ -8,6 +8,8 @@
 // Output: "YES" when ceil(A / 5) + ceil(B / 10) <= n (A, B the totals of the two kinds), "NO"
 // otherwise; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the bins each kind needs, ceil(A / 5) and ceil(B / 10), from the 64-bit totals; the
+// answer is whether their sum is at most n.
 // Cost: constant.
 #include <climits>
 #include <cstdio>

@@ -6,6 +6,8 @@
 // Input: one integer n, 1 <= n <= 2^63-1.
 // Output: the count with "%lld", then a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every number from 2 to 10 divides a multiple of their least common multiple 2520 and no
+// other, so the count is n / 2520.
 // Cost: constant.
 #include <cerrno>
 #include <cstdio>

@@ -5,6 +5,7 @@
 // Input: two integers a b, 1 <= a <= 6 and 1 <= b <= 6.
 // Output: the three counts as "%d %d %d" (a closer, tie, b closer), no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the six faces are tried in turn, each compared by its distance to a and to b.
 // Cost: constant.
 #include <cerrno>
 #include <cstdio>

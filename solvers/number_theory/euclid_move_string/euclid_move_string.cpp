@@ -6,6 +6,9 @@
 // Input: two integers x y, each 1..2^63-1.
 // Output: the pieces or "Impossible", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the subtractive chain run in blocks: the larger value takes (larger - 1) / smaller
+// subtractions at once and becomes larger mod smaller, until one of the two is 0; a gcd above 1,
+// found first, answers Impossible.
 // Cost: O(log max(x, y)) steps.
 #include <cerrno>
 #include <cstdio>

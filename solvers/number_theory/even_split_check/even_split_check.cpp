@@ -6,6 +6,7 @@
 // as well (w <= 2 and w > 100 are answered "NO" by the rule itself).
 // Output: "YES" or "NO", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the rule itself: w is even and 2 < w <= 100.
 // Cost: constant.
 #include <cerrno>
 #include <climits>

@@ -7,6 +7,9 @@
 // product, difference and running sum) within -2^31..2^31-1.
 // Output: the total with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the formula added up over the five parts, then the bonuses and penalties; the same sum,
+// formed first in 64 bits with every step checked, refuses an instance whose 32-bit arithmetic
+// would overflow.
 // Cost: constant.
 #include <climits>
 #include <cstdio>

@@ -13,7 +13,7 @@
 // in `sieve`, a bit set of the odd numbers up to y that is crossed off prime by prime in step
 // with the recurrence, through the Fenwick tree `fenwick` over its words while primes up to
 // sqrt(y) still cross off, and through prefix counts of its words after that.
-// Cost at n = 10^11: K = 13923, a sieve of the 3.6 * 10^6 odd numbers up to 7.2 * 10^6, and
+// Cost: at n = 10^11, K = 13923, a sieve of the 3.6 * 10^6 odd numbers up to 7.2 * 10^6, and
 // 9.6 * 10^6 steps of the recurrence, 5.4 * 10^6 of them with a Fenwick query; about 0.1 s of one
 // core and 4 MB.
 #include <cerrno>

@@ -11,38 +11,9 @@
 // are the second run's head start.
 // Cost: about log_k t steps for k >= 2; constant for k = 1, whose values 1 + s*b are counted in
 // closed form.
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-
-// Reads one integer into v as "%lld" reads it ("%lli" with base 0): blanks skipped, a sign, then
-// every character that can continue the number, however many. Returns 1 when it is a whole number
-// within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
-// strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
-// others (the WebAssembly build's). Characters come through getchar_unlocked, which is faster
-// and safe here: only one thread reads standard input.
-static int scanLL(long long *v, int base = 10) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && (isdigit(c) || (base == 0 && (isxdigit(c) || c == 'x' || c == 'X')))) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, base);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 
 long long k, b, n, t;  // the instance, as read
 
@@ -50,7 +21,8 @@ long long k, b, n, t;  // the instance, as read
 // bits ("%lld" saturates such a number and reports it with ERANGE).
 static long long readPositive(const char *name) {
     long long v;
-    if (scanLL(&v) != 1) {
+    errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+    if (scanf("%lld", &v) != 1 || errno == ERANGE) {
         fprintf(stderr, "growth_catch_up: expected four integers k b n t, each 1 .. 2^63 - 1\n");
         exit(2);
     }

@@ -7,6 +7,8 @@
 // c*d <= 2^31 - 1.
 // Output: the result with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the three limits k*l / nl, c*d and p / np in integer division, the least of them divided
+// by n; k*l and c*d are checked against 2^31 - 1 in 64 bits first.
 // Cost: constant.
 #include <cerrno>
 #include <climits>

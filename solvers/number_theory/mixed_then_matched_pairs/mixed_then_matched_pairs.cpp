@@ -5,6 +5,8 @@
 // Input: two integers a b, each 1..2^31-1.
 // Output: the mixed days with "%d ", then the matched days with "%d"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: mixed pairs last min(a, b) days; the socks left are all of one colour, |a - b| of them,
+// and give |a - b| / 2 matched days.
 // Cost: constant.
 #include <climits>
 #include <cstdio>

@@ -5,6 +5,9 @@
 // Input: two integers n k, 1 <= k <= n <= 2^63 - 1.
 // Output: the number with "%lld", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the closed form: with (n + 1) / 2 odd numbers first, k up to that count gives 2k - 1
+// (formed as (k - 1) * 2 + 1, so that 2k never leaves 64 bits), a later k the even number 2(k - odd
+// count).
 // Cost: constant.
 #include <cerrno>
 #include <cstdio>

@@ -6,6 +6,8 @@
 // Output: need - x with "%d" when it is positive, else "0", where need = ceil(n*y / 100); no
 // newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: need = ceil(n*y / 100), the quotient taken in double precision; the answer is need - x
+// when that is positive, 0 otherwise.
 // Cost: constant.
 #include <cerrno>
 #include <climits>

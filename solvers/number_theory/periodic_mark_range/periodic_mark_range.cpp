@@ -6,6 +6,9 @@
 // Input: one integer n, 1 <= n <= 2^31-1.
 // Output: "%d %d" with the minimum and the maximum, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: whole periods of 7 give two marks each; of the n mod 7 positions left, the most starts on
+// the two marked ones and the fewest covers the five unmarked ones first, so only a sixth is
+// marked.
 // Cost: constant.
 #include <climits>
 #include <cstdio>

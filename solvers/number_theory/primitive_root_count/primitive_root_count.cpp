@@ -15,12 +15,13 @@
 #include <cstdlib>
 #include <string>
 
-// Reads one integer into v as "%lld" reads it ("%lli" with base 0): blanks skipped, a sign, then
-// every character that can continue the number, however many. Returns 1 when it is a whole number
-// within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
-// strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
-// others (the WebAssembly build's). Characters come through getchar_unlocked, which is faster
-// and safe here: only one thread reads standard input.
+// Reads one integer into v as "%lld" reads it, or with base 0 as "%lli" does (a leading "0x" for
+// hexadecimal, a leading 0 for octal): blanks skipped, a sign, then every character that can
+// continue the number, however many. Returns 1 when that whole run is one number within 64 bits,
+// 0 when it is missing or not a number, -1 when it is past the 64-bit range. With base 0 it does
+// more than "%lli": a run that is a number only in part ("0x", "09", "19abc") is refused, where
+// "%lli" would take its front and leave the rest. Characters come through getchar_unlocked, which
+// is faster and safe here: only one thread reads standard input.
 static int scanLL(long long *v, int base = 10) {
     std::string t;
     int c = getchar_unlocked();

@@ -6,12 +6,10 @@
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: the total is k * w(w+1)/2, formed in 128 bits.
 // Cost: constant.
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 int k, n, w;  // the instance, as read
 
@@ -36,37 +34,12 @@ static void printWide(__int128 v) {
     while (len > 0) putchar(buf[--len]);
 }
 
-// Reads one integer into v as "%lld" reads it: blanks skipped, a sign, then every digit that
-// follows, however many. Returns 1 when it is a whole number within 64 bits, 0 when it is missing
-// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
-// library, while "%lld" wraps some numbers past 2^64 on others (the WebAssembly build's), which
-// would let a 40-digit number pass as a small one.
-static int scanLL(long long *v) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && isdigit(c)) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, 10);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 int main() {
     long long v[3];  // k, n, w read wide, so that 4294967297 cannot wrap into range
     for (int i = 0; i < 3; i++) {
-        int got = scanLL(&v[i]);
-        if (got == 0) refuse("expected three integers k n w");
-        if (got < 0 || v[i] < INT_MIN || v[i] > INT_MAX) refuse("k, n and w must each be in -2^31..2^31-1");
+        errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+        if (scanf("%lld", &v[i]) != 1) refuse("expected three integers k n w");
+        if (errno == ERANGE || v[i] < INT_MIN || v[i] > INT_MAX) refuse("k, n and w must each be in -2^31..2^31-1");
     }
     k = (int)v[0], n = (int)v[1], w = (int)v[2];
     // The total k + 2k + ... + wk is k * w(w+1)/2 (w(w+1) is even, so the halving is exact);

@@ -5,6 +5,8 @@
 // Input: one integer n, -2^31 <= n <= 2^31 - 1 (any 32-bit total).
 // Output: the count with no newline: "0", "4" or "15".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the second card must be worth n - 10, computed in 64 bits: four cards for each value 2..9
+// and for 1 or 11 (the aces), fifteen for 10, none for any other need.
 // Cost: constant.
 #include <cerrno>
 #include <climits>

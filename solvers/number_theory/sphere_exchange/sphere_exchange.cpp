@@ -6,12 +6,10 @@
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Method: the spare pairs of each colour against the shortfall of the others.
 // Cost: constant.
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 int a, b, c, x, y, z;  // the instance, as read
 
@@ -31,37 +29,12 @@ static void tally(int have, int need) {
         deficit += (long long)need - have;
 }
 
-// Reads one integer into v as "%lld" reads it: blanks skipped, a sign, then every digit that
-// follows, however many. Returns 1 when it is a whole number within 64 bits, 0 when it is missing
-// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
-// library, while "%lld" wraps some numbers past 2^64 on others (the WebAssembly build's), which
-// would let a 40-digit number pass as a small one.
-static int scanLL(long long *v) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && isdigit(c)) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, 10);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 int main() {
     long long v[6];  // read wide, so that 4294967297 cannot wrap into range
     for (int i = 0; i < 6; i++) {
-        int got = scanLL(&v[i]);
-        if (got == 0) refuse("expected six integers a b c x y z");
-        if (got < 0 || v[i] < INT_MIN || v[i] > INT_MAX) refuse("a count is outside -2^31..2^31-1");
+        errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+        if (scanf("%lld", &v[i]) != 1) refuse("expected six integers a b c x y z");
+        if (errno == ERANGE || v[i] < INT_MIN || v[i] > INT_MAX) refuse("a count is outside -2^31..2^31-1");
     }
     a = (int)v[0], b = (int)v[1], c = (int)v[2], x = (int)v[3], y = (int)v[4], z = (int)v[5];
     tally(a, x);

@@ -12,39 +12,10 @@
 // listed from the factors.
 // Cost: milliseconds for any 64-bit x; a 64-bit x has at most 161280 divisors.
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
-
-// Reads one integer into v as "%lld" reads it ("%lli" with base 0): blanks skipped, a sign, then
-// every character that can continue the number, however many. Returns 1 when it is a whole number
-// within 64 bits, 0 when it is missing or not a number, -1 when it is past the 64-bit range.
-// strtoll reports that range on every C library, while "%lld" wraps some numbers past 2^63 on
-// others (the WebAssembly build's). Characters come through getchar_unlocked, which is faster
-// and safe here: only one thread reads standard input.
-static int scanLL(long long *v, int base = 10) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && (isdigit(c) || (base == 0 && (isxdigit(c) || c == 'x' || c == 'X')))) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, base);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 
 typedef unsigned long long u64;
 
@@ -144,12 +115,12 @@ static std::vector<u64> divisors(u64 m) {
 }
 
 int main() {
-    int gn = scanLL(&n), gx = gn == 0 ? 0 : scanLL(&x);
-    if (gn == 0 || gx == 0) {
+    errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+    if (scanf("%lld%lld", &n, &x) != 2) {
         fprintf(stderr, "table_value_occurrences: expected two integers n x\n");
         exit(2);
     }
-    if (gn < 0 || gx < 0) {
+    if (errno == ERANGE) {
         fprintf(stderr, "table_value_occurrences: a value is outside the 64-bit range\n");
         exit(2);
     }

@@ -6,6 +6,9 @@
 //   increasing order.
 // Output: the minutes watched with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the interesting minutes are walked with minute 0 in front: the first gap of more than 15
+// minutes ends the watching 15 minutes after the earlier of its two minutes; with no such gap, 15
+// minutes after the last one; never past 90.
 // Cost: O(n).
 #include <cstdio>
 #include <cstdlib>

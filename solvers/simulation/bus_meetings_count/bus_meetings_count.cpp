@@ -8,6 +8,8 @@
 //   0..23 and mm 0..59.
 // Output: the count with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every bus leaving B from 05:00 to before midnight is tried, counting those whose time on
+// the road overlaps the traveller's by more than an instant.
 // Cost: at most 1140 departures.
 #include <cstdio>
 #include <cstdlib>

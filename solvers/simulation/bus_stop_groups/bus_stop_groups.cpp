@@ -6,6 +6,8 @@
 //   sizes, each 1..m.
 // Output: the number of buses with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the groups board in order; a group that does not fit the current bus's free places starts
+// a new bus.
 // Cost: O(n).
 #include <cstdio>
 #include <cstdlib>

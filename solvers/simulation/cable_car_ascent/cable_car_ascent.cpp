@@ -7,6 +7,8 @@
 //   each takes up to two students of its colour and reaches the top 30 minutes later.
 // Output: the minute the last student arrives, with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the cars simulated minute by minute in their colour order, each taking up to two of its
+// waiting students, until every group is empty; the last car's minute plus 30 is the answer.
 // Cost: at most 150 cars.
 #include <cstdio>
 #include <cstdlib>

@@ -6,6 +6,9 @@
 //   wishes, each 1..100.
 // Output: the 1-based number of the child who goes home last, with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the queue replayed as passes over the children in input order, each visit giving m
+// candies and sending home a child whose wish is met; the one left when n - 1 have gone is the
+// last.
 // Cost: at most 100 passes over n children.
 #include <cstdio>
 #include <cstdlib>

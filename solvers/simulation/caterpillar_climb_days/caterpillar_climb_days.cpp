@@ -6,6 +6,9 @@
 //   and slipping speeds; each 1..100000, and h1 < h2.
 // Output: the number of days with "%d", or "-1" if the caterpillar never gets there; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the first 8 hours of day 0 are climbed; if that is not enough and a <= b, the apple is
+// never reached; otherwise the height is stepped a night and a day at a time, checked at the end of
+// each climb.
 // Cost: at most about 8400 simulated days, since each day gains at least 12 cm.
 #include <cstdio>
 #include <cstdlib>

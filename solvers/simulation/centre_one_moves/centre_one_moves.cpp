@@ -5,6 +5,8 @@
 // Input: 25 integers row by row, each 0 or 1, exactly one of them 1.
 // Output: the number of moves, the Manhattan distance from the 1 to the centre, with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the cell of the 1 is found, and its Manhattan distance to the centre (2, 2) is the
+// answer: each move shifts it one row or one column.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

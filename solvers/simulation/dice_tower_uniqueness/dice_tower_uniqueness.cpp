@@ -7,6 +7,8 @@
 // Output: "YES" when every hidden face is determined (no side face shows x or 7 - x), "NO"
 //   otherwise, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the hidden faces are all determined exactly when no die shows x or 7 - x on a side; each
+// pair of side faces is checked as it is read.
 // Cost: O(n).
 #include <cstdio>
 #include <cstdlib>

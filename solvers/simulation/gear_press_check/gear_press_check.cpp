@@ -5,6 +5,9 @@
 // Input: the number of gears 1 <= n <= 1000, then the n gear numbers, each 0..n-1.
 // Output: "Yes" or "No" and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: k = n - a_1 presses (mod n) is the only count that turns gear 1 to 0, so only that count
+// is tried: odd gears turned forward by k, even ones back by k, modulo n, each compared with its
+// position.
 // Cost: O(n).
 #include <cstdio>
 #include <cstdlib>

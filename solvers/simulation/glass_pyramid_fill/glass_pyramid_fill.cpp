@@ -6,6 +6,9 @@
 //   seconds. A full glass overflows in equal halves into the two glasses below it.
 // Output: the number of completely full glasses with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the pouring is simulated second by second, contents kept in 1/512 of a glass so that
+// every halving is exact: each second adds a glass to the top, and one sweep down the levels passes
+// each glass's excess in halves to the two below. Full glasses are counted at the end.
 // Cost: t top-down sweeps over at most 45 overflowing glasses.
 #include <cstdio>
 #include <cstdlib>

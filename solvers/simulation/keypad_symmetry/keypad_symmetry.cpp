@@ -5,6 +5,8 @@
 //   them (the line breaks) is skipped.
 // Output: "YES" when the pressed keys are symmetric about the centre, "NO" otherwise, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: reflection through the centre takes key k to key 8 - k in reading order, so the four
+// pairs (0, 8), (1, 7), (2, 6) and (3, 5) are compared.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

@@ -7,6 +7,8 @@
 // Output: the fewest moves, max(|dx|, |dy|), on one line, then the moves one per line: every
 //   diagonal move first ("RU", "RD", "LU" or "LD"), then the straight ones ("R", "L", "U" or "D").
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the king needs max(|dx|, |dy|) moves: min(|dx|, |dy|) diagonal ones toward the target,
+// then straight ones along the longer difference.
 // Cost: at most 7 moves printed.
 #include <cstdio>
 #include <cstdlib>

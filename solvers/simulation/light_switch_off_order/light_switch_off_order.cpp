@@ -6,6 +6,9 @@
 //   numbers, each 1..n, one of them 1 (so that every light is off after the last press).
 // Output: for each light 1..n the button that turned it off, each followed by a blank, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the presses are replayed in order, each marking the lights from b upwards that are still
+// on; the lights that are off always form a suffix, so each walk stops at the first one already
+// off.
 // Cost: O(n + m), since every light is written once.
 #include <cstdio>
 #include <cstdlib>

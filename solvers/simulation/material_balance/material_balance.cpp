@@ -6,6 +6,8 @@
 //   any other character weighs nothing.
 // Output: "White", "Black" or "Draw", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the piece weights of the upper-case letters and of the lower-case letters are summed over
+// the 64 squares and the totals compared.
 // Cost: 64 squares.
 #include <cctype>
 #include <cstdio>

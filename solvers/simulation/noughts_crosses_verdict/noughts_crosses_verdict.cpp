@@ -8,6 +8,9 @@
 // Output: one line: "illegal" when no legal game reaches the board, otherwise "the first player
 //   won", "the second player won", "draw", or whose move it is, "first" or "second".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the crosses and noughts are counted and their winning lines found; the board is illegal
+// when crosses do not lead by zero or one, when both have a line, or when a line does not fit the
+// side that moved last; otherwise a line, a full board or the counts tell the verdict.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

@@ -7,6 +7,8 @@
 // Output: "YES" when some 2x2 square already has three or four cells of one colour, "NO"
 //   otherwise, and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: each of the nine 2x2 squares is tried: one repaint at most makes it one colour when three
+// of its four cells share a colour.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

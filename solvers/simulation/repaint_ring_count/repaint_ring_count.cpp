@@ -8,6 +8,10 @@
 // Output: the number of squares painted exactly x times, the black squares on the border of the
 //   rectangle left after removing x - 1 rings, with a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the squares painted exactly x times are the black squares on the border of the rectangle
+// left after x - 1 rings are removed, each ring taking 2 from both sides; those on its top and
+// bottom rows and on its side columns are counted by formula from the two sides' lengths and
+// parities, in 64 bits.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

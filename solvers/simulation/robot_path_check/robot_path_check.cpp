@@ -7,6 +7,9 @@
 // Output: "OK" when the path never revisits a cell and each new cell touches no earlier cell other
 //   than the one it was entered from, "BUG" otherwise, followed by a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the path is walked on a grid with the start in the middle; each new cell must be
+// unvisited and touch no visited cell other than the one it came from (the cell ahead and the two
+// beside it are looked at).
 // Cost: four cell looks per move, at most 100 moves, on a 300 x 300 grid.
 #include <cstdio>
 #include <cstdlib>

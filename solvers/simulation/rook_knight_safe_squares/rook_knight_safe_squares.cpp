@@ -7,6 +7,9 @@
 //   columns, and not a knight's move apart).
 // Output: the number of squares with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: each of the 64 squares is tried: it must be off the rook's row and column, not the
+// knight's square, and not a knight's move from either piece (the first knight never blocks the
+// rook).
 // Cost: constant (64 squares).
 #include <cstdio>
 #include <cstdlib>

@@ -8,6 +8,9 @@
 // Output: the size each participant receives, one per line in queue order; a participant who
 //   finds every size gone gets an empty line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: all the names are read and checked first; then each participant in turn takes the first
+// size in stock from the order of preference of the wanted size (the size itself, then the closest,
+// the larger first on a tie).
 // Cost: O(K) time and memory (one byte a participant).
 #include <cstdio>
 #include <cstdlib>

@@ -5,6 +5,8 @@
 // Input: two integers n m, 1 <= n <= 100 pairs in hand and 2 <= m <= 100 days between purchases.
 // Output: the number of days with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the days simulated one by one: a pair is worn each day, and on every m-th day the pair
+// bought that evening replaces it, until no pair is left.
 // Cost: fewer than 2n loop turns.
 #include <cstdio>
 #include <cstdlib>

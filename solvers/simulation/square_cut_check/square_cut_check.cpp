@@ -7,6 +7,8 @@
 // Output: "YES" when the marked cell is not one of the four central cells, "NO" otherwise, no
 //   newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a cut through the centre that avoids the marked cell exists exactly when that cell is not
+// one of the four central cells (rows and columns s/2 and s/2 + 1), which is checked directly.
 // Cost: constant.
 #include <cstdio>
 #include <cstdlib>

@@ -7,6 +7,8 @@
 // Output: the day, 1 (Monday) to 7 (Sunday), on which the last page is read, with "%d", no
 //   newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the week is walked day by day, Monday after Sunday, taking each day's pages off n until a
+// day's pages cover what is left.
 // Cost: at most 7n days walked.
 #include <cstdio>
 #include <cstdlib>

@@ -4,6 +4,9 @@
 // Input: one token of 1 to 207 characters, each a lowercase letter or '@'.
 // Output: the addresses separated by ',' with no newline, each cut right after the first letter behind its '@' and the leftover letters given to the last one; the line "No solution" when no split into valid addresses exists.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one pass from the left: each address is closed right after the first letter behind its
+// '@', and the letters left at the end join the last address; an address that would start with '@',
+// an empty name or domain, or no address at all answers "No solution".
 // Cost: one pass over the token.
 #include <cctype>
 #include <cstdio>

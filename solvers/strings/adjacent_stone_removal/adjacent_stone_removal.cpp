@@ -5,6 +5,8 @@
 // Input: an integer n, 1 <= n <= 999, then one white-space character (the line break) and the n stones, each 'R', 'G' or 'B'.
 // Output: the number of neighbour pairs of equal colour with "%d\n".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one stone must go for every neighbouring pair of equal colour, so those pairs are counted
+// in one pass.
 // Cost: one pass over the row.
 #include <cctype>
 #include <cstdio>

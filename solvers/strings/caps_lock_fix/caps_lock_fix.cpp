@@ -4,6 +4,8 @@
 // Input: one word of 1 to 100 letters 'a' .. 'z' and 'A' .. 'Z'.
 // Output: the word with the case of every letter inverted when it has no small letter or only its first letter is small, otherwise unchanged; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the small letters are counted; with none, or only the first letter small, every letter's
+// case is inverted, otherwise the word is printed as it is.
 // Cost: two passes over the word.
 #include <cctype>
 #include <cstdio>

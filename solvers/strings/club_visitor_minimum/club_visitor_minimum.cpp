@@ -4,6 +4,8 @@
 // Input: the log as one token of 1 to 49999 characters, each '+' or '-'.
 // Output: the least number of people, the highest minus the lowest running balance with the empty prefix 0 included, with "%d", no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the running balance (+1 for an entry, -1 for an exit) is followed in one pass, keeping
+// its highest and lowest values, 0 included; their difference is the answer.
 // Cost: one pass over the log.
 #include <cctype>
 #include <cstdio>

@@ -4,6 +4,8 @@
 // Input: one line holding a positive integer of 1 to 19 digits with no leading zero, and nothing else.
 // Output: the number with every digit d > 4 replaced by 9 - d, except a leading 9, as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: each digit d > 4 becomes the smaller 9 - d, except a leading 9, which would become a
+// leading zero; the number is handled as text.
 // Cost: one pass over the text.
 #include <cstdio>
 #include <cstdlib>

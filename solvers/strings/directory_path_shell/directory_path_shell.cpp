@@ -2,12 +2,13 @@
 // Keywords: shell, cd, pwd, current directory, absolute path, relative path, parent directory,
 // change directory, working directory, unix shell, cd .., simulate shell commands, print working
 // directory, realpath, navigate directories.
-// Input: the number of commands n, 0 <= n <= 2147483647, alone on the first line, then n command lines of at most 311 characters each, none of them a NUL byte; a line starting with 'p' is pwd, any other is cd with its path from the fourth character on; a path component is ".." or a directory name, which never starts with '.' and holds at most 203 characters; the current path holds at most 10004 names.
+// Input: the number of commands n, 0 <= n <= 2147483647, alone on the first line, then n command lines of at most 311 characters each, none of them a NUL byte; a line starting with 'p' is pwd, any other is cd with its path from the fourth character on; a path component is ".." (the only step up) or a directory name, which never starts with '.' (so ".", "..." and ".x" are neither) and holds at most 203 characters; the current path holds at most 10004 names.
 // Output: one line per pwd, the absolute path as "/name/name/\n" ("/\n" at the root).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
 // Each pwd is answered as it is read, so the lines printed for the commands before a bad one stay on standard output.
-// Method: the current directory is a stack of names; ".." pops one (never above the root), a
-// leading "/" empties the stack, any other component is pushed.
+// Method: the current directory is a stack of names; a leading "/" empties it, empty components
+// are passed over, ".." pops one (never above the root) and a name is pushed. A component that
+// starts with '.' but is not ".." is neither, and is refused.
 // Cost: linear in the length of the input plus the length of the printed paths.
 #include <cstdio>
 #include <cstdlib>

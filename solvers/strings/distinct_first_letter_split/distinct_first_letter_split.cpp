@@ -4,6 +4,9 @@
 // Input: an integer k, 1 <= k <= 2147483647, then q, one token of 1 to 100 lowercase letters.
 // Output: "NO" as a line, or "YES" and the k pieces one per line, the last one without a newline, cutting at the first occurrence of each new letter from the left.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: a piece can start only where a letter appears for the first time, so those positions (at
+// most 26) are the cuts; fewer than k answers NO, otherwise the first k - 1 cuts are used and the
+// last piece takes the rest.
 // Cost: linear in the length of q.
 #include <cctype>
 #include <cstdio>

@@ -4,6 +4,8 @@
 // Input: an integer n, 1 <= n <= 1015, then the level as one token of exactly n characters, each '*' (platform) or '.' (pit).
 // Output: "yes" when five platforms sit at positions s, s + d, ..., s + 4d for some d >= 1, otherwise "no", as a line.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every start s and step d up to n / 4 is tried, following the platforms s, s + d, ...
+// while they last; five in a row answer yes.
 // Cost: about n^2 / 4 starts and steps, each followed while it finds platforms: O(n^2) at most.
 #include <cctype>
 #include <cstdio>

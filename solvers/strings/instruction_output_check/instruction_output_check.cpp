@@ -4,6 +4,8 @@
 // Input: the program text, one token of 1 to 99 non-blank characters.
 // Output: "YES" as a line when the text holds a printing instruction 'H', 'Q' or '9' (case-sensitive), otherwise "NO".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one pass over the bytes read, stopping at the first 'H', 'Q' or '9'; the other
+// instructions print nothing.
 // Cost: one pass over the text.
 #include <cctype>
 #include <cstdio>

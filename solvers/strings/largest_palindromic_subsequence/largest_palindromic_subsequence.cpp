@@ -4,6 +4,8 @@
 // Input: one word of 1 to 10 lowercase letters.
 // Output: every copy of the word's largest letter, which is that subsequence; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the largest letter is found and its copies counted; all of them together are a
+// palindrome, and none larger exists.
 // Cost: two passes over the word.
 #include <cctype>
 #include <cstdio>

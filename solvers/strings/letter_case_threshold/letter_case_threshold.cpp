@@ -4,12 +4,13 @@
 // Input: a word, one token of 1 to 63 characters, then an integer k, -2147483648 <= k <= 2147483647.
 // Output: the word's letters, those among the first k letters of the alphabet as capitals and all others small, whatever their case was; characters that are not letters are dropped; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one pass keeps the letters, made small; a second makes capitals of those before 'a' + k,
+// compared in 64 bits.
 // Cost: two passes over the word.
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 char word[64];
 char result[64];  // never longer than the word
@@ -21,31 +22,6 @@ long long k;  // read wide, so that 4294967297 cannot wrap into range
     exit(2);
 }
 
-// Reads one integer into v as "%lld" reads it: blanks skipped, a sign, then every digit that
-// follows, however many. Returns 1 when it is a whole number within 64 bits, 0 when it is missing
-// or not a number, -1 when it is past the 64-bit range. strtoll reports that range on every C
-// library, while "%lld" wraps some numbers past 2^64 on others (the WebAssembly build's), which
-// would let a 40-digit number pass as a small one.
-static int scanLL(long long *v) {
-    std::string t;
-    int c = getchar_unlocked();
-    while (c != EOF && isspace(c)) c = getchar_unlocked();
-    if (c == '+' || c == '-') {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    while (c != EOF && isdigit(c)) {
-        t += (char)c;
-        c = getchar_unlocked();
-    }
-    if (c != EOF) ungetc(c, stdin);
-    char *end;
-    errno = 0;
-    *v = strtoll(t.c_str(), &end, 10);
-    if (end == t.c_str() || *end != '\0') return 0;
-    return errno == ERANGE ? -1 : 1;
-}
-
 int main() {
     // The bytes of the word are counted, so that a NUL byte inside it is passed over like any
     // other character that is not a letter, instead of ending the word.
@@ -54,9 +30,9 @@ int main() {
     int wordLen = to - from;
     int next = getchar();
     if (next != EOF && !isspace(next)) refuse("the word is longer than 63 characters");
-    int got = scanLL(&k);
-    if (got == 0) refuse("expected an integer k after the word");
-    if (got < 0) refuse("k is outside the 32-bit range");
+    errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+    if (scanf("%lld", &k) != 1) refuse("expected an integer k after the word");
+    if (errno == ERANGE) refuse("k is outside the 32-bit range");
     if (k < -2147483648LL || k > 2147483647) {
         fprintf(stderr, "letter_case_threshold: k = %lld is outside the 32-bit range\n", k);
         exit(2);

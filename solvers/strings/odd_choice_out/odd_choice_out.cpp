@@ -4,6 +4,9 @@
 // Input: four lines "A.<description>", "B.<description>", "C.<description>", "D.<description>" in that order, a description being any characters up to the line end (the last line may end at the end of input).
 // Output: the letter of the only choice whose description is at most half as long as every other or at least twice as long as every other, or C when there is no such single choice, and a newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: each line's description length is counted up to its end; a choice is great when it is at
+// most half of every other length or at least twice every other, and a single great choice is the
+// answer.
 // Cost: one pass over the input.
 #include <cstdio>
 #include <cstdlib>

@@ -4,6 +4,8 @@
 // Input: the password as one token of 1 to 104 non-blank characters.
 // Output: "Correct" when it has at least five characters, a capital letter, a small letter and a digit, otherwise "Too weak"; no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one pass over the bytes read notes a capital, a small letter and a digit; the length is
+// checked against five.
 // Cost: one pass over the password.
 #include <cctype>
 #include <cstdio>

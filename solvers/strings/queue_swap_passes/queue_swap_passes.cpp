@@ -4,6 +4,8 @@
 // Input: two integers n t with 1 <= n <= 55 and 0 <= t <= 2147483647, then the queue as one token of exactly n characters, each 'B' or 'G'.
 // Output: the queue after t steps, no newline; in one step every 'B' directly in front of a 'G' swaps with it, all at once.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the steps are simulated: one left-to-right sweep swaps each "BG" into "GB", skipping past
+// the boy just moved; a step that swaps nothing ends the run.
 // Cost: at most t steps of n; a step that swaps nothing ends the run early, since every later
 // step would leave the queue as it is, so at most about 2n steps are made whatever t is.
 #include <cctype>

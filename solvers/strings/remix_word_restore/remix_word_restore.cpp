@@ -4,6 +4,8 @@
 // Input: the remix as one token of 1 to 200 capital letters.
 // Output: the words as one line, every run of WUB fillers turned into one blank (none before the first word).
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: one pass: each WUB is dropped and a run of them leaves one blank between two words; other
+// letters are copied.
 // Cost: one pass over the remix.
 #include <cstdio>
 #include <cstdlib>

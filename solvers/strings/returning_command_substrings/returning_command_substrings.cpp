@@ -4,6 +4,8 @@
 // Input: an integer n, 1 <= n <= 200, then the commands as one token of exactly n characters, each 'U', 'D', 'R' or 'L'.
 // Output: a newline and then the number of contiguous pieces of at least two commands with as many 'U' as 'D' and as many 'R' as 'L', with no newline after it.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: every piece of two or more commands is summed from scratch, counting the pieces whose
+// vertical and horizontal moves both cancel.
 // Cost: every piece summed from scratch, O(n^3), about 1.3 million steps for n = 200.
 #include <cctype>
 #include <cstdio>

@@ -4,6 +4,9 @@
 // Input: the direction the hands moved, 'R' or 'L' (after any blanks), then the typed message as one token of 1 to 100 characters, each a key of the rows qwertyuiop, asdfghjkl; and zxcvbnm,./ (with 'R', no 'q', which has no key to its left).
 // Output: the wanted message, no newline: each key's left neighbour for 'R', its right neighbour for 'L', the rows taken as one sequence; the right neighbour of '/' is the keyboard table's zero byte, printed as it is.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: each typed character is found in the keyboard's rows, read as one sequence of 30 keys,
+// and replaced by its neighbour on the side opposite to the hands' move; every character is checked
+// before anything is printed.
 // Cost: a 30-key search per character.
 #include <cctype>
 #include <cstdio>

@@ -4,6 +4,8 @@
 // Input: an integer n, 0 <= n <= 2147483647, then one white-space character (the line break) and n characters, the statuses 'A' (all in), 'I' (in) or 'F' (folded); any other character among them is skipped, not counted.
 // Output: the number of players who may show their hands, no newline: 0 with two or more 'I', 1 with exactly one, otherwise the number of 'A'.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the statuses are counted in one pass; two or more 'I' let no one show, one 'I' only that
+// player, and otherwise every 'A' may show.
 // Cost: one pass over the n + 1 characters after n.
 #include <cctype>
 #include <cstdio>

@@ -4,6 +4,8 @@
 // Input: an even integer n, 2 <= n <= 214, then the arrangement as one token of exactly n characters, each 'x' (seated) or 'X' (standing).
 // Output: the number of changes on a line, then the arrangement with the leftmost positions of the surplus kind changed, no newline.
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: the seated and the standing are counted; the surplus kind's leftmost positions are
+// changed until the two counts are equal, and each change counted.
 // Cost: two passes over n positions.
 #include <cctype>
 #include <cstdio>

@@ -5,6 +5,8 @@
 // Input: two strings s and t, each one token of 1 to 100 lowercase letters, of the same length, with s lexicographically smaller than t.
 // Output: as a line, the successor of s among strings of that length (s read as a base-26 number plus one) when it is still smaller than t, otherwise "No such string".
 // Anything else is refused: one line on standard error, exit status 2, nothing on standard output.
+// Method: s is increased as a base-26 number by one, 'z' carrying into the letter before it; the
+// result is the answer when it is still smaller than t and no carry ran past the first letter.
 // Cost: linear in the length.
 #include <cctype>
 #include <cstdio>

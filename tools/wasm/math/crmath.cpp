@@ -7,8 +7,9 @@
 // last digit. The native ones are nearly correctly rounded (glibc 2.36 on x86-64: the other
 // neighbour for 0.1 to 0.2 % of arguments), so these return the double nearest to the exact
 // value, which is the native result for all but those few arguments; tools/wasm/math/
-// check_mpfr.cpp measures both against MPFR. The wasm preset links this file into every solver,
-// where its definitions take the place of the C library's.
+// check_mpfr.cpp measures both against MPFR. The wasm preset builds this file as a static
+// library on every solver's link line before the C library, so that the linker takes it, in
+// place of the C library's versions, into each module that calls one of these functions.
 //
 // Each function first evaluates in double-double arithmetic (a value hi + lo carried with about
 // 2^-100 relative precision at best) with a proven error bound eps, and returns hi when every
