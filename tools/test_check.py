@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.realpath(__file__))
 CHECK = os.path.join(HERE, "check.py")
 
 RATIO_MODEL = '''
-from model_kit import Reader
+from suite.model_kit import Reader
 
 def read(r):
     a = r.int("a", 1, 9)
@@ -45,7 +45,7 @@ output = "0.500000"
 '''
 
 SPLIT_MODEL = '''
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 def read(r):
     n = r.int("n", 1, 40)

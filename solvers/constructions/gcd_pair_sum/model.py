@@ -11,7 +11,7 @@ single answer -1 of the other instances.
 """
 from math import gcd
 import re
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

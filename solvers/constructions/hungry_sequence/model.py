@@ -9,7 +9,7 @@ or, for few values, every pair is tried). The task sets no bound on the values, 
 instance has infinitely many answers and there is no all_answers.
 """
 import re
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

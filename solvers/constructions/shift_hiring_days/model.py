@@ -14,7 +14,7 @@ all_answers.
 """
 import re
 from collections import Counter
-from model_kit import Invalid, Reader, tokens
+from suite.model_kit import Invalid, Reader, tokens
 
 
 def read_one(r):
