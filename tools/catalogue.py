@@ -478,7 +478,7 @@ def main():
                         help="compare the committed files with fresh ones instead of writing them")
     parser.add_argument("--installed-page", metavar="FILE",
                         help="write only the page, as installed (examples run `solve NAME`), to FILE")
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+    parser.add_argument("--root", default=layout.ROOT,
                         help="the project's top directory (default: the one holding tools/)")
     args = parser.parse_args()
     groups = gather(args.root)

@@ -15,8 +15,9 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.realpath(__file__))
-CHECK = os.path.join(HERE, "check.py")
+from suite import layout
+
+CHECK = layout.tool("check")
 
 RATIO_MODEL = '''
 from suite.model_kit import Reader

@@ -17,9 +17,10 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.realpath(__file__))
-STRESS = os.path.join(HERE, "stress.py")
+from suite import layout
 from suite.model_kit import Reader, within_last_digit
+
+STRESS = layout.tool("stress")
 
 MODEL = '''
 from suite.model_kit import Reader

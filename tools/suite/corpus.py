@@ -102,9 +102,14 @@ def hostile(name, cases, unbounded):
                 inputs.append((f"{label} word {k + 1} = {word[:6]!r} ({len(word)} chars)",
                                data[:s] + word.encode() + data[e:]))
 
-    unique, seen = [], set()
+    return unique(inputs)
+
+
+def unique(inputs):
+    """[(label, bytes)] without repeats: the first label of each input."""
+    kept, seen = [], set()
     for label, data in inputs:
         if data not in seen:
             seen.add(data)
-            unique.append((label, data))
-    return unique
+            kept.append((label, data))
+    return kept

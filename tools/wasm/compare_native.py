@@ -41,7 +41,7 @@ import tempfile
 import time
 import zlib
 
-from suite import corpus, models, running, tables
+from suite import corpus, layout, models, running, tables
 from suite.layout import ROOT
 
 RUN_SOLVER = os.path.join(ROOT, "tools", "wasm", "run_solver.js")
@@ -182,12 +182,7 @@ def inputs_for(name, directory, count):
             inputs.append((f"redrawn instance {k + 1}", redraw(rng, rng.choice(valid))))
         if name in GENERATORS:
             inputs.append((f"random instance {k + 1}", GENERATORS[name](rng)))
-    unique, seen = [], set()
-    for label, data in inputs:
-        if data not in seen:
-            seen.add(data)
-            unique.append((label, data))
-    return unique
+    return corpus.unique(inputs)
 
 
 def run_native(binary, data):
@@ -271,12 +266,8 @@ def main():
         name = os.path.basename(directory)
         if os.path.exists(os.path.join(directory, name + ".cpp")):
             dirs[name] = directory
-    if not dirs:  # not a git checkout: every solver directory with a case table
-        for sub in sorted(os.listdir(os.path.join(ROOT, "solvers"))):
-            for name in sorted(os.listdir(os.path.join(ROOT, "solvers", sub))):
-                directory = os.path.join(ROOT, "solvers", sub, name)
-                if os.path.exists(os.path.join(directory, name + ".cpp")):
-                    dirs[name] = directory
+    if not dirs:  # not a git checkout: every solver directory
+        dirs = {name: directory for _, name, directory in layout.solvers()}
     names = args.solvers or sorted(dirs)
     samples = ("crmath_sample", "reals_sample")
     unknown = [n for n in names if n not in dirs and n not in samples]
