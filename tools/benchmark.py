@@ -134,7 +134,8 @@ def main():
             if not os.access(binary, os.X_OK):
                 rows.append((-1.0, 0.0, None, goal, "not built", name, ""))
                 continue
-            inputs = solver_inputs(name, tables[name], tmp, [] if args.no_rules else RULES.get(name, []))
+            rules = [] if args.no_rules else RULES.get(name, [])
+            inputs = solver_inputs(name, tables[name], tmp, rules)
             if not inputs:
                 rows.append((0.0, 0.0, None, goal, "no valid input", name, ""))
                 continue

@@ -90,7 +90,8 @@ def describe(got):
     if got.status is None:
         return f"no answer within {TIMEOUT} s"
     err = got.err.decode("latin-1").strip()
-    return f"exit {got.status}, stdout {shorten(got.out)}" + (f", stderr {err[:200]!r}" if err else "")
+    return (f"exit {got.status}, stdout {shorten(got.out)}"
+            + (f", stderr {err[:200]!r}" if err else ""))
 
 
 def shorten(data, limit=300):

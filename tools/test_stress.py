@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Tests tools/stress.py and tools/suite/model_kit.py on a toy task with solvers that are right or wrong
-in known ways.
+"""Tests tools/stress.py and tools/suite/model_kit.py on a toy task with solvers that are right or
+wrong in known ways.
 
 Run: python3 tools/test_stress.py   (the release preset's test `stress_frame` does)
 
