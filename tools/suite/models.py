@@ -4,7 +4,7 @@ import importlib.util
 
 def load(path, module_name):
     """The model module in the file at path, run as module_name."""
-    spec = importlib.util.spec_from_file_location(module_name, path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location(module_name, path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
