@@ -47,7 +47,6 @@ from pathlib import Path
 from suite import layout
 from suite.timing import Input, solver_inputs
 
-ROOT = Path(layout.ROOT)
 GOAL = 0.1  # seconds at the worst valid input
 GOALS = {"photo_vote_winner": 2.5}  # solvers with a goal of their own (700 MB of input)
 
@@ -105,7 +104,7 @@ def peak_memory(binary, in_path, out_path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--bin", default=str(ROOT / "build" / "release" / "bin"),
+    parser.add_argument("--bin", default=layout.BIN,
                         help="directory of the solver binaries (default build/release/bin)")
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each heaviest input")
     parser.add_argument("--scout", type=int, default=2,
@@ -114,7 +113,7 @@ def main():
     parser.add_argument("solvers", nargs="*", help="solver names (default: every solver)")
     args = parser.parse_args()
 
-    tables = {p.parent.name: p for p in sorted(ROOT.glob("solvers/*/*/cases.toml"))}
+    tables = {name: Path(directory, "cases.toml") for _, name, directory in layout.solvers()}
     names = args.solvers or sorted(tables)
     unknown = [n for n in names if n not in tables]
     if unknown:

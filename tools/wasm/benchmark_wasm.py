@@ -77,14 +77,14 @@ def engine_runs(module, data, runs, flags):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--native-bin", default=str(ROOT / "build" / "release" / "bin"))
+    parser.add_argument("--native-bin", default=layout.BIN)
     parser.add_argument("--wasm-bin", default=str(ROOT / "build" / "wasm" / "bin"))
     parser.add_argument("--top", type=int, default=10)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("solvers", nargs="*")
     args = parser.parse_args()
 
-    tables = {p.parent.name: p for p in sorted(ROOT.glob("solvers/*/*/cases.toml"))}
+    tables = {name: Path(directory, "cases.toml") for _, name, directory in layout.solvers()}
     names = args.solvers or sorted(tables)
     scouted = []  # (native wall of the heaviest input, name, Input)
     with tempfile.TemporaryDirectory(prefix="benchmark_wasm.") as tmpdir:
