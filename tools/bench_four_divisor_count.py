@@ -39,8 +39,9 @@ import sys
 import tempfile
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DEFAULT_SOLVER = os.path.join(ROOT, "build", "release", "bin", "four_divisor_count")
+from suite import layout
+
+DEFAULT_SOLVER = os.path.join(layout.BIN, "four_divisor_count")
 BENCH_N = (10**9, 10**10, 10**11)
 N_MAX = 10**11
 TIME = "/usr/bin/time"

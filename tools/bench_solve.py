@@ -22,7 +22,7 @@ import subprocess
 import sys
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from suite import layout
 
 
 def timed(argv, stdin, env):
@@ -40,12 +40,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("solver", nargs="?", default="even_split_check")
     parser.add_argument("--runs", type=int, default=1000, help="runs each way (default 1000)")
-    parser.add_argument("--bin", default=os.path.join(ROOT, "build", "release", "bin"),
+    parser.add_argument("--bin", default=layout.BIN,
                         help="the solvers' directory (default build/release/bin)")
     args = parser.parse_args()
     if args.runs < 10:
         parser.error("--runs must be at least 10")
-    with open(os.path.join(ROOT, "docs", "solvers.json"), encoding="utf-8") as f:
+    with open(layout.INDEX, encoding="utf-8") as f:
         entries = {entry["name"]: entry for entry in json.load(f)["solvers"]}
     if args.solver not in entries or not entries[args.solver].get("example"):
         sys.exit(f"bench_solve: no solver '{args.solver}' with an example in docs/solvers.json")
@@ -54,7 +54,7 @@ def main():
         sys.exit(f"bench_solve: {binary} is not built")
     stdin = entries[args.solver]["example"]["input"].encode()
     env = dict(os.environ, SOLVE_BIN_DIR=os.path.dirname(binary))
-    ways = {"direct": [binary], "through solve": [os.path.join(ROOT, "tools", "solve", "solve"),
+    ways = {"direct": [binary], "through solve": [os.path.join(layout.TOOLS, "solve", "solve"),
                                                   args.solver]}
     want = timed(ways["direct"], stdin, env)[2]
     times = {way: [] for way in ways}

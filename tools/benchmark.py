@@ -39,16 +39,14 @@ Exit status 0 when every row is within its goal and without problems, 1 otherwis
 import argparse
 import ctypes
 import os
-import signal
 import statistics
 import sys
 import tempfile
-import threading
-import time
-import tomllib
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+from suite import layout
+from suite.timing import Input, solver_inputs
+
 GOAL = 0.1  # seconds at the worst valid input
 GOALS = {"photo_vote_winner": 2.5}  # solvers with a goal of their own (700 MB of input)
 
@@ -74,43 +72,6 @@ RULES = {
     "photo_vote_winner": [("rule: n = 99999999 likes, about 690 MB, every identifier in use",
                            photo_vote_input)],
 }
-
-
-def build(case, key):
-    """The text a case gives under `key`, literally or from its `<key>_expr` rule."""
-    literal, rule = case.get(key), case.get(key + "_expr")
-    if literal is None and rule is None:
-        return None
-    text = literal if rule is None else eval(rule, {})  # rules are part of the project's own tables
-    return text.encode("utf-8")
-
-
-def kill_quietly(pidfd):
-    """Kills the process behind pidfd, if it still runs."""
-    try:
-        signal.pidfd_send_signal(pidfd, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-
-
-def run_once(binary, in_path, out_path, timeout):
-    """Runs the binary once; returns (wall seconds, cpu seconds, exit status or None if killed)."""
-    with open(in_path, "rb") as fin, open(out_path, "wb") as fout:
-        start = time.perf_counter()
-        pid = os.posix_spawn(binary, [binary], os.environ,
-                             file_actions=[(os.POSIX_SPAWN_DUP2, fin.fileno(), 0),
-                                           (os.POSIX_SPAWN_DUP2, fout.fileno(), 1),
-                                           (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
-        pidfd = os.pidfd_open(pid)  # signals through it cannot reach a later process with this pid
-        timer = threading.Timer(timeout, lambda: kill_quietly(pidfd))
-        timer.start()
-        _, status, usage = os.wait4(pid, 0)
-        wall = time.perf_counter() - start
-        timer.cancel()
-        timer.join()
-        os.close(pidfd)
-    code = os.waitstatus_to_exitcode(status)
-    return wall, usage.ru_utime + usage.ru_stime, (None if code < 0 else code)
 
 
 PR_SET_CHILD_SUBREAPER = 36
@@ -141,55 +102,9 @@ def peak_memory(binary, in_path, out_path):
     return usage.ru_maxrss
 
 
-class Input:
-    """One valid input of a solver, kept in a file while it is measured."""
-
-    def __init__(self, label, path, expected, exit_status, timeout):
-        self.label, self.path, self.expected = label, path, expected
-        self.exit_status, self.timeout = exit_status, timeout
-        self.walls, self.cpus, self.problem = [], [], None
-
-    def measure(self, binary, out_path, runs):
-        for _ in range(runs):
-            wall, cpu, code = run_once(binary, self.path, out_path, self.timeout)
-            self.walls.append(wall), self.cpus.append(cpu)
-            if code is None:
-                self.problem = f"KILLED after {self.timeout:g} s"
-                return
-            if code != self.exit_status:
-                self.problem = f"EXIT {code}"
-            elif self.expected is not None and Path(out_path).read_bytes() != self.expected:
-                self.problem = "WRONG"
-
-    def wall(self):
-        return statistics.median(self.walls)
-
-    def weight(self):
-        """How heavy the input is: CPU time first (load disturbs it less than wall time)."""
-        return statistics.median(self.cpus), self.wall()
-
-
-def solver_inputs(name, table, tmp, use_rules):
-    """Writes the solver's valid inputs into files under tmp and returns them as Input objects."""
-    with open(table, "rb") as f:
-        cases = tomllib.load(f).get("case", [])
-    inputs = []
-    for i, case in enumerate(cases):
-        if case.get("exit", 0) != 0:
-            continue
-        path = tmp / f"{name}.{i}.in"
-        path.write_bytes(build(case, "input"))
-        timeout = case.get("timeout", 10) * 6
-        inputs.append(Input(case["name"], path, build(case, "output"), 0, timeout))
-    for j, (label, writer) in enumerate(RULES.get(name, []) if use_rules else []):
-        path = tmp / f"{name}.rule{j}.in"
-        inputs.append(Input(label, path, writer(path), 0, 120))
-    return inputs
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--bin", default=str(ROOT / "build" / "release" / "bin"),
+    parser.add_argument("--bin", default=layout.BIN,
                         help="directory of the solver binaries (default build/release/bin)")
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each heaviest input")
     parser.add_argument("--scout", type=int, default=2,
@@ -198,7 +113,7 @@ def main():
     parser.add_argument("solvers", nargs="*", help="solver names (default: every solver)")
     args = parser.parse_args()
 
-    tables = {p.parent.name: p for p in sorted(ROOT.glob("solvers/*/*/cases.toml"))}
+    tables = {name: Path(directory, "cases.toml") for _, name, directory in layout.solvers()}
     names = args.solvers or sorted(tables)
     unknown = [n for n in names if n not in tables]
     if unknown:
@@ -218,7 +133,8 @@ def main():
             if not os.access(binary, os.X_OK):
                 rows.append((-1.0, 0.0, None, goal, "not built", name, ""))
                 continue
-            inputs = solver_inputs(name, tables[name], tmp, not args.no_rules)
+            rules = [] if args.no_rules else RULES.get(name, [])
+            inputs = solver_inputs(name, tables[name], tmp, rules)
             if not inputs:
                 rows.append((0.0, 0.0, None, goal, "no valid input", name, ""))
                 continue

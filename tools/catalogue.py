@@ -12,7 +12,7 @@ labelled items), and one worked example taken from its cases.toml. An entry lead
 solver answers and its search words, then its input with every limit, its output, the example,
 and last the method and cost. docs/solvers.json holds the same facts for the `solve` front end
 (tools/solve/) and the site, and the search index that both search with (built by
-tools/solve/search.py: every solver's normalised terms with their weights). The example is the
+tools/suite/search.py: every solver's normalised terms with their weights). The example is the
 first case that exits with status 0 and has a short, non-empty expected output, preferring
 literal `input`/`output` texts over `*_expr` rules; when no case fits, the smallest one is shown,
 and failing that whatever exists.
@@ -38,18 +38,12 @@ import shlex
 import sys
 import tomllib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "solve"))
-import search  # noqa: E402  (tools/solve/search.py: the search index both front ends use)
+from suite import layout, running, search, tables
 
 PAGE = os.path.join("docs", "catalogue.md")
 INDEX = os.path.join("docs", "solvers.json")
 REGENERATE = "python3 tools/catalogue.py"
-SUBSYSTEMS = ["number_theory", "strings", "arrays", "simulation", "geometry", "graphs",
-              "dynamic_programming", "constructions"]
 
-# An example is "short" when it reads well on the page.
-SHORT_INPUT_BYTES, SHORT_INPUT_LINES = 160, 8
-SHORT_OUTPUT_BYTES, SHORT_OUTPUT_LINES = 240, 10
 # Texts built by a rule are evaluated only up to this size; larger ones are shown as the rule.
 EXPR_SHOW_LIMIT = 2000
 PRINTF_LIMIT = 160  # longer inputs are shown as a block and fed from a file
@@ -201,102 +195,19 @@ def text_block(text):
     return f"{fence}text\n{shown}\n{fence}", "; ".join(notes)
 
 
-def printf_command(data):
-    """A printf call that writes exactly these bytes."""
-    escapes = {"\n": "\\n", "\t": "\\t", "\r": "\\r", "\\": "\\\\", "%": "%%", "'": "'\\''"}
-    out = []
-    for ch in data:
-        if ch in escapes:
-            out.append(escapes[ch])
-        elif ord(ch) < 32 or ord(ch) == 127:
-            out.append("\\%03o" % ord(ch))
-        else:
-            out.append(ch)
-    dashes = "-- " if data.startswith("-") else ""  # not to be read as an option
-    return f"printf {dashes}'" + "".join(out) + "'"
-
-
-class Text:
-    """One side (input or output) of a case: a literal text or a rule that builds it."""
-
-    def __init__(self, case, key):
-        self.literal = case.get(key)
-        self.rule = case.get(key + "_expr")
-        self.value = self.literal if isinstance(self.literal, str) else None
-        self.evaluated = False
-
-    def ok(self):
-        return isinstance(self.literal, str) or isinstance(self.rule, str)
-
-    def get(self):
-        """The text itself; a rule is evaluated on first use (None when it fails)."""
-        if self.value is None and not self.evaluated and isinstance(self.rule, str):
-            self.evaluated = True
-            try:
-                value = eval(self.rule, {})  # rules are part of the project's own tables
-                self.value = value if isinstance(value, str) else None
-            except Exception:  # a broken rule only loses the example
-                self.value = None
-        return self.value
-
-
-def is_short(text, max_bytes, max_lines):
-    return (text is not None and len(text.encode("utf-8")) <= max_bytes
-            and text.count("\n") <= max_lines)
-
-
-def choose_example(cases):
-    """The case to show and its input and output Texts, or None when no case is usable."""
-    usable = []
-    for number, case in enumerate(cases):
-        if not isinstance(case, dict):
-            continue
-        stdin, stdout = Text(case, "input"), Text(case, "output")
-        if stdin.ok() and stdout.ok():
-            usable.append((number, case, stdin, stdout))
-    if not usable:
-        return None
-
-    def fits(entry, allow_rules):
-        number, case, stdin, stdout = entry
-        if case.get("exit", 0) != 0:
-            return False
-        if not allow_rules and (stdin.literal is None or stdout.literal is None):
-            return False
-        out = stdout.get()
-        return (out != "" and is_short(stdin.get(), SHORT_INPUT_BYTES, SHORT_INPUT_LINES)
-                and is_short(out, SHORT_OUTPUT_BYTES, SHORT_OUTPUT_LINES))
-
-    for allow_rules in (False, True):
-        for entry in usable:
-            if fits(entry, allow_rules):
-                return entry[1:]
-
-    # Nothing short: the smallest case that exits normally, else the first case at all.
-    def size(entry):
-        texts = [entry[2], entry[3]]
-        known = [t.value for t in texts if t.literal is not None]
-        unknown = sum(1 for t in texts if t.literal is None)
-        return (unknown, sum(len(v) for v in known), entry[0])
-
-    normal = [e for e in usable if e[1].get("exit", 0) == 0]
-    return min(normal or usable, key=size)[1:]
-
-
 def render_example(name, cases_path, shown_path, installed=False):
     """The lines of the worked example of one solver: run from the build tree, or as the
     installed user runs it (`solve NAME`)."""
     binary = f"solve {name}" if installed else f"build/release/bin/{name}"
     try:
-        with open(cases_path, "rb") as f:
-            cases = tomllib.load(f).get("case", [])
+        cases = tables.read(cases_path).get("case", [])
     except FileNotFoundError:
         warn(f"{shown_path}: no case table")
         return ["No example: the solver has no case table yet."]
     except (tomllib.TOMLDecodeError, UnicodeDecodeError) as err:
         warn(f"{shown_path}: unreadable case table: {err}")
         return ["No example: the case table cannot be read."]
-    chosen = choose_example(cases if isinstance(cases, list) else [])
+    chosen = tables.example(cases if isinstance(cases, list) else [])
     if chosen is None:
         warn(f"{shown_path}: no case with both an input and an output")
         return ["No example: the case table has no complete case."]
@@ -311,8 +222,8 @@ def render_example(name, cases_path, shown_path, installed=False):
         out += ["```sh", f"{writer} | {binary}", "```"]
     elif data == "":
         out += ["```sh", f"{binary} < /dev/null", "```"]
-    elif len(printf_command(data)) <= PRINTF_LIMIT:
-        out += ["```sh", f"{printf_command(data)} | {binary}", "```"]
+    elif len(running.printf_command(data)) <= PRINTF_LIMIT:
+        out += ["```sh", f"{running.printf_command(data)} | {binary}", "```"]
     else:
         block, note = text_block(data)
         out += [f"with this input in `input.txt` ({note}):", "", block, "",
@@ -333,23 +244,6 @@ def render_example(name, cases_path, shown_path, installed=False):
 
 
 # ---------------------------------------------------------------- the page
-
-def find_solvers(root):
-    """[(subsystem, name, directory)] in page order."""
-    base = os.path.join(root, "solvers")
-    found = []
-    for subsystem in sorted(os.listdir(base)) if os.path.isdir(base) else []:
-        subdir = os.path.join(base, subsystem)
-        if not os.path.isdir(subdir):
-            continue
-        for name in sorted(os.listdir(subdir)):
-            directory = os.path.join(subdir, name)
-            if os.path.isfile(os.path.join(directory, name + ".cpp")):
-                found.append((subsystem, name, directory))
-    rank = {s: k for k, s in enumerate(SUBSYSTEMS)}
-    found.sort(key=lambda e: (rank.get(e[0], len(SUBSYSTEMS)), e[0], e[1]))
-    return found
-
 
 def read_header(directory, name):
     with open(os.path.join(directory, name + ".cpp"), encoding="utf-8", errors="replace") as f:
@@ -395,15 +289,6 @@ def refusal_note(items):
     return text[len(STANDARD_REFUSAL):].strip() if text.startswith(STANDARD_REFUSAL) else text
 
 
-def load_cases(directory):
-    try:
-        with open(os.path.join(directory, "cases.toml"), "rb") as f:
-            cases = tomllib.load(f).get("case", [])
-        return cases if isinstance(cases, list) else []
-    except (OSError, tomllib.TOMLDecodeError, UnicodeDecodeError):
-        return []
-
-
 def render_entry(subsystem, name, directory, summary, items, installed=False):
     rel = f"../solvers/{subsystem}/{name}"
     out = [f"### {name}", ""]
@@ -436,20 +321,15 @@ def render_entry(subsystem, name, directory, summary, items, installed=False):
 def index_entry(subsystem, name, directory, summary, items):
     """The facts `solve` needs about one solver."""
     title, rest = title_of(summary)
-    cases = load_cases(directory)
-    options = {}
-    try:
-        with open(os.path.join(directory, "cases.toml"), "rb") as f:
-            options = tomllib.load(f).get("robustness", {})
-    except (OSError, tomllib.TOMLDecodeError, UnicodeDecodeError):
-        pass
+    table = tables.read_quietly(os.path.join(directory, "cases.toml"))
+    cases, options = table.get("case", []), table.get("robustness", {})
     entry = {"name": name, "subsystem": subsystem, "title": title or one_line(summary),
              "summary": rest if title else summary, "keywords": keywords(items),
              "input": item(items, "Input") or "", "output": item(items, "Output") or "",
              "refusal": refusal_note(items), "method": item(items, "Method") or "",
              "cost": item(items, "Cost") or "", "streaming": bool(options.get("streaming")),
              "example": None}
-    chosen = choose_example(cases)
+    chosen = tables.example(cases if isinstance(cases, list) else [])
     if chosen is not None:
         case, stdin, stdout = chosen
         data, expected = stdin.get(), stdout.get()
@@ -462,7 +342,7 @@ def index_entry(subsystem, name, directory, summary, items):
 def gather(root):
     """[(subsystem, [(name, directory, summary, items)])] in page order."""
     groups = []
-    for subsystem, name, directory in find_solvers(root):
+    for subsystem, name, directory in layout.solvers(root):
         if not groups or groups[-1][0] != subsystem:
             groups.append((subsystem, []))
         groups[-1][1].append((name, directory, *read_header(directory, name)))
@@ -598,7 +478,7 @@ def main():
                         help="compare the committed files with fresh ones instead of writing them")
     parser.add_argument("--installed-page", metavar="FILE",
                         help="write only the page, as installed (examples run `solve NAME`), to FILE")
-    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+    parser.add_argument("--root", default=layout.ROOT,
                         help="the project's top directory (default: the one holding tools/)")
     args = parser.parse_args()
     groups = gather(args.root)

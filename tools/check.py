@@ -23,7 +23,7 @@ value inside, the rest of the instance generated; random instances, half as the 
 draws them (leaning on the edges) and half with every value redrawn uniformly over its range; and
 a few at the limits' size, run one at a time and timed against the solver.
 
-An answer is compared by meaning (tools/model_kit.py `compare`): token by token, white space
+An answer is compared by meaning (tools/suite/model_kit.py `compare`): token by token, white space
 free; words exactly; a real the suite prints with d decimals matches any number within one unit
 of its d-th decimal (or the model's tolerance); where the task has more than one right answer,
 the model's check decides. The first failing instance is shrunk to the smallest that still fails
@@ -37,13 +37,11 @@ import json
 import os
 import shutil
 import signal
-import subprocess
 import sys
-import tempfile
 import time
 
 import stress  # beside this file, in the source tree and installed alike
-import model_kit
+from suite import layout, model_kit, running, tables
 
 EX_DIFFERENCE, EX_USAGE, EX_UNAVAILABLE = 1, 64, 69
 SPACE = 2000             # inputs of the small space run at most
@@ -76,13 +74,9 @@ def case_inputs(model, table, limit):
     it expects answered, which its own tests hold valid (so large ones are not read again here)."""
     out = []
     declared = (0,) + tuple(getattr(model, "EXIT_STATUSES", ()))
-    for case in table.get("case", []):
-        try:
-            text = case["input"] if "input" in case else eval(case["input_expr"], {})
-        except Exception:  # a broken rule only loses its case here; the case runner reports it
-            continue
-        if case.get("exit", 0) in declared:
-            out.append(Instance("case", str(case.get("name", "")), text))
+    for _, case, text in tables.inputs(table.get("case", []),
+                                       keep=lambda case: case.get("exit", 0) in declared):
+        out.append(Instance("case", str(case.get("name", "")), text))
     return out[:limit] if limit is not None else out
 
 
@@ -183,38 +177,12 @@ def plan(name, model, table, seed, budget):
 
 # ------------------------------------------------------------------ running
 
-class Result:
-    __slots__ = ("status", "out", "err", "seconds")
-
-    def __init__(self, status, out, err, seconds):
-        self.status, self.out, self.err, self.seconds = status, out, err, seconds
-
-
 def execute(command, text, limit):
-    """Runs command on text in a session of its own (a time-out ends its children too). Its output
-    goes to files, not pipes: a pipe that this process drains late (its threads share one
-    interpreter) would stall the program and count against its time."""
-    with tempfile.TemporaryFile() as out_file, tempfile.TemporaryFile() as err_file:
-        start = time.perf_counter()
-        try:
-            proc = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=out_file,
-                                    stderr=err_file, start_new_session=True)
-        except OSError as err:
-            raise Unavailable(f"cannot run {command[0]}: {err.strerror}")
-        try:
-            proc.communicate(text.encode("latin-1"), timeout=limit)
-            status = proc.returncode
-        except subprocess.TimeoutExpired:
-            try:
-                os.killpg(proc.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            proc.wait()
-            status = None
-        seconds = time.perf_counter() - start
-        out_file.seek(0)
-        err_file.seek(0)
-        return Result(status, out_file.read(), err_file.read(), seconds)
+    """Runs command on text (running.run: a session of its own, output to files)."""
+    try:
+        return running.run(command, text.encode("latin-1"), limit)
+    except OSError as err:
+        raise Unavailable(f"cannot run {command[0]}: {err.strerror}")
 
 
 def signal_name(number):
@@ -535,7 +503,7 @@ def check_answer(name, model, solver, paths, args):
         return EX_DIFFERENCE
     checker = Checker(name, model, solver, None, args.exact)
     want = checker.expected(text)
-    got = Result(want.status, output.encode("latin-1"), b"", 0.0)
+    got = running.Run(want.status, output.encode("latin-1"), b"", 0.0)
     verdict = checker.compare(text, want, got, None)
     if verdict:
         print(verdict.summary)
@@ -611,11 +579,10 @@ def main(argv=None):
     modes = (command is not None) + (args.answer is not None) + (args.set is not None)
     if modes != 1 or (command is not None and not command):
         parser.error("give -- COMMAND..., or --answer INPUT OUTPUT, or --set DIR")
-    where = stress.layout()
-    where["model"], where["case_table"] = args.model, args.cases
+    where = {"model": args.model, "case_table": args.cases}
     model = stress.load_model(where, args.name)
     table = stress.load_cases(where, args.name)
-    solver = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or where["bin"],
+    solver = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or layout.BIN,
                                          args.name)
     budget = dict(BUDGETS["quick" if args.quick else "full"])
     if args.n is not None:

@@ -21,9 +21,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tomllib
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from suite import layout, tables
+
 FLAGS = ["-std=c++17", "-O1", "-g", "-ffp-contract=off", "-fsanitize=address,undefined",
          "-fno-sanitize-recover=all", "-fno-omit-frame-pointer"]
 ENV = {"AFL_SKIP_CPUFREQ": "1", "AFL_NO_UI": "1", "AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES": "1",
@@ -37,29 +37,21 @@ def solver_dirs(names):
     """[(solver, directory)] for solver and subsystem names."""
     found = []
     for name in names:
-        dirs = sorted(glob.glob(os.path.join(ROOT, "solvers", name, "*", ""))) or \
-            glob.glob(os.path.join(ROOT, "solvers", "*", name, ""))
-        dirs = [d.rstrip("/") for d in dirs if os.path.exists(os.path.join(d, os.path.basename(d.rstrip("/")) + ".cpp"))]
+        dirs = [(solver, directory) for subsystem, solver, directory in layout.solvers()
+                if name in (subsystem, solver)]
         if not dirs:
             sys.exit(f"fuzz: no solver or subsystem named {name}")
-        found += [(os.path.basename(d), d) for d in dirs]
+        found += dirs
     return found
 
 
 def seeds(directory, into):
     """Writes the case table's inputs (short ones) as AFL++'s starting corpus."""
     os.makedirs(into, exist_ok=True)
-    with open(os.path.join(directory, "cases.toml"), "rb") as f:
-        cases = tomllib.load(f).get("case", [])
+    cases = tables.read(os.path.join(directory, "cases.toml")).get("case", [])
     count = 0
-    for number, case in enumerate(cases, 1):
-        text = case.get("input")
-        if text is None:
-            try:
-                text = eval(case.get("input_expr", "None"), {})  # the project's own tables
-            except Exception:
-                continue
-        if isinstance(text, str) and len(text) <= 10000:
+    for number, case, text in tables.inputs(cases):
+        if len(text) <= 10000:
             with open(os.path.join(into, f"case{number:03d}"), "w") as f:
                 f.write(text)
             count += 1
@@ -122,7 +114,7 @@ def fuzz(name, directory, seconds, out_root):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--seconds", type=int, default=60)
-    parser.add_argument("--out", default=os.path.join(ROOT, "build", "fuzz"))
+    parser.add_argument("--out", default=os.path.join(layout.ROOT, "build", "fuzz"))
     parser.add_argument("names", nargs="+")
     args = parser.parse_args()
     missing = [tool for tool in ("afl-clang-fast++", "afl-fuzz", "afl-tmin") if not shutil.which(tool)]

@@ -29,11 +29,10 @@ any case failed or the table is malformed.
 """
 import argparse
 import shlex
-import subprocess
 import sys
-import tomllib
 
 import robustness  # tools/robustness.py, beside this file
+from suite import running, tables
 
 KEYS = {"name", "input", "input_expr", "output", "output_expr", "exit", "timeout", "heavy"}
 SANITIZER_MARKS = ("Sanitizer", "runtime error:")
@@ -44,7 +43,7 @@ def build(case, key):
     literal, rule = case.get(key), case.get(key + "_expr")
     if (literal is None) == (rule is None):
         raise ValueError(f"needs exactly one of '{key}' and '{key}_expr'")
-    text = literal if rule is None else eval(rule, {})  # rules are part of the project's own tables
+    text = tables.text(case, key)
     if not isinstance(text, str):
         raise ValueError(f"'{key}' must be a string")
     return text.encode("utf-8")
@@ -69,17 +68,15 @@ def run_case(binary, case, args):
     expected = build(case, "output")
     want_exit = case.get("exit", 0)
     limit = case.get("timeout", 10) * args.time_scale
-    try:
-        proc = subprocess.run(args.launcher + [binary], input=stdin, capture_output=True,
-                              timeout=limit)
-    except subprocess.TimeoutExpired:
+    got = running.run(args.launcher + [binary], stdin, limit)
+    if got.status is None:
         return f"no answer within {limit:g} s"
     problems = []
-    if proc.returncode != want_exit:
-        problems.append(f"exit status {proc.returncode}, expected {want_exit}")
-    if proc.stdout != expected:
-        problems.append("standard output differs at " + first_difference(expected, proc.stdout))
-    stderr = proc.stderr.decode("utf-8", "replace")
+    if got.status != want_exit:
+        problems.append(f"exit status {got.status}, expected {want_exit}")
+    if got.out != expected:
+        problems.append("standard output differs at " + first_difference(expected, got.out))
+    stderr = got.err.decode("utf-8", "replace")
     if args.sanitized and any(mark in stderr for mark in SANITIZER_MARKS):
         problems.append("sanitizer report")
     if problems and stderr:
@@ -100,8 +97,7 @@ def main():
     if args.time_scale is None:
         args.time_scale = 5.0 if args.sanitized else 1.0
 
-    with open(args.cases, "rb") as f:
-        cases = tomllib.load(f).get("case", [])
+    cases = tables.read(args.cases).get("case", [])
     if not cases:
         print(f"{args.cases}: no [[case]] entries")
         return 1

@@ -8,7 +8,7 @@ Usage:
   stress.py --gen NAME [--size small|max] [--seed S]    print one valid generated instance
   --model PATH and --cases PATH take the model and the case table from elsewhere.
 
-For each solver with a model (tools/model_kit.py describes the model's form):
+For each solver with a model (tools/suite/model_kit.py describes the model's form):
   answers   N generated instances ("small"; --max more at the limits): the model's validate must
             accept each (else the generator is at fault), and the solver must exit as the model's
             reference says and print its output byte for byte (or as the model's `same` allows),
@@ -41,19 +41,13 @@ from --seed (default 1), the solver's name and the instance's number, so a run i
 Ends with a "N passed, N failed" line (one count per solver); exit status 1 on any failure.
 """
 import argparse
-import glob
-import importlib.util
 import os
 import random
 import re
 import signal
-import subprocess
 import sys
-import tomllib
 
-HERE = os.path.dirname(os.path.realpath(__file__))
-sys.path.insert(0, HERE)
-import model_kit  # noqa: E402  (beside this file, in the source tree and installed alike)
+from suite import layout, model_kit, models, running, tables
 
 TIMEOUT = 10           # seconds a solver may take on one input
 REFERENCE_BUDGET = 0.5  # seconds the reference may take on a valid mutation
@@ -63,35 +57,11 @@ PROOF_INSTANCES = 60   # small instances on which a model's check is proved comp
 
 # ------------------------------------------------------------------ where things are
 
-def layout():
-    """Directories of the models, case tables and solvers, for a source tree or an install."""
-    share = HERE  # installed: PREFIX/share/solver-suite holds this file
-    if os.path.isdir(os.path.join(share, "models")):
-        prefix = os.path.dirname(os.path.dirname(share))
-        return {"models": lambda n: os.path.join(share, "models", n + ".py"),
-                "cases": lambda n: os.path.join(share, "cases", n + ".toml"),
-                "bin": os.path.join(prefix, "libexec", "solver-suite"),
-                "names": lambda: sorted(os.path.basename(p)[:-3]
-                                        for p in glob.glob(os.path.join(share, "models", "*.py")))}
-    root = os.path.dirname(HERE)
-
-    def solver_dir(n):
-        found = glob.glob(os.path.join(root, "solvers", "*", n))
-        return found[0] if found else os.path.join(root, "solvers", "unknown", n)
-    return {"models": lambda n: os.path.join(solver_dir(n), "model.py"),
-            "cases": lambda n: os.path.join(solver_dir(n), "cases.toml"),
-            "bin": os.path.join(root, "build", "release", "bin"),
-            "names": lambda: sorted(os.path.basename(os.path.dirname(p))
-                                    for p in glob.glob(os.path.join(root, "solvers", "*", "*", "model.py")))}
-
-
 def load_model(where, name):
-    path = where.get("model") or where["models"](name)
+    path = where.get("model") or layout.model_file(name)
     if not os.path.isfile(path):
         raise SystemExit(f"stress: no model for '{name}' ({path})")
-    loader_spec = importlib.util.spec_from_file_location(f"model_{name}", path)
-    module = importlib.util.module_from_spec(loader_spec)
-    loader_spec.loader.exec_module(module)
+    module = models.load(path, f"model_{name}")
     for needed in ("generate", "validate", "reference"):
         if not callable(getattr(module, needed, None)):
             raise SystemExit(f"stress: {path} defines no {needed}()")
@@ -100,8 +70,7 @@ def load_model(where, name):
 
 def load_cases(where, name):
     try:
-        with open(where.get("case_table") or where["cases"](name), "rb") as f:
-            return tomllib.load(f)
+        return tables.read(where.get("case_table") or layout.case_table(name))
     except OSError:
         return {}
 
@@ -112,26 +81,19 @@ def instance_rng(seed, name, kind, number):
 
 # ------------------------------------------------------------------ running
 
-class Run:
-    __slots__ = ("status", "out", "err")
-
-    def __init__(self, status, out, err):
-        self.status, self.out, self.err = status, out, err
-
-    def describe(self):
-        if self.status is None:
-            return f"no answer within {TIMEOUT} s"
-        err = self.err.decode("latin-1").strip()
-        return f"exit {self.status}, stdout {shorten(self.out)}" + (f", stderr {err[:200]!r}" if err else "")
-
-
 def run(command, data):
-    try:
-        proc = subprocess.run(command, input=data.encode("latin-1"), capture_output=True,
-                              timeout=TIMEOUT)
-    except subprocess.TimeoutExpired:
-        return Run(None, b"", b"")
-    return Run(proc.returncode, proc.stdout, proc.stderr)
+    got = running.run(command, data.encode("latin-1"), TIMEOUT)
+    if got.status is None:
+        got.out = got.err = b""
+    return got
+
+
+def describe(got):
+    if got.status is None:
+        return f"no answer within {TIMEOUT} s"
+    err = got.err.decode("latin-1").strip()
+    return (f"exit {got.status}, stdout {shorten(got.out)}"
+            + (f", stderr {err[:200]!r}" if err else ""))
 
 
 def shorten(data, limit=300):
@@ -187,16 +149,16 @@ class Judge:
         if expected is not None:
             want_out, want_status = expected
             if got.status != want_status:
-                return f"expected exit {want_status}, got {got.describe()}"
+                return f"expected exit {want_status}, got {describe(got)}"
             if out != want_out and not (self.same and self.agree(want_out, out, text)):
                 return f"wrong answer: expected {shorten(want_out)}, got {shorten(out)}"
         elif got.status not in (0, None) and not self.declared_status(got.status):
-            return f"valid input refused: {got.describe()}"
+            return f"valid input refused: {describe(got)}"
         if got.status is None:
-            return got.describe()
+            return describe(got)
         if got.err and not (got.status != 0 and self.declared_status(got.status)):
             # a status the task defines may say why on standard error; an answer may not
-            return f"valid input answered with standard error: {got.describe()}"
+            return f"valid input answered with standard error: {describe(got)}"
         if self.check is not None and got.status == 0:
             problem = self.check(text, out)
             if problem:
@@ -221,13 +183,13 @@ class Judge:
             return self.answer(text, budget=budget)
         got = run(self.command, text)
         if got.status != 2:
-            return f"invalid input ({reason}) not refused: {got.describe()}"
+            return f"invalid input ({reason}) not refused: {describe(got)}"
         lines = got.err.decode("latin-1").splitlines()
         if len(lines) != 1 or not lines[0].startswith(self.name + ": "):
-            return f"refusal without exactly one '{self.name}: ...' line: {got.describe()}"
+            return f"refusal without exactly one '{self.name}: ...' line: {describe(got)}"
         if got.out:
             if not self.streaming:
-                return f"refusal with standard output: {got.describe()}"
+                return f"refusal with standard output: {describe(got)}"
             partial = getattr(self.model, "partial", None)
             if partial is not None and got.out.decode("latin-1") != partial(text):
                 return (f"refusal keeps {shorten(got.out)} where the instances before the broken "
@@ -585,11 +547,7 @@ def coverage(model, cases):
     if read is None:
         return None
     reach = {}
-    for case in cases.get("case", []):
-        try:
-            text = case["input"] if "input" in case else eval(case["input_expr"], {})
-        except Exception:
-            continue
+    for _, _, text in tables.inputs(cases.get("case", [])):
         reader = model_kit.Reader(text)
         try:
             read(reader)
@@ -617,7 +575,7 @@ def stress_one(name, where, args):
     table = load_cases(where, name)
     options = table.get("robustness", {})
     streaming, unbounded = bool(options.get("streaming")), "unbounded" in options
-    binary = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or where["bin"], name)
+    binary = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or layout.BIN, name)
     if not os.access(binary, os.X_OK):
         return [f"{name}: no solver binary at {binary}"]
     judge = Judge(name, model, [binary], streaming)
@@ -752,11 +710,10 @@ def main():
     TIMEOUT = args.timeout
     if args.limits:
         args.n, args.max, args.coverage_check = 2, 1, False
-    where = layout()
-    where["model"], where["case_table"] = args.model, args.cases
+    where = {"model": args.model, "case_table": args.cases}
     if args.seed is None and not args.gen:
         args.seed = "1"
-    names = where["names"]() if args.all else args.names
+    names = layout.modelled() if args.all else args.names
     if not names:
         parser.error("name a solver, or --all")
 

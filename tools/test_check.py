@@ -15,11 +15,12 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.realpath(__file__))
-CHECK = os.path.join(HERE, "check.py")
+from suite import layout
+
+CHECK = layout.tool("check")
 
 RATIO_MODEL = '''
-from model_kit import Reader
+from suite.model_kit import Reader
 
 def read(r):
     a = r.int("a", 1, 9)
@@ -45,7 +46,7 @@ output = "0.500000"
 '''
 
 SPLIT_MODEL = '''
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 def read(r):
     n = r.int("n", 1, 40)

@@ -17,10 +17,8 @@ import os
 import sys
 import time
 
-HERE = os.path.dirname(os.path.realpath(__file__))
-sys.path.insert(0, HERE)
-import check  # noqa: E402
-import stress  # noqa: E402
+import check
+from suite import layout
 
 # The solver's answer with a newline after it, its exit status kept.
 NEWLINE = ["sh", "-c", '"$0"; status=$?; echo; exit $status']
@@ -35,7 +33,7 @@ def main():
     if not args:
         print(__doc__)
         return 64
-    bin_dir, names = args[0], args[1:] or stress.layout()["names"]()
+    bin_dir, names = args[0], args[1:] or layout.modelled()
     passed = failed = 0
     times = []
     for name in names:

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Tests tools/stress.py and tools/model_kit.py on a toy task with solvers that are right or wrong
-in known ways.
+"""Tests tools/stress.py and tools/suite/model_kit.py on a toy task with solvers that are right or
+wrong in known ways.
 
 Run: python3 tools/test_stress.py   (the release preset's test `stress_frame` does)
 
@@ -17,13 +17,13 @@ import subprocess
 import sys
 import tempfile
 
-HERE = os.path.dirname(os.path.realpath(__file__))
-STRESS = os.path.join(HERE, "stress.py")
-sys.path.insert(0, HERE)
-from model_kit import Reader, within_last_digit  # noqa: E402
+from suite import layout
+from suite.model_kit import Reader, within_last_digit
+
+STRESS = layout.tool("stress")
 
 MODEL = '''
-from model_kit import Reader
+from suite.model_kit import Reader
 
 def read(r):
     n = r.int("n", 1, 6)

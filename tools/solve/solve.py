@@ -67,26 +67,17 @@ class Stop(Exception):
 
 
 def layout():
-    """Where the solvers, their index, case tables and tools are."""
-    if os.path.isfile(os.path.join(HERE, "solvers.json")):  # installed: PREFIX/share/solver-suite
-        prefix = os.path.dirname(os.path.dirname(HERE))
-        return {"bin": os.path.join(prefix, "libexec", "solver-suite"),
-                "index": os.path.join(HERE, "solvers.json"),
-                "cases": lambda entry: os.path.join(HERE, "cases", entry["name"] + ".toml"),
-                "runner": os.path.join(HERE, "run_cases.py"),
-                "stress": os.path.join(HERE, "stress.py"),
-                "check": os.path.join(HERE, "check.py"),
-                "build_hint": None}
-    root = os.path.dirname(os.path.dirname(HERE))  # tools/solve/solve.py in a source tree
-    return {"bin": os.environ.get("SOLVE_BIN_DIR") or os.path.join(root, "build", "release", "bin"),
-            "index": os.path.join(root, "docs", "solvers.json"),
-            "cases": lambda entry: os.path.join(root, "solvers", entry["subsystem"], entry["name"],
-                                                "cases.toml"),
-            "runner": os.path.join(root, "tools", "run_cases.py"),
-            "stress": os.path.join(root, "tools", "stress.py"),
-            "check": os.path.join(root, "tools", "check.py"),
-            "build_hint": f"cd {root} && cmake --preset release && "
-                          "cmake --build --preset release --target {name}"}
+    """Where the solvers, their index, case tables and tools are (suite/layout.py); in a source
+    tree, SOLVE_BIN_DIR may name another directory of solvers."""
+    from suite import layout as tree
+    return {"bin": (not tree.INSTALLED and os.environ.get("SOLVE_BIN_DIR")) or tree.BIN,
+            "index": tree.INDEX,
+            "cases": lambda entry: tree.case_table(entry["name"]),
+            "runner": tree.tool("run_cases"), "stress": tree.tool("stress"),
+            "check": tree.tool("check"),
+            "build_hint": None if tree.INSTALLED else
+            f"cd {tree.ROOT} && cmake --preset release && "
+            "cmake --build --preset release --target {name}"}
 
 
 def load(where):
@@ -123,7 +114,7 @@ def lookup(data, name, subcommand=False):
     # only somewhat like it.
     close = difflib.get_close_matches(name, names, n=3, cutoff=0.8)
     if "search" in data:
-        import search
+        from suite import search
         query = name.replace("_", " ")
         ranked = search.rank(data["search"], names, query)
         if search.every_word(data["search"], query, ranked):
@@ -143,7 +134,7 @@ def usage(text):
 # ---------------------------------------------------------------- find
 
 def cmd_find(data, args):
-    import search
+    from suite import search
     text = " ".join(args)
     if not search.tokens(text):
         usage("solve find WORDS...")
@@ -229,15 +220,10 @@ def cmd_list(solvers, args):
     return 0
 
 
-def shell_quote_printf(data):
-    escapes = {"\n": "\\n", "\t": "\\t", "\\": "\\\\", "%": "%%", "'": "'\\''"}
-    body = "".join(escapes.get(ch, ch if 32 <= ord(ch) != 127 else "\\%03o" % ord(ch)) for ch in data)
-    return ("printf -- '" if data.startswith("-") else "printf '") + body + "'"
-
-
 def cmd_info(data, args):
     import shutil
     import textwrap
+    from suite import running
     if len(args) != 1:
         usage("solve info NAME")
     entry = lookup(data, args[0])
@@ -258,7 +244,7 @@ def cmd_info(data, args):
     if example:
         print()
         print(f"Example ({example['name']}):")
-        print(f"  {shell_quote_printf(example['input'])} | solve {entry['name']}")
+        print(f"  {running.printf_command(example['input'])} | solve {entry['name']}")
         shown = example["output"]
         ending = "" if shown.endswith("\n") else "   (no newline at the end)"
         lines = shown[:-1].split("\n") if shown.endswith("\n") else shown.split("\n")
@@ -521,7 +507,6 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.path.insert(0, HERE)  # search.py lies beside this file
     try:
         sys.exit(main(sys.argv[1:]))
     except Stop as stop:

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Tests the search that `solve find` and the site share (tools/solve/search.py,
+"""Tests the search that `solve find` and the site share (tools/suite/search.py,
 tools/wasm/site/search.js, the index in docs/solvers.json).
 
 Usage: test_search.py SOURCE_DIR cli|site|quality
@@ -23,8 +23,7 @@ import subprocess
 import sys
 
 ROOT, PART = sys.argv[1], sys.argv[2]
-sys.path.insert(0, os.path.join(ROOT, "tools", "solve"))
-import search  # noqa: E402
+from suite import search
 
 SOLVE = os.path.join(ROOT, "tools", "solve", "solve")
 INDEX = os.path.join(ROOT, "docs", "solvers.json")

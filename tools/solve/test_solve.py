@@ -9,7 +9,6 @@ Usage: test_solve.py SOURCE_DIR BUILD_DIR   (registered in CTest as `solve`, rel
 Solver outputs are never written down here: each run through `solve` is compared with the same
 solver run directly on the same input, or with the solver's own case table.
 """
-import importlib.util
 import json
 import os
 import pty
@@ -22,6 +21,8 @@ import tempfile
 import termios
 import time
 import fcntl
+
+from suite import layout, models, tables
 
 ROOT, BUILD = sys.argv[1], sys.argv[2]
 SOLVE = os.path.join(ROOT, "tools", "solve", "solve")
@@ -337,11 +338,8 @@ if not os.path.isfile(os.path.join(ROOT, "tools", "stress.py")):
 else:
     # The real tool, on even_split_check's model: instances its solver answers, and a learner's
     # program checked against the solver.
-    sys.path.insert(0, os.path.join(ROOT, "tools"))
     model_file = os.path.join(ROOT, "solvers", "number_theory", "even_split_check", "model.py")
-    loader_spec = importlib.util.spec_from_file_location("even_split_model", model_file)
-    model = importlib.util.module_from_spec(loader_spec)
-    loader_spec.loader.exec_module(model)
+    model = models.load(model_file, "even_split_model")
     first, again = solve("gen", "even_split_check", "--seed", "3"), solve("gen", "even_split_check", "--seed", "3")
     check(first.returncode == 0 and first.stdout == again.stdout
           and model.validate(first.stdout.decode()) is None,
@@ -375,9 +373,6 @@ check(lines[1:5] == ["half_product", "small max", "--quick", "dynamic_programmin
       f"completion of gen, check and list arguments ({lines[1:5]})")
 
 # ---------------------------------------------------------------- installed
-
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-import catalogue  # noqa: E402  (to read each solver's example case as the page shows it)
 
 with tempfile.TemporaryDirectory() as prefix:
     inst = subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], capture_output=True)
@@ -418,10 +413,11 @@ with tempfile.TemporaryDirectory() as prefix:
     check("build/release" not in page, "the installed catalogue shows no build-tree paths")
     wrong = []
     examples = 0
-    for subsystem, name, directory in catalogue.find_solvers(ROOT):
+    for subsystem, name, directory in layout.solvers(ROOT):
         section = page.split(f"\n### {name}\n", 1)[1].split("\n### ", 1)[0]
         command = section.split("```sh\n", 1)[1].split("\n```", 1)[0]
-        chosen = catalogue.choose_example(catalogue.load_cases(directory))
+        table = tables.read_quietly(os.path.join(directory, "cases.toml"))
+        chosen = tables.example(table.get("case", []))  # the example case the page shows
         case, stdin, stdout = chosen
         with tempfile.TemporaryDirectory() as cwd:
             if "input.txt" in command:

@@ -33,9 +33,9 @@ import sys
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent.parent
-sys.path.insert(0, str(ROOT / "tools"))
-import benchmark  # noqa: E402  (tools/benchmark.py: the solvers' valid inputs and native timing)
+from suite import layout, timing  # the solvers' valid inputs and native timing
+
+ROOT = Path(layout.ROOT)
 
 RUN_SOLVER = ROOT / "tools" / "wasm" / "run_solver.js"
 GOAL = 2.0
@@ -77,14 +77,14 @@ def engine_runs(module, data, runs, flags):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--native-bin", default=str(ROOT / "build" / "release" / "bin"))
+    parser.add_argument("--native-bin", default=layout.BIN)
     parser.add_argument("--wasm-bin", default=str(ROOT / "build" / "wasm" / "bin"))
     parser.add_argument("--top", type=int, default=10)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("solvers", nargs="*")
     args = parser.parse_args()
 
-    tables = {p.parent.name: p for p in sorted(ROOT.glob("solvers/*/*/cases.toml"))}
+    tables = {name: Path(directory, "cases.toml") for _, name, directory in layout.solvers()}
     names = args.solvers or sorted(tables)
     scouted = []  # (native wall of the heaviest input, name, Input)
     with tempfile.TemporaryDirectory(prefix="benchmark_wasm.") as tmpdir:
@@ -95,11 +95,11 @@ def main():
             binary = os.path.join(args.native_bin, name)
             if not os.access(binary, os.X_OK):
                 continue
-            inputs = benchmark.solver_inputs(name, tables[name], tmp, use_rules=False)
+            inputs = timing.solver_inputs(name, tables[name], tmp)
             for inp in inputs:
                 inp.measure(binary, out_path, 1)
             if inputs:
-                worst = max(inputs, key=benchmark.Input.weight)
+                worst = max(inputs, key=timing.Input.weight)
                 scouted.append((worst.weight()[0], name, worst))
         print("\r" + " " * 70 + "\r", end="", file=sys.stderr)
         scouted.sort(key=lambda r: r[0], reverse=True)
@@ -114,7 +114,7 @@ def main():
             module = os.path.join(args.wasm_bin, name + ".wasm")
             native = []
             for _ in range(args.runs):
-                _, cpu, _ = benchmark.run_once(binary, inp.path, out_path, inp.timeout)
+                _, cpu, _ = timing.run_once(binary, inp.path, out_path, inp.timeout)
                 native.append(cpu)
             expected = out_path.read_bytes()
             node = [node_run(module, inp.path, out_path) for _ in range(args.runs)]

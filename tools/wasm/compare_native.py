@@ -6,7 +6,7 @@ Usage: compare_native.py [--random N] [--jobs J] [--keep DIR] NATIVE_BIN WASM_BI
 NATIVE_BIN holds the release preset's binaries (build/release/bin), WASM_BIN the wasm preset's
 modules (build/wasm/bin/NAME.wasm). For each solver (every one, or those named) the inputs are:
   - every case of its cases.toml but the heavy ones,
-  - the hostile corpus of tools/robustness.py (empty, blank, random bytes, huge tokens, cut and
+  - the hostile corpus of tools/suite/corpus.py (empty, blank, random bytes, huge tokens, cut and
     junk-suffixed case inputs, 32- and 64-bit extremes, numbers past 64 bits, long words),
   - for the solvers that read reals with scanf, a valid case input with bare exponents ("1e",
     "2.5e+ 3", an input ending in "e+", "0x1p") and other numbers that musl's scanf reads
@@ -30,7 +30,6 @@ does). Inputs and results of solvers that differed stay in --keep DIR when given
 """
 import argparse
 import concurrent.futures
-import importlib.util
 import math
 import os
 import random
@@ -40,12 +39,10 @@ import subprocess
 import sys
 import tempfile
 import time
-import tomllib
 import zlib
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(ROOT, "tools"))
-import robustness  # noqa: E402  (tools/robustness.py)
+from suite import corpus, layout, models, running, tables
+from suite.layout import ROOT
 
 RUN_SOLVER = os.path.join(ROOT, "tools", "wasm", "run_solver.js")
 NATIVE_TIME_LIMIT = 20
@@ -130,13 +127,6 @@ def reals_inputs():
 GENERATORS = {"cone_surface_path": cone_points}
 
 
-def case_input(case):
-    text = case.get("input")
-    if text is None:
-        text = eval(case["input_expr"], {})  # rules are part of the project's own tables
-    return text.encode("utf-8")
-
-
 def redraw(rng, data):
     """data with each number replaced, half the time, by a random one of as many digits."""
     def one(match):
@@ -156,10 +146,8 @@ def load_model(directory):
     path = os.path.join(directory, "model.py")
     if not os.path.exists(path):
         return None
-    found = importlib.util.spec_from_file_location("model_" + os.path.basename(directory), path)
-    module = importlib.util.module_from_spec(found)
     try:
-        found.loader.exec_module(module)
+        module = models.load(path, "model_" + os.path.basename(directory))
     except Exception as err:  # a model being written may not load yet: fall back to redrawing
         print(f"note: {path} does not load ({err}); numbers redrawn instead", flush=True)
         return None
@@ -168,8 +156,7 @@ def load_model(directory):
 
 def inputs_for(name, directory, count):
     """[(label, bytes)] for one solver, without repeats."""
-    with open(os.path.join(directory, "cases.toml"), "rb") as f:
-        table = tomllib.load(f)
+    table = tables.read(os.path.join(directory, "cases.toml"))
     cases = table.get("case", [])
     options = table.get("robustness", {})
     inputs = []
@@ -177,11 +164,11 @@ def inputs_for(name, directory, count):
     for number, case in enumerate(cases, 1):
         if case.get("heavy", False):
             continue
-        data = case_input(case)
+        data = tables.text(case).encode("utf-8")
         inputs.append((f"case {number}", data))
         if case.get("exit", 0) == 0 and len(data) <= 4096:
             valid.append(data)
-    inputs += robustness.corpus(name, cases, bool(options.get("unbounded")))
+    inputs += corpus.hostile(name, cases, bool(options.get("unbounded")))
     with open(os.path.join(directory, name + ".cpp"), "rb") as f:
         if valid and READS_REALS.search(f.read()):
             inputs += [("bare exponent: " + label, data) for label, data in bare_exponents(valid[0])]
@@ -195,20 +182,12 @@ def inputs_for(name, directory, count):
             inputs.append((f"redrawn instance {k + 1}", redraw(rng, rng.choice(valid))))
         if name in GENERATORS:
             inputs.append((f"random instance {k + 1}", GENERATORS[name](rng)))
-    unique, seen = [], set()
-    for label, data in inputs:
-        if data not in seen:
-            seen.add(data)
-            unique.append((label, data))
-    return unique
+    return corpus.unique(inputs)
 
 
 def run_native(binary, data):
-    try:
-        proc = subprocess.run([binary], input=data, capture_output=True, timeout=NATIVE_TIME_LIMIT)
-    except subprocess.TimeoutExpired:
-        return ("timeout", b"", b"")
-    return (str(proc.returncode), proc.stdout, proc.stderr)
+    got = running.run([binary], data, NATIVE_TIME_LIMIT)
+    return ("timeout", b"", b"") if got.status is None else (str(got.status), got.out, got.err)
 
 
 def show(data, limit=80):
@@ -287,12 +266,8 @@ def main():
         name = os.path.basename(directory)
         if os.path.exists(os.path.join(directory, name + ".cpp")):
             dirs[name] = directory
-    if not dirs:  # not a git checkout: every solver directory with a case table
-        for sub in sorted(os.listdir(os.path.join(ROOT, "solvers"))):
-            for name in sorted(os.listdir(os.path.join(ROOT, "solvers", sub))):
-                directory = os.path.join(ROOT, "solvers", sub, name)
-                if os.path.exists(os.path.join(directory, name + ".cpp")):
-                    dirs[name] = directory
+    if not dirs:  # not a git checkout: every solver directory
+        dirs = {name: directory for _, name, directory in layout.solvers()}
     names = args.solvers or sorted(dirs)
     samples = ("crmath_sample", "reals_sample")
     unknown = [n for n in names if n not in dirs and n not in samples]

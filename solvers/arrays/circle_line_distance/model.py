@@ -6,7 +6,7 @@ adding the distances passed; the smaller total is printed.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -8,7 +8,7 @@ in either order: check() accepts exactly those.
 import itertools
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

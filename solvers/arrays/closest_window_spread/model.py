@@ -7,7 +7,7 @@ brute force) try every pair of a smallest and a largest value and count the valu
 import itertools
 from itertools import combinations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

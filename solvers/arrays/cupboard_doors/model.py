@@ -6,7 +6,7 @@ costed by counting the doors that differ from the target, and the cheapest is ta
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -7,7 +7,7 @@ the answer is the fewest repaints after which the kept colours are all distinct.
 import itertools
 from itertools import combinations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

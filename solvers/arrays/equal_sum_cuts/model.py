@@ -6,7 +6,7 @@ left sum is carried along and the right one is the total minus it).
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -6,7 +6,7 @@ the smallest subset whose growths reach k.
 """
 from itertools import combinations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -7,7 +7,7 @@ equal), and keeping all five; the smallest remaining sum is printed.
 import itertools
 from itertools import combinations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -5,7 +5,7 @@ Reference: both competitors are followed minute total by minute total with exact
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

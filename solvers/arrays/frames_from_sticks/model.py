@@ -9,7 +9,7 @@ import itertools
 
 from functools import lru_cache
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -5,7 +5,7 @@ Reference: Python's sorted(); output blank-separated with a newline after the la
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

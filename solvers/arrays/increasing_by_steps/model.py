@@ -9,7 +9,7 @@ lift each element just past the one before it.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -10,7 +10,7 @@ import itertools
 
 from collections import deque
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

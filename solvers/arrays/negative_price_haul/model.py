@@ -9,7 +9,7 @@ import itertools
 import heapq
 from itertools import combinations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -5,7 +5,7 @@ Reference: each participant is tested on their own against the score at place k.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -10,7 +10,7 @@ import itertools
 from collections import Counter
 from itertools import permutations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -5,7 +5,7 @@ Reference: each position is tried: the answer is the one whose parity no other n
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -7,7 +7,7 @@ whose tally is highest, and a tie goes to the photo whose tally reached that val
 import itertools
 import re
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 UNREACHED = {"n max": "99999999 likes in the input (about 700 MB)"}
 

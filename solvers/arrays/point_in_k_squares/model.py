@@ -11,7 +11,7 @@ check() counts the squares that contain the printed point, and accepts "-1" only
 import itertools
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 LL_MAX = 2 ** 63 - 1

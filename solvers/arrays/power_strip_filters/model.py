@@ -9,7 +9,7 @@ try, for each size c, the c largest socket counts (a chosen c strips never beat 
 import itertools
 from itertools import combinations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

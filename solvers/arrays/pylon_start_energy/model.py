@@ -8,7 +8,7 @@ crossing keeps the energy non-negative is found by binary search (a higher start
 import itertools
 import re
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

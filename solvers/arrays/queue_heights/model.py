@@ -15,7 +15,7 @@ exactly their count of taller people in front; "-1" only when no arrangement exi
 import itertools
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 NAME = "".join(chr(c) for c in range(33, 127))

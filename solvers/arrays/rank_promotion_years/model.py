@@ -5,7 +5,7 @@ Reference: a walk up the ladder from rank a, one rank at a time, adding the year
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

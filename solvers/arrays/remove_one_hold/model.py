@@ -5,7 +5,7 @@ Reference: each inner hold is removed in turn and the largest gap of the track l
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

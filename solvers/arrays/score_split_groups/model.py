@@ -13,7 +13,7 @@ more, the cut before the last group works whenever that one would, so it never d
 import itertools
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

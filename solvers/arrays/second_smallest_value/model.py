@@ -4,7 +4,7 @@ Reference: the sorted set of distinct values; its second element, if there is on
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

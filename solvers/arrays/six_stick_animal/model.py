@@ -7,7 +7,7 @@ animal by the two sticks left. (No six sticks allow both animals.)
 import itertools
 from itertools import combinations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

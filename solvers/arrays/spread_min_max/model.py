@@ -7,7 +7,7 @@ one moving an extreme elsewhere does no better than moving it to an end).
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

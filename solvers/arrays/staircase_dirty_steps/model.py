@@ -9,7 +9,7 @@ so it is reached exactly when the step below it is.
 import itertools
 import bisect
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

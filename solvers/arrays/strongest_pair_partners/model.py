@@ -12,7 +12,7 @@ import itertools
 import re
 from functools import lru_cache
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 SMAX = 1000000
 

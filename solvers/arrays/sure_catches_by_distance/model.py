@@ -10,7 +10,7 @@ instances.
 import itertools
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

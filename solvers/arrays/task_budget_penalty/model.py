@@ -14,7 +14,7 @@ import itertools
 import re
 from itertools import permutations
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 BEFORE, TOTAL = 350, 710

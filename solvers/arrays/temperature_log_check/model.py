@@ -9,7 +9,7 @@ of a bound changes neither extreme), so only two are tried.
 import itertools
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

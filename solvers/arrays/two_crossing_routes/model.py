@@ -7,7 +7,7 @@ crossing columns (one for each way) is tried and the cheapest sum printed.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

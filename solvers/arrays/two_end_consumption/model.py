@@ -8,7 +8,7 @@ to the next moment one of them finishes.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -4,7 +4,7 @@ one moment, press every panel of a 4x4 grid at its moment ("." is never pressed)
 Reference: for every moment 0..9, the panels due then are counted and set against the 2k
 panels two hands can press together.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 PANELS = ".0123456789"
 

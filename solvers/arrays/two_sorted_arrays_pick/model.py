@@ -7,7 +7,7 @@ large ones compare the k smallest of A with the m largest of B, each chosen by s
 import itertools
 from itertools import combinations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

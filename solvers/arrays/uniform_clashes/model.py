@@ -5,7 +5,7 @@ Reference: every game (host, guest) with host != guest is listed and tested.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -6,7 +6,7 @@ repetitions added to that muscle; the muscle with the largest total is named.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 MUSCLES = ("chest", "biceps", "back")

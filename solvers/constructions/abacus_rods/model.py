@@ -4,7 +4,7 @@ least significant digit first.
 Reference: the decimal string of n read backwards; each digit d is drawn as its rod: upper bead
 against the bar when d >= 5, then d mod 5 lower beads at the bar, the gap, and the rest.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -5,7 +5,7 @@ row having its only seat in the first column), mark the first k as "O", the rest
 each row as its cells each followed by ".", between "|" and the row's ending. The boarding
 order fixes which seats are taken, so the picture is unique and is compared with the reference.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LINE = "+------------------------+"
 ENDINGS = ["|D|)", "|.|", "..|", "|.|)"]

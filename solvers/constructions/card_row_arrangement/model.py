@@ -11,7 +11,7 @@ row of small instances.
 """
 from itertools import combinations
 from math import comb
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 EXIT_STATUSES = {1}
 

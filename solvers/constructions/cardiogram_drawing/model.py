@@ -5,7 +5,7 @@ falling) fills the cell of band h in its column; print the bands from the highes
 the polyline spans, every row S characters wide.
 """
 from itertools import product
-from model_kit import Reader
+from suite.model_kit import Reader
 
 COMPARE = "lines"   # the blanks place the strokes: the drawing is compared line by line
 

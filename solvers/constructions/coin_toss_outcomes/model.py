@@ -3,7 +3,7 @@ first scoring a..x heads of x coins, the second b..y of y.
 
 Reference: every pair of scores in range, kept when c > d, listed by c then d.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

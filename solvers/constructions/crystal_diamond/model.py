@@ -3,7 +3,7 @@ of every side, * elsewhere.
 
 Reference: a cell is D exactly when its taxicab distance from the centre is at most n / 2.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -9,7 +9,7 @@ bound by no dance, so any of 0 (the chosen "no colour") and 1..3 is right for hi
 lists every colouring of small shows.
 """
 from itertools import permutations, product
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"m max": "every dance brings at least two newcomers, so a valid show has at most "

@@ -3,7 +3,7 @@ for n = 1 and 2, where no test exists.
 
 Reference: the values from n down to 1.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

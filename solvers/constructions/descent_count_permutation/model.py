@@ -8,7 +8,7 @@ all_answers lists every answer of pairs with n <= 7.
 """
 import re
 from itertools import permutations, product
-from model_kit import Invalid, Reader, tokens
+from suite.model_kit import Invalid, Reader, tokens
 
 
 def read_one(r):

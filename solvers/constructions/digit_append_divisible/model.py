@@ -8,7 +8,7 @@ fits. all_answers lists every lengthening of small instances.
 """
 import re
 from itertools import product
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

@@ -8,7 +8,7 @@ with exactly k distinct neighbour differences. all_answers lists every answer of
 """
 import re
 from itertools import permutations
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

@@ -6,7 +6,7 @@ zero, divisible by t; and -1 only when no n-digit multiple of t exists (the smal
 t at or above 10^(n-1) is beyond 10^n - 1). all_answers lists every n-digit multiple for n <= 4.
 """
 import re
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

@@ -12,7 +12,7 @@ all_answers lists every order of the groups of small instances.
 from collections import Counter
 from itertools import combinations, permutations
 from math import factorial
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 UNREACHED = {"n max": "2^31 - 2 numbers would take four gigabytes of input"}
 

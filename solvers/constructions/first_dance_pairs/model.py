@@ -8,7 +8,7 @@ later dance at least one, and there are n + m people). all_answers lists every s
 parties by search.
 """
 import re
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

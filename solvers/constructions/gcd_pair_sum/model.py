@@ -12,7 +12,7 @@ single answer -1 of the other instances, and bounded_answers those with small va
 import itertools
 from math import gcd
 import re
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

@@ -6,7 +6,7 @@ whatever their length. The sums fix the square, so the answer is unique and is c
 the reference.
 """
 from itertools import product
-from model_kit import INTEGER, Invalid, Reader, Span
+from suite.model_kit import INTEGER, Invalid, Reader, Span
 
 NAMES = ["r1", "r2", "c1", "c2", "d1", "d2"]
 

@@ -10,7 +10,7 @@ instance has infinitely many answers: bounded_answers lists those with every val
 """
 import itertools
 import re
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

@@ -11,7 +11,7 @@ bitset). The numbers may come in any order. all_answers lists every answer of li
 import re
 from itertools import combinations, permutations
 from math import factorial
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

@@ -8,7 +8,7 @@ argument beyond). all_answers lists every mirror permutation of n <= 8 by trying
 """
 import re
 from itertools import permutations
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

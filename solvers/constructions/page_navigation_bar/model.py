@@ -5,7 +5,7 @@ Reference: the shown pages are those of p - k .. p + k that exist; "<< " comes f
 is not among them, ">>" last when page n is not; each page is followed by a blank, page p in
 parentheses.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

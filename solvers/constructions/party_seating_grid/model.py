@@ -9,7 +9,7 @@ seating of small halls.
 import re
 from itertools import permutations
 from math import perm
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

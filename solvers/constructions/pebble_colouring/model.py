@@ -11,7 +11,7 @@ from the tokens. all_answers lists every answer of tiny test cases.
 """
 from collections import Counter
 from itertools import product
-from model_kit import Reader, Invalid, tokens
+from suite.model_kit import Reader, Invalid, tokens
 
 COLOURS = [str(c) for c in range(1, 101)]
 

@@ -10,7 +10,7 @@ may be painted on any visit (on the way to the nearer end as well), so a slogan 
 shortest plans; all_answers lists them all for slogans of at most 6 squares.
 """
 from itertools import product
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 PRINTABLE = "".join(chr(c) for c in range(33, 127))
 

@@ -7,7 +7,7 @@ meaning: n letters from the seven, every colour used, and every window of four e
 circle (wrapping past the end) of four different colours.
 """
 from itertools import permutations
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 BASE = "ROYGBIV"
 TAIL = ["", "G", "YG", "OYG", "ROYG", "ROYGB", "ROYGBI"]

@@ -15,7 +15,7 @@ all_answers; bounded_answers lists the small staffs of a small triple by brute f
 import itertools
 import re
 from collections import Counter
-from model_kit import Invalid, Reader, tokens
+from suite.model_kit import Invalid, Reader, tokens
 
 
 def read_one(r):

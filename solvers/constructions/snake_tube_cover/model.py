@@ -10,7 +10,7 @@ tube's cells along it. all_answers lists every answer of grids of at most 9 cell
 import re
 from itertools import permutations, product
 from math import factorial
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

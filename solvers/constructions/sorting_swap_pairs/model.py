@@ -15,7 +15,7 @@ changes nothing).
 import re
 from itertools import product
 from random import Random
-from model_kit import Reader, INTEGER, tokens
+from suite.model_kit import Reader, INTEGER, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -8,7 +8,7 @@ sumTime; and "NO" only where sumTime lies outside the sum of the minima..the sum
 all_answers lists every such plan of a small instance, day by day.
 """
 import re
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

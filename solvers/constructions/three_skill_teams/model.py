@@ -10,7 +10,7 @@ any children and any order of the teams will do. all_answers lists every answer 
 import re
 from itertools import permutations, product
 from math import perm
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

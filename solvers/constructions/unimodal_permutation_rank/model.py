@@ -9,7 +9,7 @@ either side: 2^count; once n is placed the rest is forced to fall). Small n is c
 plain filter of itertools.permutations in lexicographic order.
 """
 from itertools import permutations
-from model_kit import Reader
+from suite.model_kit import Reader
 
 EXIT_STATUSES = {1}
 

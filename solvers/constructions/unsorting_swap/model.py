@@ -12,7 +12,7 @@ working exchange of arrays up to 12 values.
 """
 import re
 from itertools import product
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -9,7 +9,7 @@ every such product below 2^64 (the sum itself may be larger and is printed in fu
 from itertools import combinations
 from math import comb
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

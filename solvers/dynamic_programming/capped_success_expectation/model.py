@@ -10,7 +10,7 @@ exact value rounded (same = within_last_digit).
 from fractions import Fraction
 from math import comb
 
-from model_kit import Reader, fmt_fixed, within_last_digit
+from suite.model_kit import Reader, fmt_fixed, within_last_digit
 
 same = within_last_digit
 

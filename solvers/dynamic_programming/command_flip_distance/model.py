@@ -10,7 +10,7 @@ each count of changes and each facing (bit masks of positions), not just the ext
 """
 from itertools import combinations, product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

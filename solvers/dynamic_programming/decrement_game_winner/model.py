@@ -14,7 +14,7 @@ from functools import lru_cache
 from math import isqrt
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

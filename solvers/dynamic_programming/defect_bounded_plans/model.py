@@ -14,7 +14,7 @@ from functools import lru_cache
 from math import comb
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 MAX_REFERENCE = False
 

@@ -10,7 +10,7 @@ below 2050. Counted exactly, then reduced.
 """
 from math import comb
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 M = 1000000007
 

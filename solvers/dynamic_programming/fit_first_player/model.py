@@ -7,7 +7,7 @@ and answers every move with its mirror image through the centre, so the first pl
 a move; if none fits, the first player cannot move at all. A disc fits when some centre (x, y)
 has r <= x <= a - r and r <= y <= b - r.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

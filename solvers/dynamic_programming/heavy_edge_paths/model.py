@@ -9,7 +9,7 @@ sum n number sum_i (-1)^i C(j, i) C(n - i*c - 1, j - 1). Counted exactly, then r
 """
 from math import comb
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 M = 1000000007
 

@@ -10,7 +10,7 @@ when a > b.
 from functools import lru_cache
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 BIG = 2 ** 31 - 1
 

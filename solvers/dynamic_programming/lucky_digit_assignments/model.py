@@ -14,7 +14,7 @@ ways.
 from itertools import permutations
 from math import comb, factorial
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 M = 1000000007
 

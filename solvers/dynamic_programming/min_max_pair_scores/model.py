@@ -10,7 +10,7 @@ and min(n, m) that the search gives for every small pair of counts.
 """
 from functools import lru_cache
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

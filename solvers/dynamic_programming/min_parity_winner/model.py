@@ -7,7 +7,7 @@ are out of reach for playing out; there the reference counts the moves instead: 
 line of each direction, so exactly min(n, m) moves are made and the first player makes the last
 one when that number is odd.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -9,7 +9,7 @@ count is left to the case table.
 """
 from itertools import product, permutations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -8,7 +8,7 @@ prefix that owes a negative count, or more than the digits left, is dropped.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

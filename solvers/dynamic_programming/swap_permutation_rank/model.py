@@ -10,7 +10,7 @@ with the reference.
 """
 from functools import lru_cache
 
-from model_kit import Invalid, Reader
+from suite.model_kit import Invalid, Reader
 
 
 @lru_cache(maxsize=None)

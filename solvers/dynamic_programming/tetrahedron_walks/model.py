@@ -9,7 +9,7 @@ by 4 is exact.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 M = 1000000007
 

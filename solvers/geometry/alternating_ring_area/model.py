@@ -16,7 +16,7 @@ from fractions import Fraction
 from types import SimpleNamespace
 from itertools import permutations
 
-from model_kit import Reader, compare
+from suite.model_kit import Reader, compare
 
 PI = D("3.14159265358979323846264338327950288419716939937510")
 

@@ -16,7 +16,7 @@ from decimal import Decimal as D, localcontext
 from fractions import Fraction
 from types import SimpleNamespace
 
-from model_kit import Reader, compare
+from suite.model_kit import Reader, compare
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

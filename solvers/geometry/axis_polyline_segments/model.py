@@ -8,7 +8,7 @@ covering all three points. Three segments always do (a staircase through the poi
 """
 from itertools import permutations, product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -8,7 +8,7 @@ form was checked against a column-by-column walk of the disc's edge for every n 
 """
 from math import isqrt
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -7,7 +7,7 @@ Reference: the least whole k with 2r k >= the distance, decided exactly on squar
 from math import isqrt
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

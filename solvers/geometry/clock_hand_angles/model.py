@@ -8,7 +8,7 @@ value nearest to its exact result (ties to even): the time as read, m / 60, + h,
 import math
 from fractions import Fraction
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def f32(q):

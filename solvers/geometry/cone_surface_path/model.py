@@ -34,7 +34,7 @@ from decimal import Decimal as D, localcontext
 from fractions import Fraction
 from types import SimpleNamespace
 
-from model_kit import Reader, compare
+from suite.model_kit import Reader, compare
 
 INT_MAX = 2 ** 31 - 1
 EPS = 1e-10

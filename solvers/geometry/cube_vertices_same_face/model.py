@@ -4,7 +4,7 @@ Reference: the six faces are x = 0, x = 1, y = 0, y = 1, z = 0, z = 1; try each 
 """
 from itertools import product, permutations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -10,7 +10,7 @@ truncating division's, and its rest is below r/2.
 import math
 from fractions import Fraction
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

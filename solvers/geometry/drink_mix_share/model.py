@@ -9,7 +9,7 @@ n reaches 2^31-1 only with gigabytes of input.
 import math
 from fractions import Fraction
 
-from model_kit import Reader, within_last_digit
+from suite.model_kit import Reader, within_last_digit
 
 INT_MAX = 2 ** 31 - 1
 same = within_last_digit

@@ -16,7 +16,7 @@ short.
 """
 import math
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 EPS = 1e-6

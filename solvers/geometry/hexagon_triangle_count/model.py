@@ -8,7 +8,7 @@ which is the number of unit triangles. Exact integers.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -9,7 +9,7 @@ half sides stay integers. Integers of any length are valid input (out of range a
 import re
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 TOKEN = re.compile(r"[+-]?[0-9]+")
 

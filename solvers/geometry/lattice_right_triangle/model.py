@@ -21,7 +21,7 @@ import re
 from fractions import Fraction
 from math import gcd, isqrt
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 MAX_REFERENCE = False
 

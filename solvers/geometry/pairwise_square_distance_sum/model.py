@@ -7,7 +7,7 @@ coordinate extremes (4.5 million pairs), where the sum passes 64 bits.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 MAX_REFERENCE = True

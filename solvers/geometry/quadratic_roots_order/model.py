@@ -22,7 +22,7 @@ from fractions import Fraction
 from types import SimpleNamespace
 from itertools import product
 
-from model_kit import Reader, compare
+from suite.model_kit import Reader, compare
 
 # What "%10lf" takes as a whole token: decimal (an exponent marker without digits is ignored),
 # hexadecimal, or the special names (never finite, so never valid here).

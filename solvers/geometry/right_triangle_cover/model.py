@@ -5,7 +5,7 @@ the origin and (x, y).
 Reference: the legs lie on the axes, s = |x| + |y| long, towards the rectangle's sides: the leg
 ends (s * sign x, 0) and (0, s * sign y), printed in increasing x. Exact integers.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LO, HI = -2 ** 63, 2 ** 63 - 1
 

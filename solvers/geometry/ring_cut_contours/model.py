@@ -13,7 +13,7 @@ distance decides touching circles exactly as the exact one does.
 from fractions import Fraction
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -15,7 +15,7 @@ import math
 from fractions import Fraction
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 UNREACHED = {"n max": "2^31-1 points are gigabytes of input"}

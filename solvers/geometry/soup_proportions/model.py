@@ -14,7 +14,7 @@ import math
 from fractions import Fraction
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 U32 = 2 ** 32 - 1
 UNREACHED = {"n max": "2^32-1 ingredients are tens of gigabytes of input"}

@@ -9,7 +9,7 @@ solver tests it (a whole number of 1/10000 metre, however it is written).
 """
 from fractions import Fraction
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 WHITE = " \t\n\v\f\r"
 

@@ -27,7 +27,7 @@ from fractions import Fraction
 from types import SimpleNamespace
 from itertools import product
 
-from model_kit import Reader, compare, token_difference, tokens
+from suite.model_kit import Reader, compare, token_difference, tokens
 
 
 def read(r):

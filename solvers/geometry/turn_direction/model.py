@@ -5,7 +5,7 @@ Reference: the sign of the cross product of AB and BC in exact integers.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LO, HI = -2 ** 63, 2 ** 63 - 1
 

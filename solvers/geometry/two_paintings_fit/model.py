@@ -8,7 +8,7 @@ tried placement by placement (every pair of whole-number positions), which must 
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -14,7 +14,7 @@ a prefix fault.
 import itertools
 import string
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 LOW = string.ascii_lowercase
 

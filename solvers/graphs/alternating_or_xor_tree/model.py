@@ -6,7 +6,7 @@ pass, starting with OR.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"m max": "an input of 2147483647 queries"}

@@ -12,7 +12,7 @@ interval and that no two events share one.
 import itertools
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 LOW = -2 ** 63
 

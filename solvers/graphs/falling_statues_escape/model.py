@@ -8,7 +8,7 @@ task's walker has no such step, and loses there.)
 Reference: a breadth-first search over (row, column, turn), the statues' rows at a turn computed
 from their starting rows; after eight turns no statue is left, so a walker alive then has won.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

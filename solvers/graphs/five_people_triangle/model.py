@@ -5,7 +5,7 @@ Reference: every set of three people, tested against the set of acquainted pairs
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -12,7 +12,7 @@ import itertools
 
 from collections import Counter
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"m max": "an input of 2147483647 edges, some 17 GB of text"}

@@ -6,7 +6,7 @@ Reference: walk from cell 1 through the portals until the walk lands on t or pas
 """
 import itertools
 
-from model_kit import Reader, INTEGER
+from suite.model_kit import Reader, INTEGER
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"n max": "an input of 2147483646 portal lengths"}

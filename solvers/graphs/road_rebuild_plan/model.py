@@ -18,7 +18,7 @@ there, the cities built between must be cities, and after the changes the networ
 import itertools
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

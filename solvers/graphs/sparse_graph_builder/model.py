@@ -18,7 +18,7 @@ import re
 from collections import deque
 from itertools import repeat
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {

@@ -11,7 +11,7 @@ import itertools
 import math
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 
 def read(r):

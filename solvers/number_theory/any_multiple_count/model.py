@@ -10,7 +10,7 @@ treats like an answer past its time budget); the generators stay within them.
 from itertools import product
 from math import lcm
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -6,7 +6,7 @@ k in 0..2*10^9 for the term nearest b (the terms are monotone in k).
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LIM = 10 ** 9
 WALK = 10 ** 5

@@ -8,7 +8,7 @@ and go on with (m - digit) / w in unbounded integers.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 

@@ -7,7 +7,7 @@ read() computes the total to decide.
 """
 from fractions import Fraction
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 A_MAX = 109968
 INT_MAX = 2 ** 31 - 1

@@ -6,7 +6,7 @@ c with 2c < a + m and a above m the c with 2c > a + m, so the counts min(n, (a +
 n - (a + m) // 2 are best at a = m - 1 and a = m + 1; those two (where they lie in 1..n) are
 compared.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 

@@ -9,7 +9,7 @@ holding a (found by bisection).
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

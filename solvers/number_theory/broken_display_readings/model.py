@@ -4,7 +4,7 @@ really be showing when it shows n, its segments failing to light but never light
 Reference: every number 00..99 whose two digits light all the segments of the shown digits
 (segments a..g: top, upper right, lower right, bottom, lower left, upper left, middle).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 SEGMENTS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg"]
 

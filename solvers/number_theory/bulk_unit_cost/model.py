@@ -7,7 +7,7 @@ again from n/m on, so its least value is at p = 0, floor(n / m) or ceil(n / m).
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

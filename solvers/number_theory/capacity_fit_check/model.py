@@ -7,7 +7,7 @@ count them, while the totals are small; for large totals the same count by ceili
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -19,7 +19,7 @@ from fractions import Fraction
 from itertools import product
 from types import SimpleNamespace
 
-from model_kit import Reader, compare, fmt_fixed
+from suite.model_kit import Reader, compare, fmt_fixed
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"n max": "2^31 - 1 ranges in the input (tens of gigabytes)"}

@@ -5,7 +5,7 @@ numbers divisible by all of 2..10 are the multiples of their least common multip
 counted as n // lcm.
 """
 from math import lcm
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 SMALL = 20000

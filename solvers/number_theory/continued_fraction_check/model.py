@@ -6,7 +6,7 @@ compare; with n = 0 terms the answer is "NO" (as the solver's contract states).
 from fractions import Fraction
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 UNREACHED = {"n max": "an input of 2^63 - 1 terms"}

@@ -7,7 +7,7 @@ while that is at most 10^5 choices. Beyond that: the cost p*c + max(0, b - p*n)*
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

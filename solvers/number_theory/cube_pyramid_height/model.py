@@ -4,7 +4,7 @@ number of complete levels that n cubes allow.
 Reference: the largest h whose levels 1..h together need at most n cubes, each level's need summed
 directly.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -5,7 +5,7 @@ Reference: walk the steps one at a time. A full turn of n steps returns to the s
 |b| mod n steps are walked; where even those are more than 10^6 (large instances only), the
 position is (a - 1 + b) mod n + 1 with Python's floored modulo.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 WALK = 10 ** 6

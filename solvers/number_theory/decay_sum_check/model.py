@@ -8,7 +8,7 @@ holds the largest t.
 """
 from itertools import product
 
-from model_kit import Reader, Invalid
+from suite.model_kit import Reader, Invalid
 
 INT_MAX = 2 ** 31 - 1
 

@@ -3,7 +3,7 @@ strictly closer to a, equally close, and strictly closer to b.
 
 Reference: compare the distances face by face.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -4,7 +4,7 @@
 Reference: run the recurrence in unbounded integers, up to n itself while n <= 10^5; a larger n is
 first brought down by a multiple of 6, the sequence's period (f(i+3) = -f(i)).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 P = 1000000007

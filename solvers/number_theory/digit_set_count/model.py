@@ -6,7 +6,7 @@ Reference: the set of characters of each number's decimal text against {0 .. k}.
 from itertools import chain
 import re
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"n max": "an input of 2^31 - 1 numbers, over 20 GB of text"}

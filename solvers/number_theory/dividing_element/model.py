@@ -10,7 +10,7 @@ from itertools import product
 from math import gcd
 import re
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 N_MAX = 100002

@@ -6,7 +6,7 @@ best(1) = 1, best(x) = x + the largest best(y) over divisors y < x of x (the ste
 divides by x / y > 1), in increasing order of x. It tries every chain instead of always taking
 the smallest divisor.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 N_MAX = 10 ** 9
 

@@ -9,7 +9,7 @@ even), when reachable. Only parities matter, so the sums are kept exactly in any
 from itertools import chain, combinations, product
 import re
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 UNREACHED = {"n max": "an input of 2^31 - 1 dominoes, over 40 GB of text"}

@@ -8,7 +8,7 @@ taken name comes back as the names taken 6 + 2(k-1) and 7 + 2(k-1)), so name n i
 """
 from collections import deque
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 NAMES = ["Ambrelt", "Bostrey", "Cavila", "Dravonek", "Elvaquo"]
 LL_MAX = 2 ** 63 - 1

@@ -4,7 +4,7 @@ deleting the digit before the last, or leaving it unchanged.
 Reference: work on the decimal text: every way of deleting one of the last two digits (a number
 left without digits is 0), plus s itself, and the largest value.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MIN, LL_MAX = -2 ** 63, 2 ** 63 - 1
 

@@ -6,7 +6,7 @@ Reference: passing keeps the total, so a start s fits when 5s equals the total; 
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

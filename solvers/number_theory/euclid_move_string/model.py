@@ -8,7 +8,7 @@ losing the smaller while it is still larger, ceil(larger / smaller) - 1 times.
 """
 import math
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 

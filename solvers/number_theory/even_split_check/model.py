@@ -3,7 +3,7 @@
 The task is stated for 1 <= w <= 100; every other 32-bit w is answered "NO" as well.
 Reference: try every split w = a + b with a, b positive and even.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

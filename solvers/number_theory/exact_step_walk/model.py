@@ -5,7 +5,7 @@ Reference: the set of points reachable in exactly s steps, grown one step at a t
 For a larger s: s must reach |a| + |b| and exceed it by an even number (each extra pair of steps
 goes and comes back; each step changes the parity of x + y).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

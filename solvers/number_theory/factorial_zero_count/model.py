@@ -5,7 +5,7 @@ decimal digits. For larger m, a different exact method than the solver's: the ze
 the factors 5 in 1..n (Legendre), a non-decreasing function of n; a binary search finds the
 smallest n with at least m zeros, and the n with exactly m follow it.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 SMALL = 100

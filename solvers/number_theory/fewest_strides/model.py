@@ -4,7 +4,7 @@ Reference: for x <= 10^4, the fewest moves to every distance 0..x, each reached 
 length 1..5 from a shorter distance. For a larger x: k moves cover exactly the distances k..5k, so
 the answer is the least k with 5k >= x.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

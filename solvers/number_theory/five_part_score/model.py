@@ -8,7 +8,7 @@ the score within 32 bits: 2mi, 500 - 2mi, (500 - 2mi)i, 50wi, the difference, ea
 """
 from fractions import Fraction
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 # The largest value each count can take on its own: 2mi and (500 - 2mi)i within 32 bits; 50wi and

@@ -9,7 +9,7 @@ primes p with p^3 <= n.
 MAX_REFERENCE = False: at n = 10^11 both would need a sieve to 5 * 10^10; the case table holds
 n = 10^11; its other large n (up to 2 * 10^9) agree with the sieve, run by hand.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LIMIT = 10 ** 11
 DIV_LIMIT = 10 ** 5

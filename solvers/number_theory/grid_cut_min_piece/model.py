@@ -7,7 +7,7 @@ of at best (n // (h + 1)) * (m // (k - h + 1)); try every split h, while there a
 Beyond that: on each run of h where the shorter side's quotient is constant, the other factor only
 grows with h, so only the last h of each run is tried (about 2 sqrt(shorter side) runs).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 

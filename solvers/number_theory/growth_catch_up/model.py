@@ -9,7 +9,7 @@ while it stays at most t (for k = 1, f^j(1) = 1 + j*b, counted by one division).
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 

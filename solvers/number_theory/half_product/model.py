@@ -3,7 +3,7 @@
 Reference: lay tiles greedily along the rows (two cells per tile), then pair the leftover cells
 of the last column, if the rows are odd, down the column; count the tiles placed.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -6,7 +6,7 @@ Reference: x built from the bits, the halves summed as exact fractions.
 from fractions import Fraction
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -6,7 +6,7 @@ shorter side is kept to a few thousand) cannot be listed; there the answer is th
 at least k cells <= x, each count an exact sum over the shorter side of min(x // i, longer side),
 found by bisection in unbounded integers.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -5,7 +5,7 @@ Reference: take a and b as digit strings in base p, convert them to their values
 the sum in base p. Valid input also needs the sum's base-p digits, read as a decimal number, to
 be at most 2^31 - 1.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {

@@ -6,7 +6,7 @@ test each as a divisor: a different route from the solver's trial division of n.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 LUCKY = sorted(int("".join(d)) for k in range(1, 11) for d in product("47", repeat=k))

@@ -8,7 +8,7 @@ that backs up when the remaining places cannot hold the rest of the mask.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"a max": "a = 2^31 - 1 is never valid: the answer c > a passes 2^31 - 1"}

@@ -7,7 +7,7 @@ min(a + (i-1)d, b + (t-i)d), and that sequence itself keeps every step within d,
 answer: added entry by entry for t <= 10^5, else as two arithmetic progressions split at the last
 i where the rising bound is the smaller one.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -5,7 +5,7 @@ Reference: list the integer ratios of all pairs, take the largest, count it.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

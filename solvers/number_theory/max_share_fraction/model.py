@@ -5,7 +5,7 @@ Reference: count the values v in 1..6 with v >= max(Y, W) and reduce count/6 wit
 """
 from fractions import Fraction
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -6,7 +6,7 @@ Reference: every choice of the two operators under both bracketings, (x o y) o z
 from itertools import product
 import operator
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -8,7 +8,7 @@ For larger n, a different exact method than the solver's: the refundable units a
 f(k) = k + (n - (b - c) * k) // a units in all, and each step of k changes f by 0 or +1 throughout
 (b - c <= a) or by 0 or -1 throughout (b - c > a), so the best is max(f(0), f(K)).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 SMALL = 300

@@ -10,7 +10,7 @@ stepped to the exact value, provided 1 + m(m+1)/2 <= n; otherwise -1.
 from itertools import combinations
 from math import isqrt
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 K_MAX = 1073741823

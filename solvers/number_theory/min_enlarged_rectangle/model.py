@@ -12,7 +12,7 @@ import math
 import random
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 LL_MAX = 2 ** 63 - 1
 CAP = 10 ** 18

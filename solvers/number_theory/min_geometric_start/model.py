@@ -6,7 +6,7 @@ v < n(k-1)/k falls short; scan v upward from floor(n(k-1)/k) until S(v) >= n. Ea
 less than 1 to rounding and there are at most 64 of them, so the scan takes at most a few
 hundred steps.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 INT_MAX = 2 ** 31 - 1

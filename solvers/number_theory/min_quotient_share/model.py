@@ -6,7 +6,7 @@ n*s <= c*d and n*s*np <= p, each bound found by one exact division.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 NAMES = ("n", "k", "l", "c", "d", "p", "nl", "np")

@@ -4,7 +4,7 @@ day, first of different colours while possible, then of one colour; both numbers
 Reference: day by day, for small counts: a mixed pair while both colours are left, then a matched
 pair while two of one colour are left. For large counts the same days counted by division.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -5,7 +5,7 @@ Reference: a mod x = a for every x > a, so when a != b only x = 1..a can solve i
 a <= 10^5. For a larger a: x solves it exactly when x divides a - b and x > b, so factor a - b by
 trial division and count its divisors above b.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -9,7 +9,7 @@ like an answer past its time budget). The generators keep the walk short, even a
 """
 from itertools import permutations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 WALK = 3000

@@ -7,7 +7,7 @@ a; a candidate replaces the best only when strictly closer, compared exactly in 
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -4,7 +4,7 @@ consecutive primes plus 1?
 Reference: for every prime q in 2..n, try every pair of consecutive primes p < p' (no prime
 between them) below q and see whether p + p' + 1 = q; count such q and compare with k.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -3,7 +3,7 @@ contains the digit 8 (the sign is ignored).
 
 Reference: b = 1, 2, ... tested on the decimal text of |a + b|, in unbounded integers.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MIN, LL_MAX = -2 ** 63, 2 ** 63 - 1
 

@@ -2,7 +2,7 @@
 
 Reference: walk up from n + 1 to the first prime (found by trial division) and compare it with m.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def is_prime(x):

@@ -7,7 +7,7 @@ times, and see whether the count ends on place 0 again.
 from itertools import product
 import re
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"n max": "an input of 2^31 - 1 values, about 4 GB of text"}

@@ -5,7 +5,7 @@ Reference: for n up to 2000, build the list. Beyond, count: the odd numbers of 1
 1, 3, ..., and number (n + 1) // 2 of them; position k is the k-th odd number, or else the
 (k - that count)-th even number.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 

@@ -6,7 +6,7 @@ g_1 .. g_n adding up to m) and take the least and the most of n + sum(max(0, g_i
 n = 0 and m > 0 there is no way ("Impossible"). Beyond, the same total is n + m minus the
 number of non-empty groups, which ranges from 1 (all in one group) to min(n, m) when m > 0.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 SMALL = 8

@@ -7,7 +7,7 @@ first place may not get 0); each '?' then takes any of 10 digits, 9 if it stands
 """
 from itertools import chain, permutations, product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 ALPHABET = "0123456789?ABCDEFGHIJ"
 

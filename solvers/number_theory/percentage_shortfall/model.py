@@ -3,7 +3,7 @@
 Reference: need = the smallest integer >= n*y/100, in exact integer arithmetic; the shortfall is
 need - x when positive, else 0.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

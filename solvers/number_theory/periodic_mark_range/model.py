@@ -5,7 +5,7 @@ Reference: for each of the 7 starting points, count the marks position by positi
 every full run of 7 positions holds exactly 2 marks and only the last n mod 7 are counted one by
 one).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 PATTERN = [0, 0, 0, 0, 0, 1, 1]

@@ -11,7 +11,7 @@ All comparisons are exact, by cross-multiplication.
 import bisect
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 LIMIT = 10 ** 7

@@ -11,7 +11,7 @@ leading 0; the whole run of characters that can continue such a number must be t
 """
 import re
 
-from model_kit import Reader, Span
+from suite.model_kit import Reader, Span
 
 P_MAX = 2000000
 MAX_REFERENCE = False

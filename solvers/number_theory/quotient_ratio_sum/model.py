@@ -5,7 +5,7 @@ Reference: for small a and b, try every x up to a*(b-1)*b + b - 1 (above it x di
 a*(x mod b)) and test the condition as stated. For larger ones, sum k*r*b + r over r = 1..b-1 and
 k = 1..a in exact integers, by the sums of 1..a and 1..b-1.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 P = 1000000007
 

@@ -8,7 +8,7 @@ least the radix) by its value, printing each that works with "%d "; "0" when non
 """
 from itertools import chain
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 DIGITS = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 

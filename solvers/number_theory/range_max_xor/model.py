@@ -8,7 +8,7 @@ order p <= q does not matter, as p XOR q = q XOR p.
 """
 from functools import lru_cache
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 TOP = 2 ** 62 - 1
 

@@ -10,7 +10,7 @@ walk made once.
 MAX_REFERENCE = False: the walk is far too slow beyond a few thousand; the case table holds the
 large n (fifteen nines, 10^18 - 1).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LIMIT = 10 ** 18 - 1
 SMALL = 999

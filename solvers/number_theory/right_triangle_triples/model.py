@@ -7,7 +7,7 @@ is the sum over those primitive hypotenuses c0 <= n of n // c0.
 """
 from math import gcd, isqrt
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 N_MAX = 32767
 

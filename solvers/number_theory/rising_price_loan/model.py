@@ -4,7 +4,7 @@ borrowed (w <= 0 buys nothing).
 Reference: the prices added one by one in unbounded integers while w <= 10^5, else the total
 k * w(w+1)/2 of the arithmetic series; the loan is what the total exceeds n by, or 0.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

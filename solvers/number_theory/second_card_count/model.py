@@ -3,7 +3,7 @@ is worth 10 to exactly n points (four cards each of 2..9, four aces worth 1 or 1
 
 Reference: go through the pack card by card and count those with a worth w where 10 + w = n.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 PACK = [(v,) for v in range(2, 10) for _ in range(4)] + [(1, 11)] * 4 + [(10,)] * 15

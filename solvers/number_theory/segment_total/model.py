@@ -5,7 +5,7 @@ Reference: for a range of at most 2*10^4 numbers, each number's digits looked up
 counts and added. For a longer range, a different exact count: for each decimal place, how many
 times each digit stands there among 0..n (by the usual block count), for both prefix totals.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 SEGMENTS = [6, 2, 5, 5, 4, 5, 6, 3, 7, 6]

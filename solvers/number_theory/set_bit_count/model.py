@@ -5,7 +5,7 @@ Reference: for x <= 5000, the fewest units for every amount v <= x: v is reached
 v - 1 by adding a unit or, when v is even, from v / 2 by a night's doubling. For a larger x, the
 binary digits of x counted from Python's own notation.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 

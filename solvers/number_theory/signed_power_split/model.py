@@ -12,7 +12,7 @@ digit); all_answers lists every such sum of a small number by a third one.
 """
 import re
 
-from model_kit import Reader, Span, tokens
+from suite.model_kit import Reader, Span, tokens
 
 MAX_LEN = 1099999
 

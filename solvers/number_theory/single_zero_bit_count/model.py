@@ -5,7 +5,7 @@ Reference: for b - a <= 10^4, every number of the range is written in binary and
 counted. For a wider range, every number with exactly one zero bit below 2^62 (a run of L ones
 with one bit under the top cleared) is listed and those in [a, b] counted.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 B_MAX = 1152921504606846973
 

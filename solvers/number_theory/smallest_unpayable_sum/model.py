@@ -9,7 +9,7 @@ n = 2^31-1 values cannot be given to the solver as a case (a table of 2^31 value
 """
 from itertools import permutations
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

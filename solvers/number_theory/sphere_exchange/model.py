@@ -10,7 +10,7 @@ for large ones the spare pairs (e // 2 of each colour with e >= 0) against the t
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

@@ -3,7 +3,7 @@
 Reference: for n <= 3000, every divisor from n down, tested against every square 4, 9, 16, ...
 For a larger n, the product of the distinct primes of n, found by trial division.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -5,7 +5,7 @@ Reference: try every a with a*a <= n; the first equation gives b = n - a*a >= 0.
 """
 from math import isqrt
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

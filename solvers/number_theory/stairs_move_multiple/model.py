@@ -5,7 +5,7 @@ Reference: c moves climb n stairs when c - t ones and t twos sum to n for some 0
 t = n - c; try c = 1, 2, ..., n while n <= 10^5. For a larger n the same condition
 ceil(n / 2) <= c <= n is met by the first multiple of m from ceil(n / 2), if it is still <= n.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

@@ -7,7 +7,7 @@ taking each bit 0 when the lower bits can still complete X + (X xor B) = A (whic
 each bit the lower bits can produce is worked out from the lowest bit first); X <= Y holds
 exactly when X has a 0 at the top bit of B.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 BITS = 64

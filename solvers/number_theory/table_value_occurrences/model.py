@@ -8,7 +8,7 @@ from the factors, and the divisors d with d <= n and x / d <= n counted.
 import math
 import random
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MIN, LL_MAX = -2 ** 63, 2 ** 63 - 1
 

@@ -2,7 +2,7 @@
 
 Reference: add 1, 2, 3, ... until the sum reaches or passes n.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 N_MAX = 126253
 

@@ -7,7 +7,7 @@ any input.
 """
 from itertools import product
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LL_MAX = 2 ** 63 - 1
 UNREACHED = {"X count max": "2^63-1 digits of X, an input of some 2*10^19 characters",

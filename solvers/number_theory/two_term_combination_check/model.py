@@ -7,7 +7,7 @@ a multiple of b is (c/g) * (a/g)^-1 mod (b/g), and c is made exactly when a*x <=
 from itertools import product
 from math import gcd
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 SMALL = 3000

@@ -4,7 +4,7 @@ order of n buttons in the worst case), in exact integers however large.
 Reference: the sum term by term for n up to 10^5; beyond, the same sum from the power sums
 n * sum(i) - sum(i^2) + n with sum(i) = n(n+1)/2 and sum(i^2) = n(n+1)(2n+1)/6.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

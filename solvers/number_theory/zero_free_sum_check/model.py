@@ -3,7 +3,7 @@ decimal forms of a, b and c = a + b?
 
 Reference: delete the zeros from the decimal strings and compare the sums.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LIMIT = 10 ** 18
 

@@ -6,7 +6,7 @@ chessboard needs there (WBWBWBWB on even rows, BWBWBWBW on odd ones).
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

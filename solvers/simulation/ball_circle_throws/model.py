@@ -3,7 +3,7 @@ clockwise; who receives each of the n - 1 throws, starting from child 1?
 
 Reference: walk the ball round the circle one child at a time, k children for throw k.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -5,7 +5,7 @@ Reference: watch the game minute by minute, counting the boring minutes in a row
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -9,7 +9,7 @@ count the bus when both are on the road then and the place lies strictly between
 """
 from fractions import Fraction
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -6,7 +6,7 @@ next group fits in its remaining places.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -7,7 +7,7 @@ the minute the last loaded car left, plus 30.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

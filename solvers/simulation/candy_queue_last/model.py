@@ -6,7 +6,7 @@ Reference: run the queue itself, child by child, until it is empty.
 import itertools
 from collections import deque
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

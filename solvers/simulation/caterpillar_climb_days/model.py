@@ -9,7 +9,7 @@ climb reaches h2. Each day gains at least 12 cm when a > b, so h2 <= 100000 is r
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

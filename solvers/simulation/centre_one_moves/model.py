@@ -6,7 +6,7 @@ moves the 1 when it lies in one of them and leaves it otherwise.
 """
 from collections import deque
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

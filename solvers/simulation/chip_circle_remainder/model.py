@@ -3,7 +3,7 @@ each lap, until the next person is due more than remain; how many chips are left
 
 Reference: hand the chips out person by person, lap after lap, until someone is short.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -8,7 +8,7 @@ the second one found) and answer "YES" when exactly one does.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -6,7 +6,7 @@ looking at the gears before each press.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -7,7 +7,7 @@ level, keeps up to one glassful (exact fractions) and sends half of the rest to 
 """
 from fractions import Fraction
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

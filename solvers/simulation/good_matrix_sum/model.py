@@ -5,7 +5,7 @@ Reference: collect the set of good cells, then add up the elements of those cell
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -10,7 +10,7 @@ Valid input has a total within 64 bits (exactly, whatever the size of the terms 
 The "max" instances hold 2000 periods with values at the 64-bit limits: reading a million periods
 here takes close to a minute, so the million-period limit is left to the case table.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 LO, HI = -2 ** 63, 2 ** 63 - 1
 

@@ -8,7 +8,7 @@ left uncharged would go below zero, so with both at 1 no minute can be played).
 """
 from functools import lru_cache
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

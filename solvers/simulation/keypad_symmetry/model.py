@@ -4,7 +4,7 @@ Reference: turn the keypad half a turn about its centre and compare it with itse
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

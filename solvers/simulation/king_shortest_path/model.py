@@ -9,7 +9,7 @@ printed moves on the board, and all_answers() lists every such path.
 import re
 from collections import deque
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
 

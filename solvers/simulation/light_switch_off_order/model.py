@@ -5,7 +5,7 @@ Reference: for each press, look at every light from b to n and turn off those st
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -5,7 +5,7 @@ Reference: count each piece letter on the board and weigh the counts.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 WEIGHT = {"q": 9, "r": 5, "b": 3, "n": 3, "p": 1, "k": 0}
 

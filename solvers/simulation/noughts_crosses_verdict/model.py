@@ -7,7 +7,7 @@ board by whether it is among them and by what it shows. The letter 'O' is an emp
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 CELLS = ".X0O"
 LINES = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (0, 3, 6), (1, 4, 7), (2, 5, 8), (0, 4, 8), (2, 4, 6)]

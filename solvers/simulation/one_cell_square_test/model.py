@@ -4,7 +4,7 @@ give a 2x2 square of a single colour?
 Reference: try the grid as it is and with each of its 16 cells repainted, and look for a
 single-coloured 2x2 square in each.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

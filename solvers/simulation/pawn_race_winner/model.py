@@ -7,7 +7,7 @@ and its far row can never be blocked and needs exactly that many moves, while a 
 piece in its way never arrives. A wins when its fastest such pawn needs no more moves than B's,
 since A moves first (and when neither side has one).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

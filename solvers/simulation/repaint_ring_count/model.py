@@ -10,7 +10,7 @@ border holds that count less the count of the rectangle inside it.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 U32 = 2 ** 32 - 1
 

@@ -8,7 +8,7 @@ it equals the number of steps taken (a revisit or a shortcut between path cells 
 import itertools
 from collections import deque
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 STEP = {"L": (-1, 0), "R": (1, 0), "U": (0, -1), "D": (0, 1)}
 

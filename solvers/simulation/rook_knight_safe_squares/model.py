@@ -4,7 +4,7 @@ no two of rook, knight and new knight attack each other?
 Reference: put the new knight on each of the 64 squares in turn and test every pair of pieces:
 the rook attacks along its row and column, a knight attacks the eight squares a knight's move away.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 JUMPS = [(1, 2), (2, 1), (-1, 2), (-2, 1), (1, -2), (2, -1), (-1, -2), (-2, -1)]
 

@@ -6,7 +6,7 @@ named size, breaking a tie towards the larger; an empty line when no shirt is le
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 SIZES = ["S", "M", "L", "XL", "XXL"]
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1

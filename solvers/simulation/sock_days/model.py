@@ -4,7 +4,7 @@ pair is worn and thrown away each day and a new pair is bought every m-th evenin
 Reference: live the days one by one: in the morning take a pair (stop if none is left), in the
 evening throw it away and, on days m, 2m, ..., buy one.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -6,7 +6,7 @@ cut runs through the centre point, and every cell not touching that point can be
 answer is "NO" exactly when the marked cell, as the unit square [x-1, x] x [y-1, y] in corner
 coordinates, contains the centre point (s/2, s/2).
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 S_MAX = 2147483646
 

@@ -7,7 +7,7 @@ the given board, and answer the fewest strokes among them.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

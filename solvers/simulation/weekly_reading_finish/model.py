@@ -5,7 +5,7 @@ Reference: read the book one page at a time, day after day, and report the day o
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

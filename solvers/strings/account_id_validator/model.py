@@ -7,7 +7,7 @@ against its definition (word characters are ASCII letters, digits and '_').
 import itertools
 import string
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 WORD = set(string.ascii_letters + string.digits + "_")
 

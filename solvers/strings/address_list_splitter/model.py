@@ -11,7 +11,7 @@ import itertools
 import re
 import string
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 ADDRESS = re.compile(r"[a-z]+@[a-z]+")
 

@@ -6,7 +6,7 @@ the longest one ending in each colour; the answer is the stones left out of it.
 """
 import itertools
 
-from model_kit import Reader, WHITE
+from suite.model_kit import Reader, WHITE
 
 
 def read(r):

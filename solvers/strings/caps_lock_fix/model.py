@@ -6,7 +6,7 @@ Reference: test the two shapes directly and swap the case of every letter.
 import itertools
 import string
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -10,7 +10,7 @@ thousands of cards) are checked only for a clean answer.
 import itertools
 from functools import lru_cache
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 MAX_REFERENCE = False

@@ -5,7 +5,7 @@ Reference: walk the row, starting a new trip when the kind changes or the trip h
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

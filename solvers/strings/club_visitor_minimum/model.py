@@ -8,7 +8,7 @@ take the best start directly: minus the lowest running balance.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

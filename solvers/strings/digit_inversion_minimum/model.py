@@ -7,7 +7,7 @@ smallest when each digit from the left is the smaller of d and 9 - d, the first 
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

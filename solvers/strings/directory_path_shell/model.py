@@ -12,7 +12,7 @@ printed before stay.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"n max": "an input of 2147483647 command lines"}

@@ -11,7 +11,7 @@ import itertools
 import math
 import string
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MAX = 2 ** 31 - 1
 

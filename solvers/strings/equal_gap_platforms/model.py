@@ -5,7 +5,7 @@ Reference: every start and every step that keeps the five positions inside the l
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

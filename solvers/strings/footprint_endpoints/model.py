@@ -12,7 +12,7 @@ roads by searching every walk.
 import re
 from collections import deque
 
-from model_kit import Reader, WHITE, tokens
+from suite.model_kit import Reader, WHITE, tokens
 
 NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
 

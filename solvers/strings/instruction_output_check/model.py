@@ -5,7 +5,7 @@ Reference: look for each of the three printing characters in the text.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -6,7 +6,7 @@ Reference: every subsequence of the word (at most 2^10), the palindromes among t
 import itertools
 import string
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

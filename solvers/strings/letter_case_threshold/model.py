@@ -6,7 +6,7 @@ Reference: each letter of the word looked up by its place in the alphabet (0 for
 import itertools
 import string
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 

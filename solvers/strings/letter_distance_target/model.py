@@ -10,7 +10,7 @@ letter at its far end); all_answers() lists the words of a short s.
 import itertools
 import string
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
 UNREACHED = {"n max": "an input of a 2147483647-letter word"}

@@ -7,7 +7,7 @@ frequent and then the smallest kept.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def run(r, answers):

@@ -4,7 +4,7 @@ a hyphen ("twenty-one").
 Reference: the words of every number from 0 to 99, listed out in full from the names of the units,
 the teens and the tens.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 UNITS = "zero one two three four five six seven eight nine".split()
 TEENS = "ten eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen nineteen".split()

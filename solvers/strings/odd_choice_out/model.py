@@ -6,7 +6,7 @@ Reference: each choice compared with the three others, exactly as "great" is def
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -11,7 +11,7 @@ middle).
 import itertools
 import string
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

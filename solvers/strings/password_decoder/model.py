@@ -4,7 +4,7 @@ where several digits share a code the largest of them is read.
 
 Reference: for each group, the digits 1 .. 9 whose code equals it, the largest taken, else 0.
 """
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -7,7 +7,7 @@ digits; other bytes are of none of the kinds).
 import itertools
 import string
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

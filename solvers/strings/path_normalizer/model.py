@@ -6,7 +6,7 @@ Reference: split the path at its slashes, keep the non-empty names and join them
 import itertools
 import string
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 ALPHABET = string.ascii_lowercase + "/"
 

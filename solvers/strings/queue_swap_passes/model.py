@@ -6,7 +6,7 @@ once a step changes nothing the queue stays as it is, so the remaining steps are
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

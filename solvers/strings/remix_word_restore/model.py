@@ -9,7 +9,7 @@ import itertools
 import re
 import string
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -5,7 +5,7 @@ Reference: every piece walked from its start, the robot's position followed comm
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 MOVES = {"U": (0, 1), "D": (0, -1), "R": (1, 0), "L": (-1, 0)}
 

@@ -7,7 +7,7 @@ Reference: the neighbour looked up in the sequence of 30 keys followed by a zero
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 KEYS = "qwertyuiopasdfghjkl;zxcvbnm,./"
 

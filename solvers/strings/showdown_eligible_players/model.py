@@ -6,7 +6,7 @@ characters other than 'A', 'I' and 'F' among the n are no players.
 """
 import itertools
 
-from model_kit import Reader, WHITE
+from suite.model_kit import Reader, WHITE
 
 INT_MAX = 2 ** 31 - 1
 UNREACHED = {"n max": "an input of 2147483647 status characters"}

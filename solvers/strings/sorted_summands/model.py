@@ -6,7 +6,7 @@ Reference: split at '+', sort the summands, join them with '+'.
 import itertools
 import re
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

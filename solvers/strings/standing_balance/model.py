@@ -11,7 +11,7 @@ import itertools
 import math
 import re
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
 

@@ -9,7 +9,7 @@ the very next string after s; all_answers() lists the strings between where they
 import itertools
 import string
 
-from model_kit import Reader, tokens
+from suite.model_kit import Reader, tokens
 
 LOW = string.ascii_lowercase
 

@@ -9,7 +9,7 @@ every partner of a character of s is an appended one.
 """
 import itertools
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 INT_MAX = 2 ** 31 - 1
 

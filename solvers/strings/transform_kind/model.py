@@ -8,7 +8,7 @@ import itertools
 import string
 from collections import Counter
 
-from model_kit import Reader
+from suite.model_kit import Reader
 
 
 def read(r):

@@ -1,4 +1,4 @@
-// The site's search: the same method as `solve find` (tools/solve/search.py, which describes it
+// The site's search: the same method as `solve find` (tools/suite/search.py, which describes it
 // in full), on the search index that tools/catalogue.py writes into solvers.json (the site has it
 // as search.json, with the solvers' names in its order). Only the query is normalised here, by
 // the same rules; ranking adds the index's integer weights. Loaded by the page when the search is
