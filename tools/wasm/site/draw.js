@@ -484,16 +484,22 @@
   // the textarea's text into the figure (the SVG into its first child, the view's note into its
   // caption), again after each pause of 300 ms in typing, with the answer where answer() gives
   // {name, input, stdout bytes} of a run that answered on exactly the text shown; show(null)
-  // stops drawing. Focus is never touched.
+  // stops drawing. While a redraw waits for the pause the figure is aria-busy, so that what it
+  // shows is known to be the text's drawing once it is not. Focus is never touched.
   let page = null;
   function show(name, input, figure, answer) {
     if (page) {
       (page.input.removeEventListener("input", page.typed), clearTimeout(page.timer));
       for (const part of page.figure.children) part.textContent = "";
+      page.figure.removeAttribute("aria-busy");
     }
     page = null;
     if (!name || !Draw.named[name]) return;
-    const typed = () => (clearTimeout(page.timer), (page.timer = setTimeout(redraw, 300)));
+    const typed = () => {
+      clearTimeout(page.timer);
+      page.timer = setTimeout(redraw, 300);
+      figure.setAttribute("aria-busy", "true");
+    };
     page = { name, input, figure, answer, typed, fn: Draw.named[name], timer: 0 };
     input.addEventListener("input", typed);
     redraw();
@@ -501,6 +507,7 @@
   function redraw() {
     if (!page) return;
     clearTimeout(page.timer);
+    page.figure.removeAttribute("aria-busy");
     const text = page.input.value,
       a = page.answer();
     const ok = a && a.name === page.name && a.input === text;
