@@ -289,10 +289,25 @@
         p = (t) => f1(x - L * Math.cos(a + t)) + "," + f1(y - L * Math.sin(a + t));
       out.push(`<path class="f${cls(s, "a")}" d="M${f1(x)},${f1(y)}L${p(0.4)}L${p(-0.4)}Z"/>`);
     };
-    const lab = (x, y, str, s, dx, dy, anchor) =>
+    // The drawing's pixel extent grows to take in every text (a label at the edge is not cut):
+    // a text's box is estimated from its length at the font's size.
+    let e0 = 0,
+      f0 = 0,
+      e1 = w,
+      f1_ = h;
+    const ext = (x, y, str, size, anchor, central) => {
+      const wd = String(str).length * size * 0.6,
+        a = anchor === "middle" ? x - wd / 2 : anchor === "end" ? x - wd : x;
+      const b = central ? y - size / 2 : y - size * 0.8;
+      ((e0 = Math.min(e0, a)), (e1 = Math.max(e1, a + wd)), (f0 = Math.min(f0, b)));
+      f1_ = Math.max(f1_, b + size);
+    };
+    const lab = (x, y, str, s, dx, dy, anchor) => {
+      ext(x + dx, y + dy, str, 12, anchor);
       out.push(
         `<text x="${f1(x + dx)}" y="${f1(y + dy)}"${anchor ? ` text-anchor="${anchor}"` : ""}${s && s.tone ? ` class="f t${s.tone}"` : ""}>${esc(str)}</text>`,
       );
+    };
     // Each shape is a group that names its kind and tone (data-s, data-t), as graph nodes and
     // edges do theirs (data-v, data-e): what the page's test counts.
     const group = (s) => out.push(`<g data-s="${s.kind}"${s.tone ? ` data-t="${s.tone}"` : ""}>`);
@@ -360,6 +375,7 @@
           `<path class="s k${cls(s, "a")}" d="M${at(s.from)}A${r},${r} 0 0 ${sweep} ${at(mid)}A${r},${r} 0 0 ${sweep} ${at(s.from + span)}"${strokeAttrs(s)}/>`,
         );
       } else if (k2 === "text") {
+        ext(+X(s.x), +Y(s.y), s.str, s.small ? 10 : 12, "middle", true);
         out.push(
           `<text x="${X(s.x)}" y="${Y(s.y)}" text-anchor="middle" dominant-baseline="central"${
             s.tone || s.small
@@ -414,10 +430,12 @@
               `<path class="s ${on ? "ax" : "k tb"}" stroke-width="2.5" d="M${f1(mx - sc * 0.25)},${f1(my - sc * 0.25)}l${f1(sc * 0.5)},${f1(sc * 0.5)}m0,-${f1(sc * 0.5)}l-${f1(sc * 0.5)},${f1(sc * 0.5)}"/>`,
             );
           }
-          if (e.text)
+          if (e.text) {
+            ext(mx, my, e.text, +fs, "middle", true);
             out.push(
               `<text x="${f1(mx)}" y="${f1(my)}" text-anchor="middle" dominant-baseline="central" font-size="${fs}"${on ? ' class="on"' : ""}>${esc(e.text)}</text>`,
             );
+          }
         }
         if (s.colLabels)
           s.colLabels
@@ -467,7 +485,12 @@
     }
     const id = "dw" + ++ids,
       alt = (result && result.alt) || "A drawing of the instance.";
-    return `<svg xmlns="http://www.w3.org/2000/svg" class="dw" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" role="img" aria-labelledby="${id}"><title id="${id}">${esc(alt)}</title><style>${CSS}</style>${out.join("")}</svg>`;
+    // Texts beyond the frame widen it by what they need and a little air.
+    const vx = e0 < 0 ? Math.floor(e0 - 3) : 0,
+      vy = f0 < 0 ? Math.floor(f0 - 3) : 0,
+      vw = (e1 > w ? Math.ceil(e1 + 3) : w) - vx,
+      vh = (f1_ > h ? Math.ceil(f1_ + 3) : h) - vy;
+    return `<svg xmlns="http://www.w3.org/2000/svg" class="dw" viewBox="${vx} ${vy} ${vw} ${vh}" width="${vw}" height="${vh}" role="img" aria-labelledby="${id}"><title id="${id}">${esc(alt)}</title><style>${CSS}</style>${out.join("")}</svg>`;
   }
 
   // Runs a view on an input: its result, or null when it drew nothing or could not read the input.
