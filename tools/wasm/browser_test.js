@@ -186,6 +186,7 @@ const MARKS = `(key) => {
   if (kind === 'nodes') return svg.querySelectorAll('[data-v' + t + ']').length;
   if (kind === 'edges') return svg.querySelectorAll('[data-e' + t + ']').length;
   if (kind === 'cells') return svg.querySelectorAll('g[data-s=grid] rect.f.t' + tone).length;
+  if (kind === 'marks') return svg.querySelectorAll('g[data-s=grid] [data-m' + t + ']').length;
   return svg.querySelectorAll('g[data-s=' + kind + ']' + (tone === undefined ? '' : '[data-t' + t + ']')).length;
 }`;
 const DRAWN_OR_SAID = "document.querySelector('#drawing svg') !== null || document.querySelector('#drawing figcaption').textContent !== ''";

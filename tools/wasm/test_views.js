@@ -1,7 +1,8 @@
 // Every solver's view (solvers/<subsystem>/<solver>/view.js) on the instances of its
 // view_test.json, under node with the site's drawing kit (tools/wasm/site/draw.js): the shapes it
-// returns counted against the expectations (by kind, kind:tone, a grid's cells:TONE, a graph's
-// nodes and edges, the note, words of the alt text), and each drawing rendered to SVG and checked
+// returns counted against the expectations (by kind, kind:tone, a grid's cells:TONE and
+// marks:TONE (the marks given a tone of their own), a graph's nodes and edges, the note, words of
+// the alt text), and each drawing rendered to SVG and checked
 // to be well-formed, with a <title> and no unfinished numbers. A draw slower than 50 ms is
 // reported as a warning line only.
 //
@@ -59,7 +60,11 @@ function counts(result) {
   for (const s of result.shapes) {
     add(s.kind);
     if (s.tone) add(s.kind + ":" + s.tone);
-    if (s.kind === "grid") for (const e of s.cells) if (e.tone) add("cells:" + e.tone);
+    if (s.kind === "grid")
+      for (const e of s.cells) {
+        if (e.tone) add("cells:" + e.tone);
+        if (e.mark && e.markTone) add("marks:" + e.markTone);
+      }
     if (s.kind === "graph") {
       (add("nodes", s.nodes.length), add("edges", s.edges.length));
       for (const v of s.nodes) if (v.tone) add("nodes:" + v.tone);

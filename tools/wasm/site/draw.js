@@ -30,6 +30,7 @@
         fill: !!(o && o.fill),
         width: (o && o.width) || 1,
         dash: !!(o && o.dash),
+        line: !(o && o.outline === false),
       },
       fields,
     );
@@ -126,9 +127,33 @@
     polyline: (pts, o) => shape("polyline", { pts, arrow: !!(o && o.arrow) }, o),
     polygon: (pts, o) => shape("polygon", { pts }, o),
     circle: (cx, cy, r, o) => shape("circle", { cx, cy, r: Math.abs(r) }, o),
+    // An annulus between radii r and R: filled (unless fill: false) with no seam, both circles
+    // outlined.
+    ring: (cx, cy, r, R, o) =>
+      shape(
+        "ring",
+        {
+          cx,
+          cy,
+          r: Math.min(Math.abs(r), Math.abs(R)),
+          R: Math.max(Math.abs(r), Math.abs(R)),
+          fill: !(o && o.fill === false),
+        },
+        o,
+      ),
     arc: (cx, cy, r, from, to, o) => shape("arc", { cx, cy, r: Math.abs(r), from, to }, o),
     text: (x, y, str, o) =>
-      shape("text", { x, y, str: String(str), small: !!(o && o.size === "small") }, o),
+      shape(
+        "text",
+        {
+          x,
+          y,
+          str: String(str),
+          small: !!(o && o.size === "small"),
+          units: o && typeof o.size === "number" && o.size > 0 ? o.size : 0,
+        },
+        o,
+      ),
     axes: (on) => ({ kind: "axes", on: on !== false }),
     cellCentre: (r, c) => [c + 0.5, r + 0.5],
     grid(rows, cols, cell, o) {
@@ -143,6 +168,7 @@
               tone: tone(v),
               text: v.text != null ? String(v.text) : null,
               mark: v.mark || null,
+              markTone: tone({ tone: v.markTone }),
             });
         }
       o = o || {};
@@ -245,6 +271,7 @@
       if (s.kind === "point" || s.kind === "text") take(s.x, s.y);
       else if (s.pts) s.pts.forEach((p) => take(p[0], p[1]));
       else if (s.kind === "circle") (take(s.cx - s.r, s.cy - s.r), take(s.cx + s.r, s.cy + s.r));
+      else if (s.kind === "ring") (take(s.cx - s.R, s.cy - s.R), take(s.cx + s.R, s.cy + s.R));
       else if (s.kind === "arc")
         for (let i = 0; i <= 16; i++) {
           const t = s.from + ((s.to - s.from) * i) / 16;
@@ -280,7 +307,9 @@
       Y = (y) => f1(down ? top + (y - y0) * sc : top + (y1 - y) * sc);
     const cls = (s, dflt) => (s.tone || dflt ? " t" + (s.tone || dflt) : "");
     const strokeAttrs = (s) =>
-      ` stroke-width="${s.width * 1.5 + 0.5}"${s.dash ? ' stroke-dasharray="6 4"' : ""}`;
+      s.line === false
+        ? ' stroke="none"'
+        : ` stroke-width="${s.width * 1.5 + 0.5}"${s.dash ? ' stroke-dasharray="6 4"' : ""}`;
     const out = [];
     const head = (x, y, px, py, s) => {
       // An arrow head at (x, y) pointing away from (px, py), in pixels.
@@ -363,6 +392,16 @@
           `<circle class="s k${cls(s, "a")}"${fill} cx="${X(s.cx)}" cy="${Y(s.cy)}" r="${f1(Math.max(s.r * sc, 0.5))}"${strokeAttrs(s)}/>`,
         );
         if (s.label) lab(+X(s.cx), +Y(s.cy), s.label, s, 0, 4, "middle");
+      } else if (k2 === "ring") {
+        // Two circles in one path, filled even-odd: the hole stays open and there is no seam.
+        const x = +X(s.cx),
+          y = +Y(s.cy),
+          c = (r) => `M${f1(x + r)},${f1(y)}a${f1(r)},${f1(r)} 0 1 0 ${f1(-2 * r)},0a${f1(r)},${f1(r)} 0 1 0 ${f1(2 * r)},0Z`;
+        const fill = s.fill ? ` style="fill:var(--c);fill-opacity:.25;fill-rule:evenodd"` : "";
+        out.push(
+          `<path class="s k${cls(s, "a")}"${fill} d="${c(Math.max(s.R * sc, 0.5))}${s.r > 0 ? c(s.r * sc) : ""}"${strokeAttrs(s)}/>`,
+        );
+        if (s.label) lab(x, y - (s.r + s.R) * sc / 2, s.label, s, 0, 4, "middle");
       } else if (k2 === "arc") {
         // An SVG arc command, in at most two halves (a whole turn is no single arc); the sweep
         // flag follows the angles' direction on screen, which the y axis's direction decides.
@@ -375,9 +414,12 @@
           `<path class="s k${cls(s, "a")}" d="M${at(s.from)}A${r},${r} 0 0 ${sweep} ${at(mid)}A${r},${r} 0 0 ${sweep} ${at(s.from + span)}"${strokeAttrs(s)}/>`,
         );
       } else if (k2 === "text") {
-        ext(+X(s.x), +Y(s.y), s.str, s.small ? 10 : 12, "middle", true);
+        const px = s.units ? Math.max(7, Math.min(28, s.units * sc)) : s.small ? 10 : 12;
+        ext(+X(s.x), +Y(s.y), s.str, px, "middle", true);
         out.push(
           `<text x="${X(s.x)}" y="${Y(s.y)}" text-anchor="middle" dominant-baseline="central"${
+            s.units ? ` font-size="${f1(px)}"` : ""
+          }${
             s.tone || s.small
               ? ` class="${s.tone ? "f t" + s.tone : ""}${s.small ? " sm" : ""}"`
               : ""
@@ -416,18 +458,20 @@
         for (const e of s.cells) {
           const mx = cx(e.c) + sc / 2,
             my = cy(e.r) + sc / 2,
-            on = toned.has(e.r * s.cols + e.c);
+            on = toned.has(e.r * s.cols + e.c),
+            mt = e.markTone,
+            dm = mt ? ` data-m="${mt}"` : "";
           if (e.mark === "dot")
             out.push(
-              `<circle class="${on ? "on" : "f ta"}" cx="${f1(mx)}" cy="${f1(my)}" r="${f1(sc * 0.16)}"/>`,
+              `<circle${dm} class="${mt ? "f t" + mt : on ? "on" : "f ta"}" cx="${f1(mx)}" cy="${f1(my)}" r="${f1(sc * 0.16)}"/>`,
             );
           else if (e.mark === "ring")
             out.push(
-              `<circle class="s ${on ? "ax" : "k ta"}" cx="${f1(mx)}" cy="${f1(my)}" r="${f1(sc * 0.3)}" stroke-width="2"/>`,
+              `<circle${dm} class="s ${mt ? "k t" + mt : on ? "ax" : "k ta"}" cx="${f1(mx)}" cy="${f1(my)}" r="${f1(sc * 0.3)}" stroke-width="${mt ? f1(Math.max(2, sc * 0.08)) : 2}"/>`,
             );
           else if (e.mark === "cross") {
             out.push(
-              `<path class="s ${on ? "ax" : "k tb"}" stroke-width="2.5" d="M${f1(mx - sc * 0.25)},${f1(my - sc * 0.25)}l${f1(sc * 0.5)},${f1(sc * 0.5)}m0,-${f1(sc * 0.5)}l-${f1(sc * 0.5)},${f1(sc * 0.5)}"/>`,
+              `<path${dm} class="s ${mt ? "k t" + mt : on ? "ax" : "k tb"}" stroke-width="${mt ? f1(Math.max(2.5, sc * 0.08)) : 2.5}" d="M${f1(mx - sc * 0.25)},${f1(my - sc * 0.25)}l${f1(sc * 0.5)},${f1(sc * 0.5)}m0,-${f1(sc * 0.5)}l-${f1(sc * 0.5)},${f1(sc * 0.5)}"/>`,
             );
           }
           if (e.text) {
