@@ -215,11 +215,14 @@
     );
   const f1 = (v) => (Math.round(v * 10) / 10).toString();
 
-  // A tick's label: as many digits as the step needs, in exponent form for long numbers.
-  function label(v, step) {
+  // A tick's label: as many digits as the step needs, in exponent form for long numbers (all of
+  // an axis's labels in the one form: exp decides).
+  const plain = (v, step) =>
+    v.toFixed(Math.min(20, Math.max(0, -Math.floor(Math.log10(step) + 1e-9))));
+  function label(v, step, exp) {
     if (Math.abs(v) < step / 1e6) return "0";
-    const s = v.toFixed(Math.min(20, Math.max(0, -Math.floor(Math.log10(step) + 1e-9))));
-    if (s.length <= 10) return s;
+    const s = plain(v, step);
+    if (!exp) return s;
     const p = Math.max(
       1,
       Math.min(12, Math.floor(Math.log10(Math.abs(v))) - Math.floor(Math.log10(step))),
@@ -239,7 +242,8 @@
       out = [];
     for (let t = Math.ceil(lo / step); t * step <= hi + step * 1e-9 && out.length < 12; t++)
       out.push(t * step);
-    const labels = out.map((t) => label(t, step));
+    const exp = out.some((t) => Math.abs(t) >= step / 1e6 && plain(t, step).length > 10);
+    const labels = out.map((t) => label(t, step, exp));
     return { step, out, labels, wide: Math.max(0, ...labels.map((l) => l.length)) * 6.5 };
   }
   // The fewest-crowded ticks whose labels keep room apart along px pixels.
