@@ -31,6 +31,7 @@
         width: (o && o.width) || 1,
         dash: !!(o && o.dash),
         line: !(o && o.outline === false),
+        centre: !!(o && o.labelAt === "centre"),
       },
       fields,
     );
@@ -385,7 +386,11 @@
         out.push(`<path class="s k${cls(s, "a")}"${fill} d="${d}"${strokeAttrs(s)}/>`);
         if (s.arrow && p.length > 1)
           head(p[p.length - 1][0], p[p.length - 1][1], p[p.length - 2][0], p[p.length - 2][1], s);
-        if (s.label) {
+        if (s.label && s.centre) {
+          // In the middle of the shape's corners (a polygon given each corner once).
+          const c = [0, 1].map((i) => p.reduce((t, q) => t + q[i], 0) / p.length);
+          lab(c[0], c[1], s.label, s, 0, 4, "middle");
+        } else if (s.label) {
           const m = p[Math.floor((p.length - 1) / 2)],
             n = p[Math.min(p.length - 1, Math.floor((p.length - 1) / 2) + 1)];
           lab((m[0] + n[0]) / 2, (m[1] + n[1]) / 2, s.label, s, 5, -5);
@@ -400,12 +405,13 @@
         // Two circles in one path, filled even-odd: the hole stays open and there is no seam.
         const x = +X(s.cx),
           y = +Y(s.cy),
-          c = (r) => `M${f1(x + r)},${f1(y)}a${f1(r)},${f1(r)} 0 1 0 ${f1(-2 * r)},0a${f1(r)},${f1(r)} 0 1 0 ${f1(2 * r)},0Z`;
+          c = (r) =>
+            `M${f1(x + r)},${f1(y)}a${f1(r)},${f1(r)} 0 1 0 ${f1(-2 * r)},0a${f1(r)},${f1(r)} 0 1 0 ${f1(2 * r)},0Z`;
         const fill = s.fill ? ` style="fill:var(--c);fill-opacity:.25;fill-rule:evenodd"` : "";
         out.push(
           `<path class="s k${cls(s, "a")}"${fill} d="${c(Math.max(s.R * sc, 0.5))}${s.r > 0 ? c(s.r * sc) : ""}"${strokeAttrs(s)}/>`,
         );
-        if (s.label) lab(x, y - (s.r + s.R) * sc / 2, s.label, s, 0, 4, "middle");
+        if (s.label) lab(x, y - ((s.r + s.R) * sc) / 2, s.label, s, 0, 4, "middle");
       } else if (k2 === "arc") {
         // An SVG arc command, in at most two halves (a whole turn is no single arc); the sweep
         // flag follows the angles' direction on screen, which the y axis's direction decides.
@@ -417,6 +423,13 @@
         out.push(
           `<path class="s k${cls(s, "a")}" d="M${at(s.from)}A${r},${r} 0 0 ${sweep} ${at(mid)}A${r},${r} 0 0 ${sweep} ${at(s.from + span)}"${strokeAttrs(s)}/>`,
         );
+        if (s.label) {
+          // Just outside the arc's middle, clear of it whichever way the middle faces.
+          const c = Math.cos(mid),
+            d = Math.sin(mid),
+            dist = +r + 5 + Math.abs(c) * s.label.length * 3.6 + Math.abs(d) * 6;
+          lab(+X(s.cx) + dist * c, +Y(s.cy) + (down ? 1 : -1) * dist * d, s.label, s, 0, 4, "middle");
+        }
       } else if (k2 === "text") {
         const px = s.units ? Math.max(7, Math.min(28, s.units * sc)) : s.small ? 10 : 12;
         ext(+X(s.x), +Y(s.y), s.str, px, "middle", true);
