@@ -7,7 +7,11 @@ view((input, answer, k) => {
   const cell = (r, c) => rows[r][c];
   // Crosses and noughts are the board's marks in colours of their own; the letter O is not a
   // nought and is shown as it stands.
-  const marks = { X: { mark: "cross", markTone: "a" }, 0: { mark: "ring", markTone: "b" }, O: { text: "O" } };
+  const marks = {
+    X: { mark: "cross", markTone: "a" },
+    0: { mark: "ring", markTone: "b" },
+    O: { text: "O" },
+  };
   const shapes = [k.grid(3, 3, (r, c) => marks[cell(r, c)] || null)];
   const count = (mark) => rows.join("").split(mark).length - 1;
   const [x, o] = [count("X"), count("0")];
