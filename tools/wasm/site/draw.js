@@ -155,7 +155,8 @@
         },
         o,
       ),
-    axes: (on) => ({ kind: "axes", on: on !== false }),
+    // Axes with a scale; { free: true }: x and y each scaled to fill the drawing.
+    axes: (on, o) => ({ kind: "axes", on: on !== false, free: !!(o && o.free) }),
     cellCentre: (r, c) => [c + 0.5, r + 0.5],
     grid(rows, cols, cell, o) {
       const cells = [];
@@ -306,10 +307,15 @@
       right = PAD + (graph ? 12 : 0) + (axes ? 26 : 0),
       bottom = PAD + (axes ? 22 : 0) + (labelled ? 14 : 0) + (graph ? 12 : 0);
     const sc = Math.min((W - left - right) / bw, (H - top - bottom) / bh);
-    const w = Math.ceil(left + right + bw * sc),
-      h = Math.ceil(top + bottom + bh * sc);
-    const X = (x) => f1(left + (x - x0) * sc),
-      Y = (y) => f1(down ? top + (y - y0) * sc : top + (y1 - y) * sc);
+    // Axes with scales of their own (free) fill the drawing in both directions; sizes (radii,
+    // text) keep the smaller scale.
+    const free = !down && shapes.some((s) => s.kind === "axes" && s.on && s.free);
+    const sx = free ? (W - left - right) / bw : sc,
+      sy = free ? (H - top - bottom) / bh : sc;
+    const w = Math.ceil(left + right + bw * sx),
+      h = Math.ceil(top + bottom + bh * sy);
+    const X = (x) => f1(left + (x - x0) * sx),
+      Y = (y) => f1(down ? top + (y - y0) * sy : top + (y1 - y) * sy);
     const cls = (s, dflt) => (s.tone || dflt ? " t" + (s.tone || dflt) : "");
     const strokeAttrs = (s) =>
       s.line === false
@@ -347,11 +353,11 @@
     const group = (s) => out.push(`<g data-s="${s.kind}"${s.tone ? ` data-t="${s.tone}"` : ""}>`);
     if (axes) {
       group({ kind: "axes" });
-      const tx = fit(x0, x1, bw * sc, (t) => t.wide + 10),
-        ty = fit(y0, y1, bh * sc, () => 16),
-        bx = top + bh * sc,
+      const tx = fit(x0, x1, bw * sx, (t) => t.wide + 10),
+        ty = fit(y0, y1, bh * sy, () => 16),
+        bx = top + bh * sy,
         lx = left;
-      out.push(`<path class="s ax" d="M${f1(lx)},${f1(top)}V${f1(bx)}H${f1(left + bw * sc)}"/>`);
+      out.push(`<path class="s ax" d="M${f1(lx)},${f1(top)}V${f1(bx)}H${f1(left + bw * sx)}"/>`);
       tx.out.forEach((t, i) => {
         const px = +X(t);
         out.push(`<path class="s ax" d="M${f1(px)},${f1(bx)}v5"/>`);
@@ -428,7 +434,15 @@
           const c = Math.cos(mid),
             d = Math.sin(mid),
             dist = +r + 5 + Math.abs(c) * s.label.length * 3.6 + Math.abs(d) * 6;
-          lab(+X(s.cx) + dist * c, +Y(s.cy) + (down ? 1 : -1) * dist * d, s.label, s, 0, 4, "middle");
+          lab(
+            +X(s.cx) + dist * c,
+            +Y(s.cy) + (down ? 1 : -1) * dist * d,
+            s.label,
+            s,
+            0,
+            4,
+            "middle",
+          );
         }
       } else if (k2 === "text") {
         const px = s.units ? Math.max(7, Math.min(28, s.units * sc)) : s.small ? 10 : 12;
