@@ -52,7 +52,10 @@ function nativeBin() {
     cwd: ROOT,
     encoding: "utf8",
   });
-  const main = common.status === 0 ? path.join(path.dirname(common.stdout.trim()), "build", "release", "bin") : "";
+  const main =
+    common.status === 0
+      ? path.join(path.dirname(common.stdout.trim()), "build", "release", "bin")
+      : "";
   return main && fs.existsSync(main) ? main : own;
 }
 
@@ -162,7 +165,8 @@ function main() {
       if (typeof result.alt !== "string" || !result.alt.trim()) wrong.push("no alt text");
       else if (t.alt && !result.alt.includes(t.alt))
         wrong.push(`alt "${result.alt}" lacks "${t.alt}"`);
-      wrong.push(...svgFaults(svg));
+      // A result with nothing to draw renders as nothing (the page says so, or the view's note).
+      if (svg) wrong.push(...svgFaults(svg));
       if (wrong.length) return fail(what, wrong.join("; "));
       passed++;
       console.log(

@@ -259,6 +259,8 @@
   let ids = 0;
   function render(result) {
     const shapes = (result && result.shapes) || [];
+    // Nothing to draw (no shapes, or axes alone): no drawing at all, only the view's note.
+    if (!shapes.some((s) => s.kind !== "axes")) return "";
     const axes = shapes.some((s) => s.kind === "axes" && s.on);
     const down = shapes.some((s) => s.kind === "grid" || s.kind === "graph");
     let x0 = Infinity,
@@ -612,9 +614,9 @@
     if (ok && a.text == null) a.text = new TextDecoder().decode(a.stdout);
     const result = draw(page.fn, text, ok ? a.text : null);
     const [box, note] = page.figure.children;
-    box.innerHTML = result && result.shapes.length ? render(result) : "";
+    box.innerHTML = result ? render(result) : "";
     note.textContent = result
-      ? result.note || ""
+      ? result.note || (box.innerHTML ? "" : "Nothing to draw for this instance.")
       : text.trim()
         ? "Nothing drawn: the input cannot be read as an instance."
         : "";
