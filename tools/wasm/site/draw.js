@@ -183,6 +183,9 @@
           colLabels: o.colLabels || null,
           rowLabels: o.rowLabels || null,
           checker: !!o.checker,
+          // Where its top left corner sits (o.at: [x, y]), so that boards can stand side by side.
+          ox: o.at ? +o.at[0] || 0 : 0,
+          oy: o.at ? +o.at[1] || 0 : 0,
         },
         o,
       );
@@ -286,7 +289,9 @@
           take(s.cx + s.r * Math.cos(t), s.cy + s.r * Math.sin(t));
         }
       else if (s.kind === "grid")
-        (take(0, 0), take(s.cols, s.rows), (labelled = labelled || !!(s.colLabels || s.rowLabels)));
+        (take(s.ox, s.oy),
+          take(s.ox + s.cols, s.oy + s.rows),
+          (labelled = labelled || !!(s.colLabels || s.rowLabels)));
       else if (s.kind === "graph") s.nodes.forEach((v) => take(v.x, v.y));
     }
     if (x0 > x1) ((x0 = y0 = 0), (x1 = y1 = 1));
@@ -459,8 +464,8 @@
           }>${esc(s.str)}</text>`,
         );
       } else if (k2 === "grid") {
-        const cx = (c) => left + (c - x0) * sc,
-          cy = (r) => top + (r - y0) * sc,
+        const cx = (c) => left + (c + s.ox - x0) * sc,
+          cy = (r) => top + (r + s.oy - y0) * sc,
           z = f1(sc);
         const fs = f1(Math.max(7, Math.min(22, sc * 0.6)));
         out.push(
