@@ -3,6 +3,9 @@
 // into an SVG string (keeping the aspect ratio, with axes and a scale where asked), so the same
 // code draws in the page and under node. Colours are CSS classes of the SVG's own style sheet,
 // one set per colour scheme, each at least 3:1 against the drawing's background.
+// Options every shape takes: tone, label, fill, width, dash, and outline: false (a fill alone);
+// a polygon's labelAt: "centre"; a text's size "small" or a number (its height in the drawing's
+// units); a grid cell's markTone (its mark in a colour of its own) and the grid's at: [x, y].
 "use strict";
 (function (root) {
   const W = 440,
