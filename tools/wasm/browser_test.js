@@ -163,7 +163,7 @@ async function firstVisit(connection, hold = []) {
   page.on("Page.loadEventFired", (p) => { record.loadedAt = p.timestamp; });
   page.on("Runtime.consoleAPICalled", (p) => { if (p.type === "error") record.errors.push(JSON.stringify(p.args).slice(0, 300)); });
   page.on("Log.entryAdded", (p) => { if (p.entry.level === "error") record.errors.push(p.entry.text + " " + (p.entry.url || "")); });
-  page.on("Fetch.requestPaused", (p) => record.held.push(p.requestId));
+  page.on("Fetch.requestPaused", (p) => record.held.push({ id: p.requestId, url: p.request.url }));
   await page.send("Network.enable");
   await page.send("Page.enable");
   await page.send("Runtime.enable");
@@ -171,7 +171,7 @@ async function firstVisit(connection, hold = []) {
   if (hold.length) await page.send("Fetch.enable", { patterns: hold.map((urlPattern) => ({ urlPattern, requestStage: "Request" })) });
   await page.send("Page.addScriptToEvaluateOnNewDocument", { source: LAYOUT_SHIFTS });
   const release = async () => {
-    while (record.held.length) await page.send("Fetch.continueRequest", { requestId: record.held.shift() });
+    while (record.held.length) await page.send("Fetch.continueRequest", { requestId: record.held.shift().id });
   };
   return { page, record, release, tools: pageTools(page) };
 }
@@ -186,8 +186,11 @@ const MARKS = `(key) => {
   if (kind === 'nodes') return svg.querySelectorAll('[data-v' + t + ']').length;
   if (kind === 'edges') return svg.querySelectorAll('[data-e' + t + ']').length;
   if (kind === 'cells') return svg.querySelectorAll('g[data-s=grid] rect.f.t' + tone).length;
+  if (kind === 'marks') return svg.querySelectorAll('g[data-s=grid] [data-m' + t + ']').length;
   return svg.querySelectorAll('g[data-s=' + kind + ']' + (tone === undefined ? '' : '[data-t' + t + ']')).length;
 }`;
+const DRAWN_OR_SAID = "document.querySelector('#drawing svg') !== null || document.querySelector('#drawing figcaption').textContent !== ''";
+const SETTLED = "!document.getElementById('drawing').hasAttribute('aria-busy')";
 const ANSWER_MARKS = "#drawing svg [data-t=answer], #drawing svg [data-v=answer], #drawing svg [data-e=answer], #drawing svg rect.tanswer";
 
 // A view's test cases (solvers/*/NAME/view_test.json in the source tree), or null.
@@ -264,11 +267,9 @@ async function drawings(connection, base, index, root, screenshotOf, axe) {
     await open(name);
     if (t.input !== entry.example.input) await setInput(t.input);
     const focused = await evaluate("document.activeElement && document.activeElement.id");
-    // A drawing, or only its sentence where the example has nothing to draw.
-    const drawnOrSaid = "document.querySelector('#drawing svg') !== null || document.querySelector('#drawing figcaption').textContent !== ''";
-    await until(drawnOrSaid, name + "'s drawing");
-    await sleep(400);
-    await until(drawnOrSaid, name + "'s drawing");
+    // A drawing, or only its sentence where the example has nothing to draw; of the input as
+    // set, not of the example it replaced (a redraw waiting for the typing pause is aria-busy).
+    await until(`(${DRAWN_OR_SAID}) && ${SETTLED}`, name + "'s drawing");
     const svg = await evaluate(`(() => { const s = document.querySelector('#drawing svg'), title = s && s.querySelector('title');
       return s && { role: s.getAttribute('role'), title: title ? title.textContent : '', labelled: !!title && s.getAttribute('aria-labelledby') === title.id }; })()`);
     if (svg) check(svg.role === "img" && svg.title.trim() !== "" && svg.labelled, name + ": the drawing is an image with a title", svg);
@@ -319,7 +320,7 @@ async function drawings(connection, base, index, root, screenshotOf, axe) {
     await setInput("4 2\n1 2\n3 4\n");
     await runIt();
     const refused = await shown();
-    await sleep(400);
+    await until(SETTLED, "the drawing after the refusal");
     check(refused.exit === 2 && await evaluate("document.querySelector('#drawing svg') !== null") &&
       await evaluate(`document.querySelectorAll('${ANSWER_MARKS}').length`) === 0, "a refusal draws the input with no answer's marks", refused.status);
   }
@@ -506,16 +507,21 @@ async function main() {
     }
     {
       // A search typed before the search index has come.
+      // The page's requests bypass the service worker: once installed (at any moment after the
+      // page has loaded) it keeps the index by a fetch of its own, and the page's request would
+      // then be answered from its cache, never seen or held here.
       const { page, release, record, tools } = await firstVisit(connection, ["*/search.json*"]);
+      await page.send("Network.setBypassServiceWorker", { bypass: true });
       await page.send("Page.navigate", { url: base });
       await tools.until("document.querySelectorAll('#list ul.solvers li').length > 0", "the solver list");
       await tools.evaluate(`(() => { const s = document.getElementById('search'); s.focus();
         s.value = 'sum'; s.dispatchEvent(new Event('input')); })()`);
-      for (let k = 0; k < 100 && !record.held.length; k++) await sleep(50);
+      const indexHeld = () => record.held.some((h) => /\/search\.json/.test(h.url));
+      for (let k = 0; k < 100 && !indexHeld(); k++) await sleep(50);
       const waiting = await tools.evaluate(`({ view: document.documentElement.dataset.view,
         note: document.getElementById('found-note').textContent, busy: document.getElementById('found').getAttribute('aria-busy'),
         status: document.getElementById('search-status').textContent })`);
-      check(record.held.length > 0 && waiting.view === "search" && /^Loading the search/.test(waiting.note) &&
+      check(indexHeld() && waiting.view === "search" && /^Loading the search/.test(waiting.note) &&
         waiting.busy === "true" && waiting.status === waiting.note, "a search before its index has come says that it is loading", waiting);
       await release();
       await tools.until("document.getElementById('found').dataset.query === 'sum'", "the results");

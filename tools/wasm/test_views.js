@@ -1,14 +1,15 @@
 // Every solver's view (solvers/<subsystem>/<solver>/view.js) on the instances of its
 // view_test.json, under node with the site's drawing kit (tools/wasm/site/draw.js): the shapes it
-// returns counted against the expectations (by kind, kind:tone, a grid's cells:TONE, a graph's
-// nodes and edges, the note, words of the alt text), and each drawing rendered to SVG and checked
+// returns counted against the expectations (by kind, kind:tone, a grid's cells:TONE and
+// marks:TONE (the marks given a tone of their own), a graph's nodes and edges, the note, words of
+// the alt text), and each drawing rendered to SVG and checked
 // to be well-formed, with a <title> and no unfinished numbers. A draw slower than 50 ms is
 // reported as a warning line only.
 //
 // Usage: node tools/wasm/test_views.js [NAME...]   (all views without names)
 // An input "gen:small" or "gen:max" is the instance `solve gen NAME --size small|max --seed 1`
-// makes with the native solvers of build/release/bin (or SOLVE_BIN_DIR); without them such an
-// entry is skipped.
+// makes with the native solvers of build/release/bin (or SOLVE_BIN_DIR; in a linked worktree
+// without a build, the main working tree's); without them such an entry is skipped.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -42,9 +43,25 @@ function load(file) {
   return Draw.views[Draw.views.length - 1];
 }
 
+// The native solvers: this tree's build/release/bin, or else that of the main working tree when
+// this is one of its linked worktrees (which often has no build of its own).
+function nativeBin() {
+  const own = path.join(ROOT, "build", "release", "bin");
+  if (fs.existsSync(own)) return own;
+  const common = spawnSync("git", ["rev-parse", "--path-format=absolute", "--git-common-dir"], {
+    cwd: ROOT,
+    encoding: "utf8",
+  });
+  const main =
+    common.status === 0
+      ? path.join(path.dirname(common.stdout.trim()), "build", "release", "bin")
+      : "";
+  return main && fs.existsSync(main) ? main : own;
+}
+
 function generated(name, size) {
   const env = { ...process.env };
-  if (!env.SOLVE_BIN_DIR) env.SOLVE_BIN_DIR = path.join(ROOT, "build", "release", "bin");
+  if (!env.SOLVE_BIN_DIR) env.SOLVE_BIN_DIR = nativeBin();
   const done = spawnSync(
     process.env.PYTHON || "python3",
     [path.join(ROOT, "tools", "solve", "solve.py"), "gen", name, "--size", size, "--seed", "1"],
@@ -59,7 +76,11 @@ function counts(result) {
   for (const s of result.shapes) {
     add(s.kind);
     if (s.tone) add(s.kind + ":" + s.tone);
-    if (s.kind === "grid") for (const e of s.cells) if (e.tone) add("cells:" + e.tone);
+    if (s.kind === "grid")
+      for (const e of s.cells) {
+        if (e.tone) add("cells:" + e.tone);
+        if (e.mark && e.markTone) add("marks:" + e.markTone);
+      }
     if (s.kind === "graph") {
       (add("nodes", s.nodes.length), add("edges", s.edges.length));
       for (const v of s.nodes) if (v.tone) add("nodes:" + v.tone);
@@ -110,16 +131,22 @@ function main() {
         skipped++;
         return console.log(`skip ${what}: no native solver to make its instance (SOLVE_BIN_DIR)`);
       }
-      const start = process.hrtime.bigint();
+      // Timed as the best of a few draws: one cold run on a busy machine says little.
       let result,
-        error = null;
-      try {
-        result = fn(input, t.answer == null ? null : t.answer, Draw.k);
-      } catch (e) {
-        ((result = null), (error = e));
+        error = null,
+        svg = "",
+        ms = Infinity;
+      for (let run = 0; run < 3; run++) {
+        const start = process.hrtime.bigint();
+        try {
+          result = fn(input, t.answer == null ? null : t.answer, Draw.k);
+        } catch (e) {
+          ((result = null), (error = e));
+        }
+        svg = result ? Draw.render(result) : "";
+        ms = Math.min(ms, Number(process.hrtime.bigint() - start) / 1e6);
+        if (ms <= 50) break;
       }
-      const svg = result ? Draw.render(result) : "";
-      const ms = Number(process.hrtime.bigint() - start) / 1e6;
       if (ms > 50)
         console.log(`warning: ${what} took ${ms.toFixed(1)} ms to draw (aim: under 50 ms)`);
       if (t.expect === null) {
@@ -138,7 +165,8 @@ function main() {
       if (typeof result.alt !== "string" || !result.alt.trim()) wrong.push("no alt text");
       else if (t.alt && !result.alt.includes(t.alt))
         wrong.push(`alt "${result.alt}" lacks "${t.alt}"`);
-      wrong.push(...svgFaults(svg));
+      // A result with nothing to draw renders as nothing (the page says so, or the view's note).
+      if (svg) wrong.push(...svgFaults(svg));
       if (wrong.length) return fail(what, wrong.join("; "));
       passed++;
       console.log(

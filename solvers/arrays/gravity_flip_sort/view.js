@@ -22,15 +22,15 @@ view((input, answer, k) => {
     };
   const after = answer === null ? null : [...h].sort((a, b) => a - b);
   const top = Math.max(1, ...h);
-  // One grid: the columns as given, an empty column between, then the columns after the turn.
-  const cols = after ? 2 * n + 1 : n;
-  const shapes = [
-    k.grid(top, cols, (r, c) => {
-      const stands = (v) => v >= top - r;
-      if (c < n) return stands(h[c]) ? { tone: "a" } : null;
-      return c > n && stands(after[c - n - 1]) ? { tone: "answer" } : null;
-    }),
-  ];
+  // The columns as given; after the turn, a second board one column to the right of the first.
+  const stands = (v, r) => v >= top - r;
+  const shapes = [k.grid(top, n, (r, c) => (stands(h[c], r) ? { tone: "a" } : null))];
+  if (after)
+    shapes.push(
+      k.grid(top, n, (r, c) => (stands(after[c], r) ? { tone: "answer" } : null), {
+        at: [n + 1, 0],
+      }),
+    );
   const cubes = h.reduce((a, b) => a + b, 0);
   const said = after ? "; on the right the same cubes after gravity turns to the right" : "";
   return { shapes, alt: `${n} column${n === 1 ? "" : "s"} of ${cubes} cubes in all${said}.` };

@@ -19,8 +19,8 @@ view((input, answer, k) => {
   if (words)
     for (let j = 0; j + 1 < n; j++) {
       // On the line between two houses, clear of the routes along the rows' middles.
-      shapes.push(k.text(j + 1, 0.2, top[j]));
-      shapes.push(k.text(j + 1, 2.8, bottom[j]));
+      shapes.push(k.text(j + 1, 0.2, top[j], { size: 0.3 }));
+      shapes.push(k.text(j + 1, 2.8, bottom[j], { size: 0.3 }));
     }
   let said = "";
   if (answer !== null) {

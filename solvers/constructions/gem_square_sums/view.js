@@ -8,12 +8,12 @@ view((input, answer, k) => {
   const gems = answer === null || answer.trim() === "-1" ? null : answer.trim().split(/\s+/);
   const shapes = [
     k.grid(2, 2, (r, c) => (gems ? { tone: "answer", text: gems[2 * r + c] } : null)),
-    k.text(2.3, 0.5, r1),
-    k.text(2.3, 1.5, r2),
-    k.text(0.5, 2.3, c1),
-    k.text(1.5, 2.3, c2),
-    k.text(2.3, 2.3, `↘ ${d1}`),
-    k.text(-0.3, 2.3, `${d2} ↙`),
+    k.text(2.3, 0.5, r1, { size: 0.16 }),
+    k.text(2.3, 1.5, r2, { size: 0.16 }),
+    k.text(0.5, 2.3, c1, { size: 0.16 }),
+    k.text(1.5, 2.3, c2, { size: 0.16 }),
+    k.text(2.3, 2.3, `↘ ${d1}`, { size: 0.16 }),
+    k.text(-0.3, 2.3, `${d2} ↙`, { size: 0.16 }),
   ];
   const said = gems
     ? `, filled with the gems ${gems.join(", ")}`

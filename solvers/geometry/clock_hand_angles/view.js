@@ -21,17 +21,16 @@ view((input, answer, k) => {
   const a = answer === null ? [] : k.tokens(answer);
   if (a.length === 2) {
     const [h, mi] = a.map(k.num);
-    // Each turn as an arc from 12, its size written just beyond the arc's middle.
+    // Each turn as an arc from 12, labelled with its size.
     const turn = (deg, radius, text, opts) => {
-      if (!(deg > 0)) return;
-      const mid = dir(deg / 2);
-      shapes.push(
-        k.arc(0, 0, radius, dir(deg), Math.PI / 2, { tone: "answer", ...opts }),
-        k.text((radius + 0.1) * Math.cos(mid), (radius + 0.1) * Math.sin(mid), `${text}°`, {
-          tone: "answer",
-          size: "small",
-        }),
-      );
+      if (deg > 0)
+        shapes.push(
+          k.arc(0, 0, radius, dir(deg), Math.PI / 2, {
+            tone: "answer",
+            label: `${text}°`,
+            ...opts,
+          }),
+        );
     };
     turn(h, 0.25, a[0], { width: 2 });
     turn(mi, 0.55, a[1], { dash: true });

@@ -5,16 +5,7 @@ view((input, answer, k) => {
   if (t.length !== 8) return null;
   const v = t.map(k.num);
   const rings = [v.slice(0, 4), v.slice(4)];
-  // A ring as one outline: round the outer circle counter-clockwise, then the inner one clockwise,
-  // so that the fill leaves the hole open.
-  const ring = ([x, y, r, R], tone) => {
-    const pts = [];
-    for (let i = 0; i <= 96; i++)
-      pts.push([x + R * Math.cos((i * Math.PI) / 48), y + R * Math.sin((i * Math.PI) / 48)]);
-    for (let i = 96; i >= 0; i--)
-      pts.push([x + r * Math.cos((i * Math.PI) / 48), y + r * Math.sin((i * Math.PI) / 48)]);
-    return k.polygon(pts, { tone, fill: true });
-  };
+  const ring = ([x, y, r, R], tone) => k.ring(x, y, r, R, { tone });
   const shapes = [k.axes(true), ring(rings[0], "a"), ring(rings[1], "b")];
   let alt = "Two rings";
   if (answer !== null && answer.trim() !== "") {

@@ -1,7 +1,6 @@
 // Draws the trip as distance against time: the road's start, light and end as levels, the light's
 // green and red phases just under its level; with an answer, the car's course (up to the light, the
-// wait if any, then on to the end). Both directions are scaled to the drawing (time to the trip's
-// length, distance to the road's), so the times and distances are written on it instead of axes.
+// wait if any, then on to the end). Time and distance each have a scale of their own on the axes.
 view((input, answer, k) => {
   const t = k.tokens(input);
   if (t.length !== 5) return null;
@@ -10,15 +9,10 @@ view((input, answer, k) => {
   const arrive = d / v;
   const total = answer === null ? NaN : Number(answer.trim());
   const T = total > 0 ? total : l / v + r;
-  const X = (time) => (1.6 * time) / T; // the drawing is 1.6 units wide and 1 high
-  const Y = (s) => s / l;
   const shapes = [
-    k.segment(0, 0, 1.7, 0, { tone: "muted", arrow: true }),
-    k.text(1.7, -0.08, "time", { size: "small" }),
-    k.segment(0, 1, 1.6, 1, { tone: "muted", dash: true }),
-    k.text(-0.12, 0, "0", { size: "small" }),
-    k.text(-0.12, Y(d), `${t[1]}`, { size: "small" }),
-    k.text(-0.12, 1, `${t[0]}`, { size: "small" }),
+    k.axes(true, { free: true }),
+    k.segment(0, 0, T, 0, { tone: "muted" }),
+    k.segment(0, l, T, l, { tone: "muted", dash: true }),
   ];
   // The phases within the drawing: all of them while there are at most 200, otherwise the cycle
   // in which the car arrives.
@@ -33,9 +27,7 @@ view((input, answer, k) => {
       [start + g, start + cycle, "b"],
     ]) {
       if (from >= T) break;
-      shapes.push(
-        k.segment(X(from), Y(d) - 0.03, X(Math.min(to, T)), Y(d) - 0.03, { tone, width: 3 }),
-      );
+      shapes.push(k.segment(from, d - 0.03 * l, Math.min(to, T), d - 0.03 * l, { tone, width: 3 }));
     }
   }
   let alt = `A road of length ${t[0]} driven at ${t[2]}, with a light at ${t[1]} that is green for ${t[3]} and red for ${t[4]} in turn`;
@@ -45,13 +37,13 @@ view((input, answer, k) => {
       k.polyline(
         [
           [0, 0],
-          [X(arrive), Y(d)],
-          [X(leave), Y(d)],
-          [X(total), 1],
+          [arrive, d],
+          [leave, d],
+          [total, l],
         ],
         { tone: "answer", width: 2 },
       ),
-      k.point(X(total), 1, { tone: "answer", label: `${answer.trim()}` }),
+      k.point(total, l, { tone: "answer", label: `${answer.trim()}` }),
     );
     alt += `; the car's course${leave > arrive ? `, waiting at the light from ${+arrive.toPrecision(6)} to ${+leave.toPrecision(6)}` : ""}, arriving at time ${answer.trim()}`;
   }

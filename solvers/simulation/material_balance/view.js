@@ -20,7 +20,7 @@ view((input, answer, k) => {
       },
       { checker: true, colLabels: [..."abcdefgh"], rowLabels: [..."87654321"] },
     ),
-    k.text(4, 8.9, `White ${total.a}, Black ${total.b}`),
+    k.text(4, 8.9, `White ${total.a}, Black ${total.b}`, { size: 0.4 }),
   ];
   const pieces = (s) =>
     rows

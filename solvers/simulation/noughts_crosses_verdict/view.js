@@ -5,17 +5,14 @@ view((input, answer, k) => {
   if (rows.length !== 3 || rows.some((row) => !/^[.X0O]{3}$/.test(row)))
     throw new Error("three rows of three cells expected");
   const cell = (r, c) => rows[r][c];
-  // Crosses and noughts are strokes of their own colours over the plain board; the letter O is
-  // not a nought and is shown as it stands, on an empty cell.
-  const shapes = [k.grid(3, 3, (r, c) => (cell(r, c) === "O" ? { text: "O" } : null))];
-  for (let r = 0; r < 3; r++)
-    for (let c = 0; c < 3; c++) {
-      const [x, y] = k.cellCentre(r, c);
-      if (cell(r, c) === "X") {
-        shapes.push(k.segment(x - 0.28, y - 0.28, x + 0.28, y + 0.28, { tone: "a", width: 3 }));
-        shapes.push(k.segment(x - 0.28, y + 0.28, x + 0.28, y - 0.28, { tone: "a", width: 3 }));
-      } else if (cell(r, c) === "0") shapes.push(k.circle(x, y, 0.3, { tone: "b", width: 3 }));
-    }
+  // Crosses and noughts are the board's marks in colours of their own; the letter O is not a
+  // nought and is shown as it stands.
+  const marks = {
+    X: { mark: "cross", markTone: "a" },
+    0: { mark: "ring", markTone: "b" },
+    O: { text: "O" },
+  };
+  const shapes = [k.grid(3, 3, (r, c) => marks[cell(r, c)] || null)];
   const count = (mark) => rows.join("").split(mark).length - 1;
   const [x, o] = [count("X"), count("0")];
   let struck = "";

@@ -593,6 +593,8 @@ function route() {
   viewToken++;
   current = null;
   stop();
+  // The drawing belongs to the solver shown: it goes at once, not when the next page's entry comes.
+  if (typeof Draw !== "undefined") Draw.show(null);
   // The search box follows the address: the query of a search, empty anywhere else.
   $("search").value = kind === "search" ? name : "";
   if (kind === "search") return showResults();

@@ -3,6 +3,9 @@
 // into an SVG string (keeping the aspect ratio, with axes and a scale where asked), so the same
 // code draws in the page and under node. Colours are CSS classes of the SVG's own style sheet,
 // one set per colour scheme, each at least 3:1 against the drawing's background.
+// Options every shape takes: tone, label, fill, width, dash, and outline: false (a fill alone);
+// a polygon's labelAt: "centre"; a text's size "small" or a number (its height in the drawing's
+// units); a grid cell's markTone (its mark in a colour of its own) and the grid's at: [x, y].
 "use strict";
 (function (root) {
   const W = 440,
@@ -30,6 +33,8 @@
         fill: !!(o && o.fill),
         width: (o && o.width) || 1,
         dash: !!(o && o.dash),
+        line: !(o && o.outline === false),
+        centre: !!(o && o.labelAt === "centre"),
       },
       fields,
     );
@@ -126,10 +131,35 @@
     polyline: (pts, o) => shape("polyline", { pts, arrow: !!(o && o.arrow) }, o),
     polygon: (pts, o) => shape("polygon", { pts }, o),
     circle: (cx, cy, r, o) => shape("circle", { cx, cy, r: Math.abs(r) }, o),
+    // An annulus between radii r and R: filled (unless fill: false) with no seam, both circles
+    // outlined.
+    ring: (cx, cy, r, R, o) =>
+      shape(
+        "ring",
+        {
+          cx,
+          cy,
+          r: Math.min(Math.abs(r), Math.abs(R)),
+          R: Math.max(Math.abs(r), Math.abs(R)),
+          fill: !(o && o.fill === false),
+        },
+        o,
+      ),
     arc: (cx, cy, r, from, to, o) => shape("arc", { cx, cy, r: Math.abs(r), from, to }, o),
     text: (x, y, str, o) =>
-      shape("text", { x, y, str: String(str), small: !!(o && o.size === "small") }, o),
-    axes: (on) => ({ kind: "axes", on: on !== false }),
+      shape(
+        "text",
+        {
+          x,
+          y,
+          str: String(str),
+          small: !!(o && o.size === "small"),
+          units: o && typeof o.size === "number" && o.size > 0 ? o.size : 0,
+        },
+        o,
+      ),
+    // Axes with a scale; { free: true }: x and y each scaled to fill the drawing.
+    axes: (on, o) => ({ kind: "axes", on: on !== false, free: !!(o && o.free) }),
     cellCentre: (r, c) => [c + 0.5, r + 0.5],
     grid(rows, cols, cell, o) {
       const cells = [];
@@ -143,6 +173,7 @@
               tone: tone(v),
               text: v.text != null ? String(v.text) : null,
               mark: v.mark || null,
+              markTone: tone({ tone: v.markTone }),
             });
         }
       o = o || {};
@@ -155,6 +186,9 @@
           colLabels: o.colLabels || null,
           rowLabels: o.rowLabels || null,
           checker: !!o.checker,
+          // Where its top left corner sits (o.at: [x, y]), so that boards can stand side by side.
+          ox: o.at ? +o.at[0] || 0 : 0,
+          oy: o.at ? +o.at[1] || 0 : 0,
         },
         o,
       );
@@ -189,11 +223,14 @@
     );
   const f1 = (v) => (Math.round(v * 10) / 10).toString();
 
-  // A tick's label: as many digits as the step needs, in exponent form for long numbers.
-  function label(v, step) {
+  // A tick's label: as many digits as the step needs, in exponent form for long numbers (all of
+  // an axis's labels in the one form: exp decides).
+  const plain = (v, step) =>
+    v.toFixed(Math.min(20, Math.max(0, -Math.floor(Math.log10(step) + 1e-9))));
+  function label(v, step, exp) {
     if (Math.abs(v) < step / 1e6) return "0";
-    const s = v.toFixed(Math.min(20, Math.max(0, -Math.floor(Math.log10(step) + 1e-9))));
-    if (s.length <= 10) return s;
+    const s = plain(v, step);
+    if (!exp) return s;
     const p = Math.max(
       1,
       Math.min(12, Math.floor(Math.log10(Math.abs(v))) - Math.floor(Math.log10(step))),
@@ -213,7 +250,8 @@
       out = [];
     for (let t = Math.ceil(lo / step); t * step <= hi + step * 1e-9 && out.length < 12; t++)
       out.push(t * step);
-    const labels = out.map((t) => label(t, step));
+    const exp = out.some((t) => Math.abs(t) >= step / 1e6 && plain(t, step).length > 10);
+    const labels = out.map((t) => label(t, step, exp));
     return { step, out, labels, wide: Math.max(0, ...labels.map((l) => l.length)) * 6.5 };
   }
   // The fewest-crowded ticks whose labels keep room apart along px pixels.
@@ -227,6 +265,8 @@
   let ids = 0;
   function render(result) {
     const shapes = (result && result.shapes) || [];
+    // Nothing to draw (no shapes, or axes alone): no drawing at all, only the view's note.
+    if (!shapes.some((s) => s.kind !== "axes")) return "";
     const axes = shapes.some((s) => s.kind === "axes" && s.on);
     const down = shapes.some((s) => s.kind === "grid" || s.kind === "graph");
     let x0 = Infinity,
@@ -245,13 +285,16 @@
       if (s.kind === "point" || s.kind === "text") take(s.x, s.y);
       else if (s.pts) s.pts.forEach((p) => take(p[0], p[1]));
       else if (s.kind === "circle") (take(s.cx - s.r, s.cy - s.r), take(s.cx + s.r, s.cy + s.r));
+      else if (s.kind === "ring") (take(s.cx - s.R, s.cy - s.R), take(s.cx + s.R, s.cy + s.R));
       else if (s.kind === "arc")
         for (let i = 0; i <= 16; i++) {
           const t = s.from + ((s.to - s.from) * i) / 16;
           take(s.cx + s.r * Math.cos(t), s.cy + s.r * Math.sin(t));
         }
       else if (s.kind === "grid")
-        (take(0, 0), take(s.cols, s.rows), (labelled = labelled || !!(s.colLabels || s.rowLabels)));
+        (take(s.ox, s.oy),
+          take(s.ox + s.cols, s.oy + s.rows),
+          (labelled = labelled || !!(s.colLabels || s.rowLabels)));
       else if (s.kind === "graph") s.nodes.forEach((v) => take(v.x, v.y));
     }
     if (x0 > x1) ((x0 = y0 = 0), (x1 = y1 = 1));
@@ -274,13 +317,20 @@
       right = PAD + (graph ? 12 : 0) + (axes ? 26 : 0),
       bottom = PAD + (axes ? 22 : 0) + (labelled ? 14 : 0) + (graph ? 12 : 0);
     const sc = Math.min((W - left - right) / bw, (H - top - bottom) / bh);
-    const w = Math.ceil(left + right + bw * sc),
-      h = Math.ceil(top + bottom + bh * sc);
-    const X = (x) => f1(left + (x - x0) * sc),
-      Y = (y) => f1(down ? top + (y - y0) * sc : top + (y1 - y) * sc);
+    // Axes with scales of their own (free) fill the drawing in both directions; sizes (radii,
+    // text) keep the smaller scale.
+    const free = !down && shapes.some((s) => s.kind === "axes" && s.on && s.free);
+    const sx = free ? (W - left - right) / bw : sc,
+      sy = free ? (H - top - bottom) / bh : sc;
+    const w = Math.ceil(left + right + bw * sx),
+      h = Math.ceil(top + bottom + bh * sy);
+    const X = (x) => f1(left + (x - x0) * sx),
+      Y = (y) => f1(down ? top + (y - y0) * sy : top + (y1 - y) * sy);
     const cls = (s, dflt) => (s.tone || dflt ? " t" + (s.tone || dflt) : "");
     const strokeAttrs = (s) =>
-      ` stroke-width="${s.width * 1.5 + 0.5}"${s.dash ? ' stroke-dasharray="6 4"' : ""}`;
+      s.line === false
+        ? ' stroke="none"'
+        : ` stroke-width="${s.width * 1.5 + 0.5}"${s.dash ? ' stroke-dasharray="6 4"' : ""}`;
     const out = [];
     const head = (x, y, px, py, s) => {
       // An arrow head at (x, y) pointing away from (px, py), in pixels.
@@ -289,20 +339,35 @@
         p = (t) => f1(x - L * Math.cos(a + t)) + "," + f1(y - L * Math.sin(a + t));
       out.push(`<path class="f${cls(s, "a")}" d="M${f1(x)},${f1(y)}L${p(0.4)}L${p(-0.4)}Z"/>`);
     };
-    const lab = (x, y, str, s, dx, dy, anchor) =>
+    // The drawing's pixel extent grows to take in every text (a label at the edge is not cut):
+    // a text's box is estimated from its length at the font's size.
+    let e0 = 0,
+      f0 = 0,
+      e1 = w,
+      f1_ = h;
+    const ext = (x, y, str, size, anchor, central) => {
+      const wd = String(str).length * size * 0.6,
+        a = anchor === "middle" ? x - wd / 2 : anchor === "end" ? x - wd : x;
+      const b = central ? y - size / 2 : y - size * 0.8;
+      ((e0 = Math.min(e0, a)), (e1 = Math.max(e1, a + wd)), (f0 = Math.min(f0, b)));
+      f1_ = Math.max(f1_, b + size);
+    };
+    const lab = (x, y, str, s, dx, dy, anchor) => {
+      ext(x + dx, y + dy, str, 12, anchor);
       out.push(
         `<text x="${f1(x + dx)}" y="${f1(y + dy)}"${anchor ? ` text-anchor="${anchor}"` : ""}${s && s.tone ? ` class="f t${s.tone}"` : ""}>${esc(str)}</text>`,
       );
+    };
     // Each shape is a group that names its kind and tone (data-s, data-t), as graph nodes and
     // edges do theirs (data-v, data-e): what the page's test counts.
     const group = (s) => out.push(`<g data-s="${s.kind}"${s.tone ? ` data-t="${s.tone}"` : ""}>`);
     if (axes) {
       group({ kind: "axes" });
-      const tx = fit(x0, x1, bw * sc, (t) => t.wide + 10),
-        ty = fit(y0, y1, bh * sc, () => 16),
-        bx = top + bh * sc,
+      const tx = fit(x0, x1, bw * sx, (t) => t.wide + 10),
+        ty = fit(y0, y1, bh * sy, () => 16),
+        bx = top + bh * sy,
         lx = left;
-      out.push(`<path class="s ax" d="M${f1(lx)},${f1(top)}V${f1(bx)}H${f1(left + bw * sc)}"/>`);
+      out.push(`<path class="s ax" d="M${f1(lx)},${f1(top)}V${f1(bx)}H${f1(left + bw * sx)}"/>`);
       tx.out.forEach((t, i) => {
         const px = +X(t);
         out.push(`<path class="s ax" d="M${f1(px)},${f1(bx)}v5"/>`);
@@ -337,7 +402,11 @@
         out.push(`<path class="s k${cls(s, "a")}"${fill} d="${d}"${strokeAttrs(s)}/>`);
         if (s.arrow && p.length > 1)
           head(p[p.length - 1][0], p[p.length - 1][1], p[p.length - 2][0], p[p.length - 2][1], s);
-        if (s.label) {
+        if (s.label && s.centre) {
+          // In the middle of the shape's corners (a polygon given each corner once).
+          const c = [0, 1].map((i) => p.reduce((t, q) => t + q[i], 0) / p.length);
+          lab(c[0], c[1], s.label, s, 0, 4, "middle");
+        } else if (s.label) {
           const m = p[Math.floor((p.length - 1) / 2)],
             n = p[Math.min(p.length - 1, Math.floor((p.length - 1) / 2) + 1)];
           lab((m[0] + n[0]) / 2, (m[1] + n[1]) / 2, s.label, s, 5, -5);
@@ -348,6 +417,17 @@
           `<circle class="s k${cls(s, "a")}"${fill} cx="${X(s.cx)}" cy="${Y(s.cy)}" r="${f1(Math.max(s.r * sc, 0.5))}"${strokeAttrs(s)}/>`,
         );
         if (s.label) lab(+X(s.cx), +Y(s.cy), s.label, s, 0, 4, "middle");
+      } else if (k2 === "ring") {
+        // Two circles in one path, filled even-odd: the hole stays open and there is no seam.
+        const x = +X(s.cx),
+          y = +Y(s.cy),
+          c = (r) =>
+            `M${f1(x + r)},${f1(y)}a${f1(r)},${f1(r)} 0 1 0 ${f1(-2 * r)},0a${f1(r)},${f1(r)} 0 1 0 ${f1(2 * r)},0Z`;
+        const fill = s.fill ? ` style="fill:var(--c);fill-opacity:.25;fill-rule:evenodd"` : "";
+        out.push(
+          `<path class="s k${cls(s, "a")}"${fill} d="${c(Math.max(s.R * sc, 0.5))}${s.r > 0 ? c(s.r * sc) : ""}"${strokeAttrs(s)}/>`,
+        );
+        if (s.label) lab(x, y - ((s.r + s.R) * sc) / 2, s.label, s, 0, 4, "middle");
       } else if (k2 === "arc") {
         // An SVG arc command, in at most two halves (a whole turn is no single arc); the sweep
         // flag follows the angles' direction on screen, which the y axis's direction decides.
@@ -359,17 +439,36 @@
         out.push(
           `<path class="s k${cls(s, "a")}" d="M${at(s.from)}A${r},${r} 0 0 ${sweep} ${at(mid)}A${r},${r} 0 0 ${sweep} ${at(s.from + span)}"${strokeAttrs(s)}/>`,
         );
+        if (s.label) {
+          // Just outside the arc's middle, clear of it whichever way the middle faces.
+          const c = Math.cos(mid),
+            d = Math.sin(mid),
+            dist = +r + 5 + Math.abs(c) * s.label.length * 3.6 + Math.abs(d) * 6;
+          lab(
+            +X(s.cx) + dist * c,
+            +Y(s.cy) + (down ? 1 : -1) * dist * d,
+            s.label,
+            s,
+            0,
+            4,
+            "middle",
+          );
+        }
       } else if (k2 === "text") {
+        const px = s.units ? Math.max(7, Math.min(28, s.units * sc)) : s.small ? 10 : 12;
+        ext(+X(s.x), +Y(s.y), s.str, px, "middle", true);
         out.push(
           `<text x="${X(s.x)}" y="${Y(s.y)}" text-anchor="middle" dominant-baseline="central"${
+            s.units ? ` font-size="${f1(px)}"` : ""
+          }${
             s.tone || s.small
               ? ` class="${s.tone ? "f t" + s.tone : ""}${s.small ? " sm" : ""}"`
               : ""
           }>${esc(s.str)}</text>`,
         );
       } else if (k2 === "grid") {
-        const cx = (c) => left + (c - x0) * sc,
-          cy = (r) => top + (r - y0) * sc,
+        const cx = (c) => left + (c + s.ox - x0) * sc,
+          cy = (r) => top + (r + s.oy - y0) * sc,
           z = f1(sc);
         const fs = f1(Math.max(7, Math.min(22, sc * 0.6)));
         out.push(
@@ -400,24 +499,28 @@
         for (const e of s.cells) {
           const mx = cx(e.c) + sc / 2,
             my = cy(e.r) + sc / 2,
-            on = toned.has(e.r * s.cols + e.c);
+            on = toned.has(e.r * s.cols + e.c),
+            mt = e.markTone,
+            dm = mt ? ` data-m="${mt}"` : "";
           if (e.mark === "dot")
             out.push(
-              `<circle class="${on ? "on" : "f ta"}" cx="${f1(mx)}" cy="${f1(my)}" r="${f1(sc * 0.16)}"/>`,
+              `<circle${dm} class="${mt ? "f t" + mt : on ? "on" : "f ta"}" cx="${f1(mx)}" cy="${f1(my)}" r="${f1(sc * 0.16)}"/>`,
             );
           else if (e.mark === "ring")
             out.push(
-              `<circle class="s ${on ? "ax" : "k ta"}" cx="${f1(mx)}" cy="${f1(my)}" r="${f1(sc * 0.3)}" stroke-width="2"/>`,
+              `<circle${dm} class="s ${mt ? "k t" + mt : on ? "ax" : "k ta"}" cx="${f1(mx)}" cy="${f1(my)}" r="${f1(sc * 0.3)}" stroke-width="${mt ? f1(Math.max(2, sc * 0.08)) : 2}"/>`,
             );
           else if (e.mark === "cross") {
             out.push(
-              `<path class="s ${on ? "ax" : "k tb"}" stroke-width="2.5" d="M${f1(mx - sc * 0.25)},${f1(my - sc * 0.25)}l${f1(sc * 0.5)},${f1(sc * 0.5)}m0,-${f1(sc * 0.5)}l-${f1(sc * 0.5)},${f1(sc * 0.5)}"/>`,
+              `<path${dm} class="s ${mt ? "k t" + mt : on ? "ax" : "k tb"}" stroke-width="${mt ? f1(Math.max(2.5, sc * 0.08)) : 2.5}" d="M${f1(mx - sc * 0.25)},${f1(my - sc * 0.25)}l${f1(sc * 0.5)},${f1(sc * 0.5)}m0,-${f1(sc * 0.5)}l-${f1(sc * 0.5)},${f1(sc * 0.5)}"/>`,
             );
           }
-          if (e.text)
+          if (e.text) {
+            ext(mx, my, e.text, +fs, "middle", true);
             out.push(
               `<text x="${f1(mx)}" y="${f1(my)}" text-anchor="middle" dominant-baseline="central" font-size="${fs}"${on ? ' class="on"' : ""}>${esc(e.text)}</text>`,
             );
+          }
         }
         if (s.colLabels)
           s.colLabels
@@ -467,7 +570,12 @@
     }
     const id = "dw" + ++ids,
       alt = (result && result.alt) || "A drawing of the instance.";
-    return `<svg xmlns="http://www.w3.org/2000/svg" class="dw" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" role="img" aria-labelledby="${id}"><title id="${id}">${esc(alt)}</title><style>${CSS}</style>${out.join("")}</svg>`;
+    // Texts beyond the frame widen it by what they need and a little air.
+    const vx = e0 < 0 ? Math.floor(e0 - 3) : 0,
+      vy = f0 < 0 ? Math.floor(f0 - 3) : 0,
+      vw = (e1 > w ? Math.ceil(e1 + 3) : w) - vx,
+      vh = (f1_ > h ? Math.ceil(f1_ + 3) : h) - vy;
+    return `<svg xmlns="http://www.w3.org/2000/svg" class="dw" viewBox="${vx} ${vy} ${vw} ${vh}" width="${vw}" height="${vh}" role="img" aria-labelledby="${id}"><title id="${id}">${esc(alt)}</title><style>${CSS}</style>${out.join("")}</svg>`;
   }
 
   // Runs a view on an input: its result, or null when it drew nothing or could not read the input.
@@ -484,16 +592,22 @@
   // the textarea's text into the figure (the SVG into its first child, the view's note into its
   // caption), again after each pause of 300 ms in typing, with the answer where answer() gives
   // {name, input, stdout bytes} of a run that answered on exactly the text shown; show(null)
-  // stops drawing. Focus is never touched.
+  // stops drawing. While a redraw waits for the pause the figure is aria-busy, so that what it
+  // shows is known to be the text's drawing once it is not. Focus is never touched.
   let page = null;
   function show(name, input, figure, answer) {
     if (page) {
       (page.input.removeEventListener("input", page.typed), clearTimeout(page.timer));
       for (const part of page.figure.children) part.textContent = "";
+      page.figure.removeAttribute("aria-busy");
     }
     page = null;
     if (!name || !Draw.named[name]) return;
-    const typed = () => (clearTimeout(page.timer), (page.timer = setTimeout(redraw, 300)));
+    const typed = () => {
+      clearTimeout(page.timer);
+      page.timer = setTimeout(redraw, 300);
+      figure.setAttribute("aria-busy", "true");
+    };
     page = { name, input, figure, answer, typed, fn: Draw.named[name], timer: 0 };
     input.addEventListener("input", typed);
     redraw();
@@ -501,15 +615,16 @@
   function redraw() {
     if (!page) return;
     clearTimeout(page.timer);
+    page.figure.removeAttribute("aria-busy");
     const text = page.input.value,
       a = page.answer();
     const ok = a && a.name === page.name && a.input === text;
     if (ok && a.text == null) a.text = new TextDecoder().decode(a.stdout);
     const result = draw(page.fn, text, ok ? a.text : null);
     const [box, note] = page.figure.children;
-    box.innerHTML = result && result.shapes.length ? render(result) : "";
+    box.innerHTML = result ? render(result) : "";
     note.textContent = result
-      ? result.note || ""
+      ? result.note || (box.innerHTML ? "" : "Nothing to draw for this instance.")
       : text.trim()
         ? "Nothing drawn: the input cannot be read as an instance."
         : "";
