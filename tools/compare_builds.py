@@ -47,15 +47,22 @@ def inputs_for(shared, name, directory, count, large):
     inputs = shared.inputs_for(name, directory, count)
     with open(os.path.join(directory, "cases.toml"), "rb") as f:
         cases = tomllib.load(f).get("case", [])
-    inputs += [(f"case {k} (heavy)", shared.case_input(case))
-               for k, case in enumerate(cases, 1) if case.get("heavy", False)]
+    inputs += [
+        (f"case {k} (heavy)", shared.case_input(case))
+        for k, case in enumerate(cases, 1)
+        if case.get("heavy", False)
+    ]
     model = shared.load_model(directory) if large else None
     if model is not None:
-        rng = random.Random(zlib.crc32(name.encode()) ^ 0x1a7e)
+        rng = random.Random(zlib.crc32(name.encode()) ^ 0x1A7E)
         for k in range(large):
             made = model.generate(rng, "max")
-            inputs.append((f"model instance at the limits {k + 1}",
-                           made.encode() if isinstance(made, str) else made))
+            inputs.append(
+                (
+                    f"model instance at the limits {k + 1}",
+                    made.encode() if isinstance(made, str) else made,
+                )
+            )
     return inputs
 
 
@@ -67,11 +74,16 @@ def compare(shared, name, first, second, inputs):
         if a == b:
             passed += 1
             continue
-        problems = [what for what, x, y in zip(("exit", "standard output", "standard error"), a, b)
-                    if x != y]
-        report.append(f"FAIL {name}, {label}: {', '.join(problems)} differ: "
-                      f"{shared.show(a[1])} against {shared.show(b[1])}\n"
-                      f"    input {shared.show(data)}")
+        problems = [
+            what
+            for what, x, y in zip(("exit", "standard output", "standard error"), a, b)
+            if x != y
+        ]
+        report.append(
+            f"FAIL {name}, {label}: {', '.join(problems)} differ: "
+            f"{shared.show(a[1])} against {shared.show(b[1])}\n"
+            f"    input {shared.show(data)}"
+        )
     failed = len(inputs) - passed
     if len(report) > 5:
         report = report[:5] + [f"FAIL {name}: {len(report) - 5} more differences"]
@@ -93,8 +105,12 @@ def main():
     unknown = [n for n in names if n not in dirs]
     if unknown:
         sys.exit("compare_builds: no such solver: " + ", ".join(unknown))
-    missing = [n for n in names for d in (args.first_bin, args.second_bin)
-               if not os.path.isfile(os.path.join(d, n))]
+    missing = [
+        n
+        for n in names
+        for d in (args.first_bin, args.second_bin)
+        if not os.path.isfile(os.path.join(d, n))
+    ]
     if missing:
         print("compare_builds: not built: " + ", ".join(missing[:10]))
         print(f"0 passed, {len(missing)} failed")
@@ -104,8 +120,13 @@ def main():
 
     def one(name):
         inputs = inputs_for(shared, name, dirs[name], args.random, args.max)
-        return compare(shared, name, os.path.join(args.first_bin, name),
-                       os.path.join(args.second_bin, name), inputs)
+        return compare(
+            shared,
+            name,
+            os.path.join(args.first_bin, name),
+            os.path.join(args.second_bin, name),
+            inputs,
+        )
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         for p, f, report in pool.map(one, names):

@@ -40,62 +40,131 @@ class Command:
     first: str = ""
 
 
-SEED = Option("--seed", int, "S", "the seed of the random choices; the same seed, the same instances")
+SEED = Option(
+    "--seed", int, "S", "the seed of the random choices; the same seed, the same instances"
+)
 
 TABLE = [
-    Command("list", "list", [("list [SUBSYSTEM]",
-                              "every solver with its one-line title (through a pager at a terminal)")],
-            arguments=[("SUBSYSTEM", "only that subsystem's solvers; written as in the catalogue,"
-                        " with a space or an underscore, in any case, or the start of one name")],
-            first="subsystems"),
-    Command("find", "find", [("find WORDS...", "the solvers that match the words best, best first")],
-            arguments=[("WORDS", "what the task is about, in everyday words")]),
-    Command("info", "info", [("info NAME",
-                              "what it answers, its input and limits, its output, an example")],
-            arguments=[("NAME", "a solver's name, as solve list shows it")], first="names"),
-    Command("run", "run", [("NAME [FILE]",
-                            "run it on FILE or standard input (also: solve run NAME [FILE])")],
-            arguments=[("FILE", "the input; standard input when it is left out")], first="names"),
+    Command(
+        "list",
+        "list",
+        [
+            (
+                "list [SUBSYSTEM]",
+                "every solver with its one-line title (through a pager at a terminal)",
+            )
+        ],
+        arguments=[
+            (
+                "SUBSYSTEM",
+                "only that subsystem's solvers; written as in the catalogue,"
+                " with a space or an underscore, in any case, or the start of one name",
+            )
+        ],
+        first="subsystems",
+    ),
+    Command(
+        "find",
+        "find",
+        [("find WORDS...", "the solvers that match the words best, best first")],
+        arguments=[("WORDS", "what the task is about, in everyday words")],
+    ),
+    Command(
+        "info",
+        "info",
+        [("info NAME", "what it answers, its input and limits, its output, an example")],
+        arguments=[("NAME", "a solver's name, as solve list shows it")],
+        first="names",
+    ),
+    Command(
+        "run",
+        "run",
+        [("NAME [FILE]", "run it on FILE or standard input (also: solve run NAME [FILE])")],
+        arguments=[("FILE", "the input; standard input when it is left out")],
+        first="names",
+    ),
     Command("test", "test", [("test NAME", "run its case table")], first="names"),
-    Command("gen", "gen",
-            [("gen NAME [--size small|max] [--seed S]",
-              "print one valid instance, generated from the solver's model"),
-             ("gen NAME --set DIR [--seed S]",
-              "write the instances solve check uses, with the solver's answers,\n"
-              "as DIR/001.in, DIR/001.out, ... and DIR/manifest.tsv")],
-            options=[Option("--size", ("small", "max"), "small|max",
-                            "a small instance (the default) or one at the limits' size"),
-                     SEED,
-                     Option("--set", str, "DIR", "write the whole set of instances into DIR")],
-            first="names"),
-    Command("check", "check",
-            [("check NAME [--exact] [--json] [--seed S] [--time-limit S] [--n N] [--quick]\n"
-              "      -- COMMAND...",
-              "check your own program (any language) against the solver by the\n"
-              "task's meaning, on the case table, the whole small input space, the\n"
-              "limits, random instances and instances at the limits' size; the\n"
-              "first failing instance is shrunk and told in plain words\n"
-              "(also: solve stress)"),
-             ("check NAME INPUT OUTPUT", "check one answer you already have")],
-            arguments=[("COMMAND", "your program and its arguments, run once an instance with the"
-                        " instance on its standard input"),
-                       ("INPUT OUTPUT", "an input file and the answer to check against it")],
-            options=[Option("--exact", None, "", "compare answers byte for byte, not by meaning"),
-                     Option("--json", None, "", "report as one JSON object"),
-                     SEED,
-                     Option("--time-limit", float, "S", "seconds your program may take an instance"),
-                     Option("--n", int, "N", "how many random instances"),
-                     Option("--quick", None, "", "a few instances of each kind only")],
-            aliases=("stress",), first="names"),
-    Command("help", "help", [("help", "this text (also: solve --help); solve --version")],
-            aliases=("--help", "-h")),
+    Command(
+        "gen",
+        "gen",
+        [
+            (
+                "gen NAME [--size small|max] [--seed S]",
+                "print one valid instance, generated from the solver's model",
+            ),
+            (
+                "gen NAME --set DIR [--seed S]",
+                "write the instances solve check uses, with the solver's answers,\n"
+                "as DIR/001.in, DIR/001.out, ... and DIR/manifest.tsv",
+            ),
+        ],
+        options=[
+            Option(
+                "--size",
+                ("small", "max"),
+                "small|max",
+                "a small instance (the default) or one at the limits' size",
+            ),
+            SEED,
+            Option("--set", str, "DIR", "write the whole set of instances into DIR"),
+        ],
+        first="names",
+    ),
+    Command(
+        "check",
+        "check",
+        [
+            (
+                "check NAME [--exact] [--json] [--seed S] [--time-limit S] [--n N] [--quick]\n"
+                "      -- COMMAND...",
+                "check your own program (any language) against the solver by the\n"
+                "task's meaning, on the case table, the whole small input space, the\n"
+                "limits, random instances and instances at the limits' size; the\n"
+                "first failing instance is shrunk and told in plain words\n"
+                "(also: solve stress)",
+            ),
+            ("check NAME INPUT OUTPUT", "check one answer you already have"),
+        ],
+        arguments=[
+            (
+                "COMMAND",
+                "your program and its arguments, run once an instance with the"
+                " instance on its standard input",
+            ),
+            ("INPUT OUTPUT", "an input file and the answer to check against it"),
+        ],
+        options=[
+            Option("--exact", None, "", "compare answers byte for byte, not by meaning"),
+            Option("--json", None, "", "report as one JSON object"),
+            SEED,
+            Option("--time-limit", float, "S", "seconds your program may take an instance"),
+            Option("--n", int, "N", "how many random instances"),
+            Option("--quick", None, "", "a few instances of each kind only"),
+        ],
+        aliases=("stress",),
+        first="names",
+    ),
+    Command(
+        "help",
+        "help",
+        [("help", "this text (also: solve --help); solve --version")],
+        aliases=("--help", "-h"),
+    ),
     Command("--version", "version", [], aliases=("-V",)),
 ]
 
 # Words a user may type for a subcommand or an option: not run, but suggested ("did you mean").
-SUGGESTED = {"version": "--version", "search": "find", "ls": "list", "show": "info",
-             "describe": "info", "about": "info", "generate": "gen", "usage": "help",
-             "tests": "test"}
+SUGGESTED = {
+    "version": "--version",
+    "search": "find",
+    "ls": "list",
+    "show": "info",
+    "describe": "info",
+    "about": "info",
+    "generate": "gen",
+    "usage": "help",
+    "tests": "test",
+}
 
 SUMMARY = "find, read about and run the solvers of the suite"
 
@@ -109,24 +178,37 @@ PREFIX/libexec/solver-suite; in a source tree, those of build/release/bin (or of
 SOLVE_BIN_DIR names)."""
 
 EXIT_STATUSES = [
-    ("0", "answered (the solver's status passes through: a few solvers have others, see solve info)"),
+    (
+        "0",
+        "answered (the solver's status passes through: a few solvers have others, see solve info)",
+    ),
     ("1", "find matched nothing; test or check found a difference"),
     ("2", "the solver refused its input (the reason is on standard error)"),
     ("64", "solve was used wrongly: an unknown subcommand or solver name, wrong arguments"),
     ("66", "the input FILE cannot be read"),
-    ("69", "something solve needs is missing: the solver is not built, or the index or a tool;\n"
-     "solve check: your COMMAND cannot be run"),
+    (
+        "69",
+        "something solve needs is missing: the solver is not built, or the index or a tool;\n"
+        "solve check: your COMMAND cannot be run",
+    ),
     ("130", "interrupted (Ctrl-C)"),
     ("128+N", "the solver was killed by signal N"),
 ]
 
 ENVIRONMENT = [
-    ("SOLVE_PAGER", "the pager of solve list at a terminal; else PAGER, else less (with LESS=FRX"
-     " unless LESS is set). An empty value or cat writes the list directly."),
-    ("SOLVE_BIN_DIR", "in a source tree, the directory of the solvers to run (build/release/bin"
-     " when unset)."),
-    ("SOLVE_STRESS_TOOL, SOLVE_CHECK_TOOL", "other instance generator and checking tools, for"
-     " tests."),
+    (
+        "SOLVE_PAGER",
+        "the pager of solve list at a terminal; else PAGER, else less (with LESS=FRX"
+        " unless LESS is set). An empty value or cat writes the list directly.",
+    ),
+    (
+        "SOLVE_BIN_DIR",
+        "in a source tree, the directory of the solvers to run (build/release/bin" " when unset).",
+    ),
+    (
+        "SOLVE_STRESS_TOOL, SOLVE_CHECK_TOOL",
+        "other instance generator and checking tools, for" " tests.",
+    ),
 ]
 
 EXAMPLES = [
@@ -187,6 +269,7 @@ def help_text():
 
 # ---------------------------------------------------------------- the suite's version
 
+
 def version(root=None):
     """The suite's version: the VERSION file beside this one when installed, else what the
     source tree's CMakeLists.txt states in project(... VERSION ...)."""
@@ -202,19 +285,29 @@ def version(root=None):
 
 # ---------------------------------------------------------------- bash completion
 
+
 def completion(subsystems):
     """The bash completion script, solve.bash."""
-    first_words = [w for e in TABLE for w in (e.name, *e.aliases) if w.startswith("--")
-                   or not w.startswith("-")]
+    first_words = [
+        w
+        for e in TABLE
+        for w in (e.name, *e.aliases)
+        if w.startswith("--") or not w.startswith("-")
+    ]
     by_first = {}
     for e in TABLE:
         for word in (e.name, *e.aliases):
             by_first.setdefault(e.first, []).append(word)
     cases = []
-    for kind, reply in (("names", 'names=$("$cmd" list --names 2>/dev/null)\n'
-                                  '                COMPREPLY=($(compgen -W "$names" -- "$cur"))'),
-                        ("subsystems", f'COMPREPLY=($(compgen -W "{" ".join(subsystems)}" -- "$cur"))'),
-                        ("", "COMPREPLY=()")):
+    for kind, reply in (
+        (
+            "names",
+            'names=$("$cmd" list --names 2>/dev/null)\n'
+            '                COMPREPLY=($(compgen -W "$names" -- "$cur"))',
+        ),
+        ("subsystems", f'COMPREPLY=($(compgen -W "{" ".join(subsystems)}" -- "$cur"))'),
+        ("", "COMPREPLY=()"),
+    ):
         cases.append(f"            {'|'.join(by_first.get(kind, []))})\n                {reply} ;;")
     check = command("check")
     gen = command("gen")
@@ -283,6 +376,7 @@ complete -o default -F _solve tools/solve/solve
 
 # ---------------------------------------------------------------- manual pages
 
+
 def roff(text):
     """Text as roff prints it: backslashes and hyphens escaped."""
     return text.replace("\\", "\\e").replace("-", "\\-")
@@ -292,8 +386,10 @@ def fill(marked):
     """Roff text (escaped, with its font changes) in source lines of at most 80 bytes, as
     mandoc's style asks; a line that would start with a dot or a quote is guarded by \\&."""
     import textwrap
-    lines = textwrap.wrap(" ".join(marked.split()), 78, break_long_words=False,
-                          break_on_hyphens=False)
+
+    lines = textwrap.wrap(
+        " ".join(marked.split()), 78, break_long_words=False, break_on_hyphens=False
+    )
     return "\n".join(("\\&" + line if line[:1] in (".", "'") else line) for line in lines)
 
 
@@ -307,27 +403,45 @@ def synopsis_roff(synopsis):
     out = []
     for word in " ".join(synopsis.split()).split(" "):
         pieces = re.split(r"([A-Z][A-Z_0-9]*(?:\.\.\.)?)", word)
-        out.append("".join(("\\fI" + roff(p) + "\\fR") if re.fullmatch(r"[A-Z][A-Z_0-9]*(?:\.\.\.)?", p)
-                           else ("\\fB" + roff(p) + "\\fR" if p.strip("[]|") else roff(p))
-                           for p in pieces if p))
+        out.append(
+            "".join(
+                ("\\fI" + roff(p) + "\\fR")
+                if re.fullmatch(r"[A-Z][A-Z_0-9]*(?:\.\.\.)?", p)
+                else ("\\fB" + roff(p) + "\\fR" if p.strip("[]|") else roff(p))
+                for p in pieces
+                if p
+            )
+        )
     return fill(" ".join(out))
 
 
 def man_solve(version_text, date):
-    out = [f'.TH SOLVE 1 {date} "solver-suite {version_text}" "Solver suite"',
-           ".nh", ".SH NAME", f"solve \\- {roff(SUMMARY)}", ".SH SYNOPSIS"]
+    out = [
+        f'.TH SOLVE 1 {date} "solver-suite {version_text}" "Solver suite"',
+        ".nh",
+        ".SH NAME",
+        f"solve \\- {roff(SUMMARY)}",
+        ".SH SYNOPSIS",
+    ]
     for entry in TABLE:
         for synopsis, _ in entry.forms:
             out += [".PP", fill("\\fBsolve\\fR " + synopsis_roff(synopsis))]
     del out[out.index(".SH SYNOPSIS") + 1]  # no paragraph break right after a heading
-    out += [".PP", "\\fBsolve\\fR \\fB\\-\\-version\\fR",
-            ".SH DESCRIPTION",
-            fill("The solver suite is a set of standalone programs, each answering one task: it"
-                 " reads one instance on standard input and writes the answer on standard output."
-                 " \\fBsolve\\fR finds them by what they do, tells what each reads and writes, runs"
-                 " them, runs their case tables, generates instances from their models and checks"
-                 " a program of your own against them. solver\\-suite(7) lists the solvers."),
-            ".PP", para(DESCRIPTION), ".SH COMMANDS"]
+    out += [
+        ".PP",
+        "\\fBsolve\\fR \\fB\\-\\-version\\fR",
+        ".SH DESCRIPTION",
+        fill(
+            "The solver suite is a set of standalone programs, each answering one task: it"
+            " reads one instance on standard input and writes the answer on standard output."
+            " \\fBsolve\\fR finds them by what they do, tells what each reads and writes, runs"
+            " them, runs their case tables, generates instances from their models and checks"
+            " a program of your own against them. solver\\-suite(7) lists the solvers."
+        ),
+        ".PP",
+        para(DESCRIPTION),
+        ".SH COMMANDS",
+    ]
     for entry in TABLE:
         for synopsis, text in entry.forms:
             out += [".TP", fill("\\fBsolve\\fR " + synopsis_roff(synopsis)), para(text)]
@@ -337,30 +451,54 @@ def man_solve(version_text, date):
         for argument, text in entry.arguments:
             out += [".RS", ".TP", f"\\fI{roff(argument)}\\fR", para(text), ".RE"]
         for option in entry.options:
-            head = f"\\fB{roff(option.name)}\\fR" + (f" \\fI{roff(option.metavar)}\\fR"
-                                                     if option.metavar else "")
+            head = f"\\fB{roff(option.name)}\\fR" + (
+                f" \\fI{roff(option.metavar)}\\fR" if option.metavar else ""
+            )
             out += [".RS", ".TP", head, para(option.help), ".RE"]
-    out += [".SH OPTIONS",
-            ".TP", "\\fB\\-\\-help\\fR, \\fB\\-h\\fR", "the same as \\fBsolve help\\fR.",
-            ".TP", "\\fB\\-\\-version\\fR, \\fB\\-V\\fR", "print the suite's version.",
-            ".SH EXIT STATUS"]
+    out += [
+        ".SH OPTIONS",
+        ".TP",
+        "\\fB\\-\\-help\\fR, \\fB\\-h\\fR",
+        "the same as \\fBsolve help\\fR.",
+        ".TP",
+        "\\fB\\-\\-version\\fR, \\fB\\-V\\fR",
+        "print the suite's version.",
+        ".SH EXIT STATUS",
+    ]
     for code, text in EXIT_STATUSES:
         out += [".TP", f"\\fB{roff(code)}\\fR", para(text)]
     out += [".SH ENVIRONMENT"]
     for name, text in ENVIRONMENT:
         out += [".TP", ", ".join(f"\\fB{roff(n)}\\fR" for n in name.split(", ")), para(text)]
-    out += [".SH FILES",
-            ".TP", "\\fI/usr/libexec/solver\\-suite/\\fR",
-            fill("the solvers (\\fIPREFIX\\fR/libexec/solver\\-suite when installed under another"
-                 " prefix)."),
-            ".TP", "\\fI/usr/share/solver\\-suite/\\fR",
-            para("the index of the solvers (solvers.json), their case tables (cases/), models"
-                 " (models/), and the tools that run and check them."),
-            ".TP", "\\fI/usr/share/doc/solver\\-suite/catalogue.md\\fR",
-            para("the catalogue: every solver, its input and limits, its output and an example."),
-            ".SH EXAMPLES"]
+    out += [
+        ".SH FILES",
+        ".TP",
+        "\\fI/usr/libexec/solver\\-suite/\\fR",
+        fill(
+            "the solvers (\\fIPREFIX\\fR/libexec/solver\\-suite when installed under another"
+            " prefix)."
+        ),
+        ".TP",
+        "\\fI/usr/share/solver\\-suite/\\fR",
+        para(
+            "the index of the solvers (solvers.json), their case tables (cases/), models"
+            " (models/), and the tools that run and check them."
+        ),
+        ".TP",
+        "\\fI/usr/share/doc/solver\\-suite/catalogue.md\\fR",
+        para("the catalogue: every solver, its input and limits, its output and an example."),
+        ".SH EXAMPLES",
+    ]
     for text, line in EXAMPLES:
-        out += [".PP", roff(text[:1].upper() + text[1:]) + ":", ".RS", ".EX", roff(line), ".EE", ".RE"]
+        out += [
+            ".PP",
+            roff(text[:1].upper() + text[1:]) + ":",
+            ".RS",
+            ".EX",
+            roff(line),
+            ".EE",
+            ".RE",
+        ]
     del out[out.index(".SH EXAMPLES") + 1]
     out += [".SH SEE ALSO", "solver\\-suite(7)"]
     return "\n".join(out) + "\n"
@@ -379,42 +517,62 @@ writes exactly the output described. Anything else (a malformed or out-of-range 
 or extra data) is refused: one line on standard error, naming the solver and what is wrong,
 exit status 2, and nothing on standard output."""
 
-SUITE_STATUSES = [("0", "answered"), ("2", "the input was refused; the reason is on standard"
-                                          " error"),
-                  ("other", "a few solvers state other statuses in their entries (solve info"
-                   " NAME)")]
+SUITE_STATUSES = [
+    ("0", "answered"),
+    ("2", "the input was refused; the reason is on standard" " error"),
+    ("other", "a few solvers state other statuses in their entries (solve info" " NAME)"),
+]
 
 
 def man_suite(version_text, date, solvers):
-    out = [f'.TH SOLVER\\-SUITE 7 {date} "solver-suite {version_text}" "Solver suite"',
-           ".nh", ".SH NAME", "solver\\-suite \\- standalone solvers of "
-           f"{len(solvers)} tasks, and the solve front end",
-           ".SH DESCRIPTION", para(SUITE_DESCRIPTION), ".SH INPUT CONTRACT", para(CONTRACT),
-           ".SH EXIT STATUS"]
+    out = [
+        f'.TH SOLVER\\-SUITE 7 {date} "solver-suite {version_text}" "Solver suite"',
+        ".nh",
+        ".SH NAME",
+        "solver\\-suite \\- standalone solvers of "
+        f"{len(solvers)} tasks, and the solve front end",
+        ".SH DESCRIPTION",
+        para(SUITE_DESCRIPTION),
+        ".SH INPUT CONTRACT",
+        para(CONTRACT),
+        ".SH EXIT STATUS",
+    ]
     for code, text in SUITE_STATUSES:
         out += [".TP", f"\\fB{code}\\fR", para(text)]
-    out += [".SH SUBSYSTEMS",
-            fill("The solvers by subsystem, each with its one\\-line title; \\fBsolve info\\fR"
-                 " \\fINAME\\fR tells what one reads and writes.")]
+    out += [
+        ".SH SUBSYSTEMS",
+        fill(
+            "The solvers by subsystem, each with its one\\-line title; \\fBsolve info\\fR"
+            " \\fINAME\\fR tells what one reads and writes."
+        ),
+    ]
     subsystems = list(dict.fromkeys(e["subsystem"] for e in solvers))
     for subsystem in subsystems:
         chosen = [e for e in solvers if e["subsystem"] == subsystem]
         out += [".SS " + roff(subsystem.replace("_", " ").capitalize()) + f" ({len(chosen)})"]
         for entry in chosen:
             out += [".TP", f"\\fB{roff(entry['name'])}\\fR", para(entry["title"])]
-    out += [".SH FILES",
-            ".TP", "\\fI/usr/share/doc/solver\\-suite/catalogue.md\\fR",
-            para("the catalogue: every solver with what it answers, its input and every limit,"
-                 " its output, a worked example, its method and cost."),
-            ".TP", "\\fI/usr/libexec/solver\\-suite/\\fR",
-            para("the solvers themselves, one program each, named as listed above."),
-            ".SH SEE ALSO", "solve(1)"]
+    out += [
+        ".SH FILES",
+        ".TP",
+        "\\fI/usr/share/doc/solver\\-suite/catalogue.md\\fR",
+        para(
+            "the catalogue: every solver with what it answers, its input and every limit,"
+            " its output, a worked example, its method and cost."
+        ),
+        ".TP",
+        "\\fI/usr/libexec/solver\\-suite/\\fR",
+        para("the solvers themselves, one program each, named as listed above."),
+        ".SH SEE ALSO",
+        "solve(1)",
+    ]
     return "\n".join(out) + "\n"
 
 
 def main(argv):
     import argparse
     import json
+
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--root", default=os.path.dirname(os.path.dirname(HERE)))
     parser.add_argument("--completion", action="store_true")
@@ -432,8 +590,11 @@ def main(argv):
         if args.check:
             with open(path, encoding="utf-8") as f:
                 if f.read() != fresh:
-                    print(f"{path} is not what solve's table gives; regenerate it with:"
-                          " python3 tools/solve/commands.py --completion", file=sys.stderr)
+                    print(
+                        f"{path} is not what solve's table gives; regenerate it with:"
+                        " python3 tools/solve/commands.py --completion",
+                        file=sys.stderr,
+                    )
                     return 1
             return 0
         with open(path, "w", encoding="utf-8") as f:
@@ -441,13 +602,17 @@ def main(argv):
         return 0
     if args.man:
         import datetime
+
         suite_version = args.suite_version or version(args.root)
         date = args.date or datetime.date.today().isoformat()
         os.makedirs(args.man, exist_ok=True)
-        for name, text in (("solve.1", man_solve(suite_version, date)),
-                           ("solver-suite.7", man_suite(suite_version, date, solvers))):
+        for name, text in (
+            ("solve.1", man_solve(suite_version, date)),
+            ("solver-suite.7", man_suite(suite_version, date, solvers)),
+        ):
             if args.gzip:  # no name or time in the header: the same page, the same bytes
                 import gzip
+
                 with open(os.path.join(args.man, name + ".gz"), "wb") as f:
                     f.write(gzip.compress(text.encode(), compresslevel=9, mtime=0))
             else:

@@ -36,42 +36,70 @@ def check(condition, what):
 
 
 tool = os.path.join(HERE, "commands.py")
-got = subprocess.run([sys.executable, tool, "--completion", "--check", "--root", ROOT],
-                     capture_output=True, text=True)
+got = subprocess.run(
+    [sys.executable, tool, "--completion", "--check", "--root", ROOT],
+    capture_output=True,
+    text=True,
+)
 check(got.returncode == 0, f"solve.bash is what the table gives ({got.stderr.strip()})")
 
 with open(os.path.join(HERE, "solve.py"), encoding="utf-8") as f:
     source = f.read()
 for entry in commands.TABLE:
-    check(entry.handler in ("help", "version") or f"\ndef cmd_{entry.handler}(" in source,
-          f"solve.py has cmd_{entry.handler} for {entry.name}")
+    check(
+        entry.handler in ("help", "version") or f"\ndef cmd_{entry.handler}(" in source,
+        f"solve.py has cmd_{entry.handler} for {entry.name}",
+    )
 
 # The shell script passes every subcommand word to solve.py rather than taking it for a solver.
 with open(os.path.join(HERE, "solve"), encoding="utf-8") as f:
     script = f.read()
 listed = re.search(r"'' \| \*\[!a-z0-9_\]\* \| ([a-z |]+)\)", script)
 words = {w for e in commands.TABLE for w in (e.name, *e.aliases) if re.fullmatch(r"[a-z0-9_]+", w)}
-check(listed is not None and set(listed.group(1).replace(" ", "").split("|")) == words,
-      f"the shell script solve lists the subcommands {sorted(words)}")
+check(
+    listed is not None and set(listed.group(1).replace(" ", "").split("|")) == words,
+    f"the shell script solve lists the subcommands {sorted(words)}",
+)
 
 helptext = commands.help_text()
 with open(os.path.join(HERE, "solve.bash"), encoding="utf-8") as f:
     completion = f.read()
 with tempfile.TemporaryDirectory() as folder:
-    got = subprocess.run([sys.executable, tool, "--man", folder, "--root", ROOT, "--date",
-                          "2026-01-01", "--version", PROJECT_VERSION], capture_output=True, text=True)
+    got = subprocess.run(
+        [
+            sys.executable,
+            tool,
+            "--man",
+            folder,
+            "--root",
+            ROOT,
+            "--date",
+            "2026-01-01",
+            "--version",
+            PROJECT_VERSION,
+        ],
+        capture_output=True,
+        text=True,
+    )
     check(got.returncode == 0, f"the manual pages are written ({got.stderr.strip()})")
     pages = {}
     for name in ("solve.1", "solver-suite.7"):
         with open(os.path.join(folder, name), encoding="utf-8") as f:
             pages[name] = f.read()
     # The page as man shows it, without roff's escapes.
-    plain = pages["solve.1"].replace("\\-", "-").replace("\\fB", "").replace("\\fI", "") \
+    plain = (
+        pages["solve.1"]
+        .replace("\\-", "-")
+        .replace("\\fB", "")
+        .replace("\\fI", "")
         .replace("\\fR", "")
+    )
     for entry in commands.TABLE:
         for word in (entry.name, *entry.aliases):
-            check(word in helptext or entry.name == "--version" and "--version" in helptext,
-                  f"solve help names {word}")
+            check(
+                word in helptext or entry.name == "--version" and "--version" in helptext,
+                f"solve help names {word}",
+            )
             check(f" {word}" in plain or f"\n{word}" in plain, f"solve(1) names {word}")
             if word.startswith("--") or not word.startswith("-"):
                 check(word in completion, f"the completion offers {word}")
@@ -84,19 +112,30 @@ with tempfile.TemporaryDirectory() as folder:
     with open(os.path.join(ROOT, "docs", "solvers.json"), encoding="utf-8") as f:
         solvers = json.load(f)["solvers"]
     suite = pages["solver-suite.7"].replace("\\-", "-")
-    check(all(f"\\fB{e['name']}\\fR\n" in suite for e in solvers),
-          f"solver-suite(7) lists all {len(solvers)} solvers")
-    check(all(f'"solver-suite {PROJECT_VERSION}"' in page for page in pages.values()),
-          "both pages carry the project's version")
+    check(
+        all(f"\\fB{e['name']}\\fR\n" in suite for e in solvers),
+        f"solver-suite(7) lists all {len(solvers)} solvers",
+    )
+    check(
+        all(f'"solver-suite {PROJECT_VERSION}"' in page for page in pages.values()),
+        "both pages carry the project's version",
+    )
     lint = shutil.which("mandoc")
     if lint:
-        got = subprocess.run([lint, "-T", "lint", *(os.path.join(folder, n) for n in pages)],
-                             capture_output=True, text=True)
-        check(got.returncode == 0 and not got.stdout and not got.stderr,
-              f"mandoc -T lint finds nothing ({(got.stdout + got.stderr).strip()[:500]})")
+        got = subprocess.run(
+            [lint, "-T", "lint", *(os.path.join(folder, n) for n in pages)],
+            capture_output=True,
+            text=True,
+        )
+        check(
+            got.returncode == 0 and not got.stdout and not got.stderr,
+            f"mandoc -T lint finds nothing ({(got.stdout + got.stderr).strip()[:500]})",
+        )
 
-check(commands.version(ROOT) == PROJECT_VERSION,
-      f"the source tree's version is CMake's ({commands.version(ROOT)} against {PROJECT_VERSION})")
+check(
+    commands.version(ROOT) == PROJECT_VERSION,
+    f"the source tree's version is CMake's ({commands.version(ROOT)} against {PROJECT_VERSION})",
+)
 
 print(f"{passed} passed, {len(failures)} failed")
 if failures:
