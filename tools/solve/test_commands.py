@@ -61,6 +61,25 @@ check(
     f"the shell script solve lists the subcommands {sorted(words)}",
 )
 
+# The usage line a subcommand prints when its arguments are missing shows the table's forms
+# (solve list needs none).
+for entry in commands.TABLE:
+    for word in (entry.name, *entry.aliases):
+        if not entry.forms or word.startswith("-") or entry.handler in ("help", "list"):
+            continue
+        got = subprocess.run(
+            [sys.executable, os.path.join(HERE, "solve.py"), word], capture_output=True, text=True
+        )
+        forms = [" ".join(synopsis.split()) for synopsis, _ in entry.forms]
+        if entry.name != "run":  # solve run NAME [FILE] is shown as solve NAME [FILE]
+            forms = [form.replace(entry.name, word, 1) for form in forms]
+        check(
+            got.returncode == 64
+            and got.stderr.startswith("solve: usage: ")
+            and all(f"solve {form}" in got.stderr for form in forms),
+            f"solve {word} without arguments shows the table's forms ({got.stderr.strip()})",
+        )
+
 helptext = commands.help_text()
 with open(os.path.join(HERE, "solve.bash"), encoding="utf-8") as f:
     completion = f.read()
