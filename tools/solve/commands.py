@@ -278,8 +278,11 @@ def version(root=None):
         with open(installed, encoding="utf-8") as f:
             return f.read().strip()
     root = root or os.path.dirname(os.path.dirname(HERE))
-    with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
-        found = re.search(r"\bproject\(\s*\w+\s+VERSION\s+([0-9][0-9.]*)", f.read())
+    try:
+        with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
+            found = re.search(r"\bproject\(\s*\w+\s+VERSION\s+([0-9][0-9.]*)", f.read())
+    except OSError:  # neither installed nor in a source tree: solve still runs
+        found = None
     return found.group(1) if found else "unknown"
 
 
