@@ -1,58 +1,19 @@
 """solve: find, read about and run the solvers of the suite.
 
-Usage:
-  solve list [SUBSYSTEM]     every solver with its one-line title (through a pager at a terminal)
-  solve find WORDS...        the solvers that match the words best, best first
-  solve info NAME            what it answers, its input and limits, its output, an example
-  solve NAME [FILE]          run it on FILE or standard input (also: solve run NAME [FILE])
-  solve test NAME            run its case table
-  solve gen NAME [--size small|max] [--seed S]
-                             print one valid instance, generated from the solver's model
-  solve gen NAME --set DIR [--seed S]
-                             write the instances solve check uses, with the solver's answers,
-                             as DIR/001.in, DIR/001.out, ... and DIR/manifest.tsv
-  solve check NAME [--exact] [--json] [--seed S] [--time-limit S] [--n N] [--quick]
-                   -- COMMAND...
-                             check your own program (any language) against the solver by the
-                             task's meaning, on the case table, the whole small input space, the
-                             limits, random instances and instances at the limits' size; the
-                             first failing instance is shrunk and told in plain words
-                             (also: solve stress)
-  solve check NAME INPUT OUTPUT
-                             check one answer you already have
-  solve help                 this text (also: solve --help); solve --version
-
-A solver's answer is passed through byte for byte with its exit status. Only when standard
-output is a terminal and the answer (or solve gen's instance) does not end with a newline is one
-added, for display. At a terminal, solve NAME reads what you type until Ctrl-D at the start of a
-line and only then runs the solver. SUBSYSTEM may be written as in the catalogue, with a space
-or an underscore, in any case. Installed (cmake --install), solve runs the solvers under
-PREFIX/libexec/solver-suite; in a source tree, those of build/release/bin (or of the directory
-SOLVE_BIN_DIR names).
-
-Exit statuses:
-  0    answered (the solver's status passes through: a few solvers have others, see solve info)
-  1    find matched nothing; test or check found a difference
-  2    the solver refused its input (the reason is on standard error)
-  64   solve was used wrongly: an unknown subcommand or solver name, wrong arguments
-  66   the input FILE cannot be read
-  69   something solve needs is missing: the solver is not built, or the index or a tool;
-       solve check: your COMMAND cannot be run
-  130  interrupted (Ctrl-C)
-  128+N  the solver was killed by signal N
+Its subcommands, their options and help, and `solve help`'s text are declared once, in the table
+of commands.py beside this file; main() runs what the table names.
 """
 import os
 import signal
 import subprocess
 import sys
 
-VERSION = "1.0"
+import commands  # the table of subcommands (tools/solve/commands.py, beside this file)
+
+VERSION = commands.version()
 HERE = os.path.dirname(os.path.realpath(__file__))
-COMMANDS = ("list", "find", "info", "run", "test", "gen", "check", "stress", "help")
 # Words a user may type for a subcommand or an option, and what solve calls it.
-ALIASES = {"version": "--version", "search": "find", "ls": "list", "show": "info",
-           "describe": "info", "about": "info", "generate": "gen", "usage": "help",
-           "tests": "test"}
+ALIASES = commands.SUGGESTED
 
 # Statuses of solve's own errors (sysexits.h), apart from a solver's 0 and 2.
 EX_USAGE, EX_NOINPUT, EX_UNAVAILABLE, INTERRUPTED = 64, 66, 69, 130
@@ -104,7 +65,7 @@ def lookup(data, name, subcommand=False):
     if subcommand:
         lowered = name.lower().lstrip("-")
         meant = ALIASES.get(lowered) or next(iter(difflib.get_close_matches(
-            lowered, list(COMMANDS) + list(ALIASES), n=1, cutoff=0.75)), None)
+            lowered, commands.words(), n=1, cutoff=0.75)), None)
         if meant:
             meant = ALIASES.get(meant, meant)
             raise Stop(f"no subcommand or solver named '{name}'; did you mean "
@@ -371,10 +332,9 @@ def cmd_test(where, data, args):
 
 
 # The options gen and check pass on to their tools, and what each takes (None: no value).
-GEN_OPTIONS = {"--size": ("small", "max"), "--seed": int}
-SET_OPTIONS = {"--set": str, "--seed": int}
-CHECK_OPTIONS = {"--n": int, "--seed": int, "--time-limit": float, "--exact": None,
-                 "--json": None, "--quick": None}
+GEN_OPTIONS = commands.option_kinds("gen")
+SET_OPTIONS = commands.option_kinds("gen", form=1)
+CHECK_OPTIONS = commands.option_kinds("check")
 
 
 def tool_options(args, allowed, form):
@@ -473,37 +433,32 @@ def cmd_check(where, data, args, called="check"):
 
 def main(argv):
     if not argv:
-        print(__doc__.split("\n\n", 1)[1].rstrip(), file=sys.stderr)
+        print(commands.help_text(), file=sys.stderr)
         return EX_USAGE
     command, args = argv[0], argv[1:]
-    if command in ("help", "-h", "--help"):
-        print(__doc__.split("\n\n", 1)[1].rstrip())
+    entry = commands.command(command)
+    if entry and entry.handler == "help":
+        print(commands.help_text())
         return 0
-    if command in ("--version", "-V"):
+    if entry and entry.handler == "version":
         print(f"solve {VERSION} (solver suite)")
         return 0
     if command.startswith("-"):
         import difflib
-        near = difflib.get_close_matches(command, ["--help", "--version"], n=1, cutoff=0.75)
+        options = [word for word in commands.words() if word.startswith("--")]
+        near = difflib.get_close_matches(command, options, n=1, cutoff=0.75)
         raise Stop(f"unknown option '{command}'; " +
                    (f"did you mean solve {near[0]}?" if near else "see solve help"), EX_USAGE)
     where = layout()
     data = load(where)
-    if command == "list":
-        return cmd_list(data["solvers"], args)
-    if command == "find":
-        return cmd_find(data, args)
-    if command == "info":
-        return cmd_info(data, args)
-    if command == "test":
-        return cmd_test(where, data, args)
-    if command == "gen":
-        return cmd_gen(where, data, args)
-    if command in ("check", "stress"):
-        return cmd_check(where, data, args, command)
-    if command == "run":
-        return cmd_run(where, data, args)
-    return cmd_run(where, data, argv, subcommand=True)
+    if entry is None:  # solve NAME [FILE]
+        return cmd_run(where, data, argv, subcommand=True)
+    # The table names the handler, cmd_<handler>; it is given what its parameters ask for.
+    handler = globals()["cmd_" + entry.handler]
+    given = {"where": where, "data": data, "solvers": data["solvers"], "args": args,
+             "called": command}
+    wanted = handler.__code__.co_varnames[:handler.__code__.co_argcount]
+    return handler(**{name: given[name] for name in wanted if name in given})
 
 
 if __name__ == "__main__":

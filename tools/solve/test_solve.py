@@ -175,9 +175,12 @@ check(helptext.returncode == 0 and all(f"\n  {code} ".encode() in helptext.stdou
       "solve help lists the exit statuses")
 check(all(word in helptext.stdout for word in (b"solve gen", b"solve stress", b"--version")),
       "solve help lists gen, stress and --version")
+# The version is the one the build took from CMakeLists.txt's project() line (BUILD/VERSION).
+with open(os.path.join(BUILD, "VERSION"), encoding="utf-8") as f:
+    PROJECT_VERSION = f.read().strip()
 version = solve("--version")
-check(version.returncode == 0 and version.stdout.startswith(b"solve ") and not version.stderr,
-      "solve --version prints the version")
+check(version.returncode == 0 and version.stdout == f"solve {PROJECT_VERSION} (solver suite)\n".encode()
+      and not version.stderr, f"solve --version prints the project's version ({version.stdout!r})")
 
 info = solve("info", "half_product").stdout.decode()
 check("Input:" in info and "Output:" in info and "Example" in info, "info shows input, output, example")
@@ -381,6 +384,8 @@ with tempfile.TemporaryDirectory() as prefix:
     check(os.listdir(os.path.join(prefix, "bin")) == ["solve"], "only solve lands in PREFIX/bin")
     check(os.path.isfile(os.path.join(prefix, "share", "bash-completion", "completions", "solve")),
           "the completion script is installed")
+    check(all(os.path.isfile(os.path.join(prefix, "share", "man", page)) for page in
+              ("man1/solve.1.gz", "man7/solver-suite.7.gz")), "the manual pages are installed")
     env = {k: v for k, v in ENV.items() if k != "SOLVE_BIN_DIR"}
     env["PATH"] = os.path.join(prefix, "bin") + os.pathsep + env.get("PATH", "")
     got = subprocess.run([installed, "half_product"], input=b"3 5\n", capture_output=True, env=env)
@@ -388,6 +393,8 @@ with tempfile.TemporaryDirectory() as prefix:
     check(got.returncode == 0 and got.stdout == want.stdout, "the installed solve runs a solver")
     got = subprocess.run([installed, "info", "half_product"], capture_output=True, env=env)
     check(got.returncode == 0 and b"Input:" in got.stdout, "the installed solve shows a solver")
+    got = subprocess.run([installed, "--version"], capture_output=True, env=env)
+    check(got.stdout == version.stdout, f"the installed solve has the project's version ({got.stdout!r})")
     got = subprocess.run([installed, "test", "half_product"], capture_output=True, env=env)
     check(got.returncode == 0, "the installed solve runs a case table")
     got = subprocess.run([installed, "gen", "even_split_check", "--seed", "2"], capture_output=True, env=env)

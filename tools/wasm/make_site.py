@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Assembles the static site that runs every solver in the browser.
 
-Usage: make_site.py SOURCE_DIR WASM_BIN_DIR SITE_DIR
+Usage: make_site.py SOURCE_DIR WASM_BIN_DIR SITE_DIR SUITE_VERSION
 
 From the page's sources (tools/wasm/site/), the solver index (docs/solvers.json) and each
 solver's standalone module (NAME.wasm from the wasm build) it writes into SITE_DIR:
@@ -129,7 +129,7 @@ def views(source, names):
     return found
 
 
-def page_files(source, solvers, search):
+def page_files(source, solvers, search, suite_version):
     """{path in the site: bytes} of everything but the modules, @VERSION@ still in place."""
     site_src = os.path.join(source, "tools", "wasm", "site")
     text = lambda name: read(os.path.join(site_src, name)).decode()
@@ -145,7 +145,8 @@ def page_files(source, solvers, search):
         raise SystemExit("make_site: app.js holds </script or <!--, which cannot stand in the page")
     template = re.sub(r"<!--.*?-->\n", "", text("index.html"), count=1, flags=re.S)
     marks = {"@STYLE@": minify_css(text("style.css")), "@LISTING@": listing(solvers),
-             "@DESCRIPTION@": html.escape(description(solvers)), "@APP@": app.strip()}
+             "@DESCRIPTION@": html.escape(description(solvers)), "@APP@": app.strip(),
+             "@SUITE_VERSION@": html.escape(suite_version)}
     for mark, value in marks.items():
         if template.count(mark) != 1:
             raise SystemExit(f"make_site: the page's template holds {mark} {template.count(mark)} times")
@@ -163,7 +164,7 @@ def page_files(source, solvers, search):
 
 
 def main():
-    source, wasm_bin, site = sys.argv[1:4]
+    source, wasm_bin, site, suite_version = sys.argv[1:5]
     index = json.loads(read(os.path.join(source, "docs", "solvers.json")))
     solvers = index["solvers"]
     names = [e["name"] for e in solvers]
@@ -191,7 +192,7 @@ def main():
         print(f"make_site: not built: {', '.join(missing[:10])}", file=sys.stderr)
         return 1
 
-    files = page_files(source, solvers, index["search"])
+    files = page_files(source, solvers, index["search"], suite_version)
     for path in sorted(files):
         digest.update(path.encode() + b"\0" + files[path])
     version = digest.hexdigest()[:16]
