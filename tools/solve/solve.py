@@ -11,7 +11,6 @@ import sys
 import commands  # the table of subcommands (tools/solve/commands.py, beside this file)
 
 VERSION = commands.version()
-HERE = os.path.dirname(os.path.realpath(__file__))
 # Words a user may type for a subcommand or an option, and what solve calls it.
 ALIASES = commands.SUGGESTED
 
