@@ -79,8 +79,10 @@ def optional_missing(what, check):
     if check and not required:
         print(f"SKIPPED: {what}; install it with: apt-get install {PACKAGES}")
         sys.exit(SKIPPED)
-    sys.exit(f"{what}: install the Debian packages {PACKAGES}"
-             + (" (SOLVERS_REQUIRE_OPTIONAL is set, so this is a failure)" if check else ""))
+    sys.exit(
+        f"{what}: install the Debian packages {PACKAGES}"
+        + (" (SOLVERS_REQUIRE_OPTIONAL is set, so this is a failure)" if check else "")
+    )
 
 
 def build_peer(folder, check=False):
@@ -92,8 +94,11 @@ def build_peer(folder, check=False):
     binary = os.path.join(folder, "peer")
     with open(source, "w", encoding="utf-8") as f:
         f.write(PEER_SOURCE)
-    done = subprocess.run([compiler, "-O2", "-std=c++17", source, "-o", binary,
-                           "-lprimecount", "-lprimesieve"], capture_output=True, text=True)
+    done = subprocess.run(
+        [compiler, "-O2", "-std=c++17", source, "-o", binary, "-lprimecount", "-lprimesieve"],
+        capture_output=True,
+        text=True,
+    )
     if done.returncode != 0:
         text = done.stderr
         if "primecount" in text or "primesieve" in text:
@@ -137,11 +142,16 @@ def benchmark(solver, peer, runs, folder):
                 peaks[binary] = max(peaks[binary], peak)
                 answers[binary].add((out, code))
         ms, mp = statistics.median(times[solver]), statistics.median(times[peer])
-        print(f"{n:>14} {ms:>9.3f} {mp:>9.3f} {ms / mp:>7.3f} {peaks[solver] / 1024:>10.1f}"
-              f" {peaks[peer] / 1024:>8.1f}", flush=True)
+        print(
+            f"{n:>14} {ms:>9.3f} {mp:>9.3f} {ms / mp:>7.3f} {peaks[solver] / 1024:>10.1f}"
+            f" {peaks[peer] / 1024:>8.1f}",
+            flush=True,
+        )
         if answers[solver] != answers[peer] or len(answers[solver]) != 1:
-            print(f"  answers differ at n = {n}: solver {sorted(answers[solver])}, "
-                  f"peer {sorted(answers[peer])}")
+            print(
+                f"  answers differ at n = {n}: solver {sorted(answers[solver])}, "
+                f"peer {sorted(answers[peer])}"
+            )
 
 
 def check_list():
@@ -149,20 +159,20 @@ def check_list():
     limit = 4700  # primes up to here give the squares and cubes below
     flags = bytearray([1]) * (limit + 1)
     flags[0] = flags[1] = 0
-    for i in range(2, int(limit ** 0.5) + 1):
+    for i in range(2, int(limit**0.5) + 1):
         if flags[i]:
-            flags[i * i::i] = bytearray(len(flags[i * i::i]))
+            flags[i * i :: i] = bytearray(len(flags[i * i :: i]))
     primes = [i for i in range(limit + 1) if flags[i]]
     rng = random.Random(36)
     ns = [1, 2 * 10**8] + [10**e for e in range(1, 12, 2)]
-    ns += [rng.randint(10**e, 10**(e + 1)) for e in range(1, 10)]   # one per scale up to 10^10
+    ns += [rng.randint(10**e, 10 ** (e + 1)) for e in range(1, 10)]  # one per scale up to 10^10
     ns += [rng.randint(10**10, N_MAX)]
-    for p in (2, 3, 1009, 4397):                                      # squares of primes, p^2 - 1
+    for p in (2, 3, 1009, 4397):  # squares of primes, p^2 - 1
         ns += [p * p - 1, p * p]
-    for p in (2, 3, 97, 997):                                          # cubes of primes, p^3 - 1
-        ns += [p ** 3 - 1, p ** 3]
-    ns += [4639 ** 3]                                                  # the largest prime cube
-    ns += [316223 ** 2]                                                # the largest prime square
+    for p in (2, 3, 97, 997):  # cubes of primes, p^3 - 1
+        ns += [p**3 - 1, p**3]
+    ns += [4639**3]  # the largest prime cube
+    ns += [316223**2]  # the largest prime square
     return sorted(set(ns))
 
 
@@ -187,8 +197,10 @@ def main():
     parser.add_argument("--check", action="store_true", help="compare answers instead of timing")
     args = parser.parse_args()
     if not os.access(args.solver, os.X_OK):
-        sys.exit(f"{args.solver} not found: build it with "
-                 "cmake --build --preset release --target four_divisor_count")
+        sys.exit(
+            f"{args.solver} not found: build it with "
+            "cmake --build --preset release --target four_divisor_count"
+        )
     with tempfile.TemporaryDirectory() as folder:
         peer = build_peer(folder, args.check)
         if args.check:

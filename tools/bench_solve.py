@@ -40,8 +40,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("solver", nargs="?", default="even_split_check")
     parser.add_argument("--runs", type=int, default=1000, help="runs each way (default 1000)")
-    parser.add_argument("--bin", default=layout.BIN,
-                        help="the solvers' directory (default build/release/bin)")
+    parser.add_argument(
+        "--bin", default=layout.BIN, help="the solvers' directory (default build/release/bin)"
+    )
     args = parser.parse_args()
     if args.runs < 10:
         parser.error("--runs must be at least 10")
@@ -54,8 +55,10 @@ def main():
         sys.exit(f"bench_solve: {binary} is not built")
     stdin = entries[args.solver]["example"]["input"].encode()
     env = dict(os.environ, SOLVE_BIN_DIR=os.path.dirname(binary))
-    ways = {"direct": [binary], "through solve": [os.path.join(layout.TOOLS, "solve", "solve"),
-                                                  args.solver]}
+    ways = {
+        "direct": [binary],
+        "through solve": [os.path.join(layout.TOOLS, "solve", "solve"), args.solver],
+    }
     want = timed(ways["direct"], stdin, env)[2]
     times = {way: [] for way in ways}
     cpu = {way: [] for way in ways}
@@ -70,18 +73,24 @@ def main():
                 times[way].append(seconds)
                 cpu[way].append(used)
 
-    print(f"{args.solver} on its example input, {args.runs} piped runs each way, in alternating "
-          f"blocks of {block}")
+    print(
+        f"{args.solver} on its example input, {args.runs} piped runs each way, in alternating "
+        f"blocks of {block}"
+    )
     print(f"{'':>14}  {'median ms':>9}  {'mean ms':>9}  {'total s':>8}  {'CPU ms':>7}")
     for way, values in times.items():
-        print(f"{way:>14}  {statistics.median(values) * 1e3:9.3f}  "
-              f"{statistics.fmean(values) * 1e3:9.3f}  {sum(values):8.3f}  "
-              f"{statistics.fmean(cpu[way]) * 1e3:7.3f}")
+        print(
+            f"{way:>14}  {statistics.median(values) * 1e3:9.3f}  "
+            f"{statistics.fmean(values) * 1e3:9.3f}  {sum(values):8.3f}  "
+            f"{statistics.fmean(cpu[way]) * 1e3:7.3f}"
+        )
     extra = statistics.median(times["through solve"]) - statistics.median(times["direct"])
     extra_mean = statistics.fmean(times["through solve"]) - statistics.fmean(times["direct"])
     extra_cpu = statistics.fmean(cpu["through solve"]) - statistics.fmean(cpu["direct"])
-    print(f"solve adds {extra * 1e3:.3f} ms a run (median; mean {extra_mean * 1e3:.3f} ms, "
-          f"CPU {extra_cpu * 1e3:.3f} ms), {extra_mean * args.runs:.2f} s over {args.runs} runs")
+    print(
+        f"solve adds {extra * 1e3:.3f} ms a run (median; mean {extra_mean * 1e3:.3f} ms, "
+        f"CPU {extra_cpu * 1e3:.3f} ms), {extra_mean * args.runs:.2f} s over {args.runs} runs"
+    )
     return 0
 
 

@@ -57,7 +57,7 @@ def photo_vote_input(path):
     Every photo but the last of the permutation gets 100 likes; among those, the first photo of
     the permutation had its last like first, so it wins: identifier 12346."""
     block = " ".join(str((j * 7919 + 12345) % 1000000 + 1) for j in range(1000000)).encode() + b" "
-    last = block[:block.rstrip().rfind(b" ") + 1]  # the block without its last identifier
+    last = block[: block.rstrip().rfind(b" ") + 1]  # the block without its last identifier
     with open(path, "wb") as f:
         f.write(b"99999999\n")
         for _ in range(99):
@@ -69,8 +69,9 @@ def photo_vote_input(path):
 # Limit inputs too large to store as cases: solver -> [(description, writer)]. A writer puts the
 # input into the file at the given path and returns the expected output (None: not checked).
 RULES = {
-    "photo_vote_winner": [("rule: n = 99999999 likes, about 690 MB, every identifier in use",
-                           photo_vote_input)],
+    "photo_vote_winner": [
+        ("rule: n = 99999999 likes, about 690 MB, every identifier in use", photo_vote_input)
+    ],
 }
 
 
@@ -92,8 +93,12 @@ def peak_memory(binary, in_path, out_path):
     with open(out_path, "wb") as fout:
         # A background job's standard input is /dev/null unless redirected, hence "< $1".
         script = '"$0" < "$1" 2>/dev/null &'
-        shell = os.posix_spawn("/bin/sh", ["/bin/sh", "-c", script, binary, str(in_path)], os.environ,
-                               file_actions=[(os.POSIX_SPAWN_DUP2, fout.fileno(), 1)])
+        shell = os.posix_spawn(
+            "/bin/sh",
+            ["/bin/sh", "-c", script, binary, str(in_path)],
+            os.environ,
+            file_actions=[(os.POSIX_SPAWN_DUP2, fout.fileno(), 1)],
+        )
         os.wait4(shell, 0)
     try:
         _, _, usage = os.wait4(-1, 0)
@@ -104,11 +109,15 @@ def peak_memory(binary, in_path, out_path):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--bin", default=layout.BIN,
-                        help="directory of the solver binaries (default build/release/bin)")
+    parser.add_argument(
+        "--bin",
+        default=layout.BIN,
+        help="directory of the solver binaries (default build/release/bin)",
+    )
     parser.add_argument("--runs", type=int, default=5, help="timed runs of each heaviest input")
-    parser.add_argument("--scout", type=int, default=2,
-                        help="heaviest inputs timed again per solver")
+    parser.add_argument(
+        "--scout", type=int, default=2, help="heaviest inputs timed again per solver"
+    )
     parser.add_argument("--no-rules", action="store_true", help="leave out the rule-built inputs")
     parser.add_argument("solvers", nargs="*", help="solver names (default: every solver)")
     args = parser.parse_args()
@@ -140,7 +149,7 @@ def main():
                 continue
             for inp in inputs:  # one scouting run each
                 inp.measure(binary, out_path, 1)
-            heaviest = sorted(inputs, key=Input.weight, reverse=True)[:args.scout]
+            heaviest = sorted(inputs, key=Input.weight, reverse=True)[: args.scout]
             for inp in heaviest:
                 if inp.problem is None:
                     inp.measure(binary, out_path, args.runs)
@@ -149,14 +158,25 @@ def main():
             peak = None
             if subreaper and worst.problem is None:
                 peak = peak_memory(binary, worst.path, out_path)
-            rows.append((worst.wall(), statistics.median(worst.cpus), peak, goal,
-                         "; ".join(problems), name, worst.label))
+            rows.append(
+                (
+                    worst.wall(),
+                    statistics.median(worst.cpus),
+                    peak,
+                    goal,
+                    "; ".join(problems),
+                    name,
+                    worst.label,
+                )
+            )
             for inp in inputs:
                 inp.path.unlink()
     print("\r" + " " * 60 + "\r", end="", file=sys.stderr)
 
     rows.sort(key=lambda r: r[0], reverse=True)
-    print(f"{'solver':<30} {'wall s':>8} {'cpu s':>7} {'peak MB':>8} {'goal s':>6}        input used")
+    print(
+        f"{'solver':<30} {'wall s':>8} {'cpu s':>7} {'peak MB':>8} {'goal s':>6}        input used"
+    )
     failed = 0
     for wall, cpu, peak, goal, problem, name, label in rows:
         mark = "OVER" if wall > goal else ""
@@ -165,8 +185,10 @@ def main():
         memory = "-" if peak is None else f"{peak / 1024:.1f}"
         text = label if not problem else f"{label}  [{problem}]"
         print(f"{name:<30} {shown:>8} {cpu:7.3f} {memory:>8} {goal:6g}  {mark:<4}  {text}")
-    print(f"{len(rows)} solvers, {failed} over their goal or with a problem "
-          f"(median of {args.runs} runs of the heaviest of {args.scout} inputs each)")
+    print(
+        f"{len(rows)} solvers, {failed} over their goal or with a problem "
+        f"(median of {args.runs} runs of the heaviest of {args.scout} inputs each)"
+    )
     return 1 if failed else 0
 
 

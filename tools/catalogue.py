@@ -48,18 +48,23 @@ REGENERATE = "python3 tools/catalogue.py"
 EXPR_SHOW_LIMIT = 2000
 PRINTF_LIMIT = 160  # longer inputs are shown as a block and fed from a file
 
-LABEL = re.compile(r"(?:^|(?<=\s))((?:Keywords|Input|Output|Method|Cost)(?: [a-z]+){0,3}"
-                   r"|Anything else is refused):\s+")
+LABEL = re.compile(
+    r"(?:^|(?<=\s))((?:Keywords|Input|Output|Method|Cost)(?: [a-z]+){0,3}"
+    r"|Anything else is refused):\s+"
+)
 REFUSAL = "Anything else is refused"
 # The refusal sentence every solver carries; only what a header adds to it is shown per entry.
 STANDARD_REFUSAL = "one line on standard error, exit status 2, nothing on standard output."
 # An Input item states limits when it gives a bound: a comparison, a range or a number.
-STATES_LIMITS = re.compile(r"<|>|\u2264|\.\.|\d|at most|at least"
-                           r"|\b(?:one|two|three|four|five|six|seven|eight|nine|ten)\b")
+STATES_LIMITS = re.compile(
+    r"<|>|\u2264|\.\.|\d|at most|at least"
+    r"|\b(?:one|two|three|four|five|six|seven|eight|nine|ten)\b"
+)
 # Characters Markdown could take as markup: always \ ` * [ ] ~ $; '<' before a tag or an autolink;
 # '&' before an entity; '_' at a word boundary (inside a word it is plain text).
-MARKDOWN_SPECIAL = re.compile(r"([\\`*\[\]~$]|<(?=[A-Za-z/!?])|&(?=#?\w+;)"
-                              r"|(?<![A-Za-z0-9])_|_(?![A-Za-z0-9]))")
+MARKDOWN_SPECIAL = re.compile(
+    r"([\\`*\[\]~$]|<(?=[A-Za-z/!?])|&(?=#?\w+;)" r"|(?<![A-Za-z0-9])_|_(?![A-Za-z0-9]))"
+)
 
 
 def warn(message):
@@ -67,6 +72,7 @@ def warn(message):
 
 
 # ---------------------------------------------------------------- the header comment
+
 
 def header_lines(source):
     """The lines of the comment that opens a source file, without the comment marks."""
@@ -118,7 +124,7 @@ def parse_header(lines):
     summary, items = [], []
     for paragraph in join_lines(lines):
         marks = list(LABEL.finditer(paragraph))
-        head = paragraph[:marks[0].start()] if marks else paragraph
+        head = paragraph[: marks[0].start()] if marks else paragraph
         if head.strip():
             if items:  # prose after a labelled item belongs to it
                 items[-1] = (items[-1][0], items[-1][1] + " " + head.strip())
@@ -126,7 +132,7 @@ def parse_header(lines):
                 summary.append(head.strip())
         for k, mark in enumerate(marks):
             end = marks[k + 1].start() if k + 1 < len(marks) else len(paragraph)
-            items.append((mark.group(1), paragraph[mark.end():end].strip()))
+            items.append((mark.group(1), paragraph[mark.end() : end].strip()))
     return " ".join(summary), items
 
 
@@ -134,7 +140,7 @@ def title_of(summary):
     """The short title that opens most headers ("Even split check: ..."), or None."""
     colon = summary.find(": ")
     if 0 < colon <= 60 and not re.search(r"[\"(]", summary[:colon]):
-        return summary[:colon], summary[colon + 2:]
+        return summary[:colon], summary[colon + 2 :]
     return None, summary
 
 
@@ -159,6 +165,7 @@ def md(text):
 
 
 # ---------------------------------------------------------------- the worked example
+
 
 def visible(line):
     """A line with its trailing blanks and control characters made visible."""
@@ -189,8 +196,11 @@ def text_block(text):
         notes.append("control characters are shown as symbols such as \u2409 for a tab")
     empty = [str(k + 1) for k, line in enumerate(lines) if not line]
     if empty:
-        notes.append(f"line {empty[0]} is empty" if len(empty) == 1
-                     else f"lines {', '.join(empty)} are empty")
+        notes.append(
+            f"line {empty[0]} is empty"
+            if len(empty) == 1
+            else f"lines {', '.join(empty)} are empty"
+        )
     fence = fence_for(shown)
     return f"{fence}text\n{shown}\n{fence}", "; ".join(notes)
 
@@ -226,8 +236,15 @@ def render_example(name, cases_path, shown_path, installed=False):
         out += ["```sh", f"{running.printf_command(data)} | {binary}", "```"]
     else:
         block, note = text_block(data)
-        out += [f"with this input in `input.txt` ({note}):", "", block, "",
-                "```sh", f"{binary} < input.txt", "```"]
+        out += [
+            f"with this input in `input.txt` ({note}):",
+            "",
+            block,
+            "",
+            "```sh",
+            f"{binary} < input.txt",
+            "```",
+        ]
 
     status = case.get("exit", 0)
     exits = f" and exits with status {status}" if status != 0 else ""
@@ -244,6 +261,7 @@ def render_example(name, cases_path, shown_path, installed=False):
 
 
 # ---------------------------------------------------------------- the page
+
 
 def read_header(directory, name):
     with open(os.path.join(directory, name + ".cpp"), encoding="utf-8", errors="replace") as f:
@@ -268,10 +286,13 @@ def labelled(items, label):
 
 def header_problems(items):
     """What a header lacks: the items every solver's header must carry."""
-    problems = [f"no {label} item" for label in ("Keywords", "Input", "Output", "Method", "Cost")
-                if item(items, label) is None]
+    problems = [
+        f"no {label} item"
+        for label in ("Keywords", "Input", "Output", "Method", "Cost")
+        if item(items, label) is None
+    ]
     if item(items, REFUSAL) is None:
-        problems.append(f"no sentence \"{REFUSAL}: ...\"")
+        problems.append(f'no sentence "{REFUSAL}: ..."')
     text = item(items, "Input")
     if text is not None and not STATES_LIMITS.search(text):
         problems.append("its Input item states no limit")
@@ -286,7 +307,7 @@ def keywords(items):
 def refusal_note(items):
     """What a header says about refusals beyond the sentence every solver carries, or ''."""
     text = item(items, REFUSAL) or ""
-    return text[len(STANDARD_REFUSAL):].strip() if text.startswith(STANDARD_REFUSAL) else text
+    return text[len(STANDARD_REFUSAL) :].strip() if text.startswith(STANDARD_REFUSAL) else text
 
 
 def render_entry(subsystem, name, directory, summary, items, installed=False):
@@ -301,18 +322,31 @@ def render_entry(subsystem, name, directory, summary, items, installed=False):
     words = keywords(items)
     if words:
         out += [f"*Search words:* {md(', '.join(words))}", ""]
-    first = [labelled(items, "Input"), labelled(items, "Output"),
-             ("If refused", refusal_note(items) or None)]
+    first = [
+        labelled(items, "Input"),
+        labelled(items, "Output"),
+        ("If refused", refusal_note(items) or None),
+    ]
     out += [f"- **{label}:** {md(text)}" for label, text in first if text] + [""]
-    out += render_example(name, os.path.join(directory, "cases.toml"),
-                          f"solvers/{subsystem}/{name}/cases.toml", installed)
-    last = [(label, text) for label, text in items
-            if label.split()[0] not in ("Keywords", "Input", "Output", "Anything")]
+    out += render_example(
+        name,
+        os.path.join(directory, "cases.toml"),
+        f"solvers/{subsystem}/{name}/cases.toml",
+        installed,
+    )
+    last = [
+        (label, text)
+        for label, text in items
+        if label.split()[0] not in ("Keywords", "Input", "Output", "Anything")
+    ]
     if last:
         out += [""] + [f"- **{label}:** {md(text)}" for label, text in last]
     if installed:  # PREFIX/share/doc/solver-suite/ to PREFIX/share/solver-suite/cases/
-        out += ["", f"[cases](../../solver-suite/cases/{name}.toml) \u00b7 `solve info {name}`"
-                    f" \u00b7 `solve test {name}`"]
+        out += [
+            "",
+            f"[cases](../../solver-suite/cases/{name}.toml) \u00b7 `solve info {name}`"
+            f" \u00b7 `solve test {name}`",
+        ]
     else:
         out += ["", f"[source]({rel}/{name}.cpp) \u00b7 [cases]({rel}/cases.toml)"]
     return out + [""]
@@ -323,19 +357,35 @@ def index_entry(subsystem, name, directory, summary, items):
     title, rest = title_of(summary)
     table = tables.read_quietly(os.path.join(directory, "cases.toml"))
     cases, options = table.get("case", []), table.get("robustness", {})
-    entry = {"name": name, "subsystem": subsystem, "title": title or one_line(summary),
-             "summary": rest if title else summary, "keywords": keywords(items),
-             "input": item(items, "Input") or "", "output": item(items, "Output") or "",
-             "refusal": refusal_note(items), "method": item(items, "Method") or "",
-             "cost": item(items, "Cost") or "", "streaming": bool(options.get("streaming")),
-             "example": None}
+    entry = {
+        "name": name,
+        "subsystem": subsystem,
+        "title": title or one_line(summary),
+        "summary": rest if title else summary,
+        "keywords": keywords(items),
+        "input": item(items, "Input") or "",
+        "output": item(items, "Output") or "",
+        "refusal": refusal_note(items),
+        "method": item(items, "Method") or "",
+        "cost": item(items, "Cost") or "",
+        "streaming": bool(options.get("streaming")),
+        "example": None,
+    }
     chosen = tables.example(cases if isinstance(cases, list) else [])
     if chosen is not None:
         case, stdin, stdout = chosen
         data, expected = stdin.get(), stdout.get()
-        if data is not None and expected is not None and len(data) + len(expected) <= EXPR_SHOW_LIMIT:
-            entry["example"] = {"name": str(case.get("name", "")), "input": data,
-                                "output": expected, "exit": case.get("exit", 0)}
+        if (
+            data is not None
+            and expected is not None
+            and len(data) + len(expected) <= EXPR_SHOW_LIMIT
+        ):
+            entry["example"] = {
+                "name": str(case.get("name", "")),
+                "input": data,
+                "output": expected,
+                "exit": case.get("exit", 0),
+            }
     return entry
 
 
@@ -443,17 +493,22 @@ def render_page(groups, installed=False, version=None):
 
 def render_index(groups):
     """docs/solvers.json: every solver's facts, then the search index, one term a line."""
-    entries = [index_entry(subsystem, *member) for subsystem, members in groups
-               for member in members]
+    entries = [
+        index_entry(subsystem, *member) for subsystem, members in groups for member in members
+    ]
     index = search.build_index(entries)
     text = json.dumps({"solvers": entries}, indent=1, ensure_ascii=False)
     assert text.endswith("\n}")
-    terms = ",\n".join(f"   {json.dumps(term)}: {json.dumps(postings, separators=(',', ':'))}"
-                       for term, postings in index["terms"].items())
-    return (text[:-2] + ',\n "search": {\n'
-            f'  "stop": {json.dumps(index["stop"])},\n'
-            f'  "rules": {json.dumps(index["rules"])},\n'
-            '  "terms": {\n' + terms + "\n  }\n }\n}\n")
+    terms = ",\n".join(
+        f"   {json.dumps(term)}: {json.dumps(postings, separators=(',', ':'))}"
+        for term, postings in index["terms"].items()
+    )
+    return (
+        text[:-2] + ',\n "search": {\n'
+        f'  "stop": {json.dumps(index["stop"])},\n'
+        f'  "rules": {json.dumps(index["rules"])},\n'
+        '  "terms": {\n' + terms + "\n  }\n }\n}\n"
+    )
 
 
 def compare(path, committed, fresh):
@@ -464,8 +519,15 @@ def compare(path, committed, fresh):
         print(f"{path} is missing.")
         return False
     print(f"{path} differs from what the solvers' headers and case tables give now:")
-    diff = list(difflib.unified_diff(committed.splitlines(), fresh.splitlines(),
-                                     f"{path} (in the tree)", f"{path} (generated)", lineterm=""))
+    diff = list(
+        difflib.unified_diff(
+            committed.splitlines(),
+            fresh.splitlines(),
+            f"{path} (in the tree)",
+            f"{path} (generated)",
+            lineterm="",
+        )
+    )
     for line in diff[:40]:
         print("    " + line)
     if len(diff) > 40:
@@ -475,14 +537,26 @@ def compare(path, committed, fresh):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true",
-                        help="compare the committed files with fresh ones instead of writing them")
-    parser.add_argument("--installed-page", metavar="FILE",
-                        help="write only the page, as installed (examples run `solve NAME`), to FILE")
-    parser.add_argument("--version", help="the suite's version, for the installed page (the build"
-                        " passes the one its CMakeLists.txt states)")
-    parser.add_argument("--root", default=layout.ROOT,
-                        help="the project's top directory (default: the one holding tools/)")
+    parser.add_argument(
+        "--check",
+        action="store_true",
+        help="compare the committed files with fresh ones instead of writing them",
+    )
+    parser.add_argument(
+        "--installed-page",
+        metavar="FILE",
+        help="write only the page, as installed (examples run `solve NAME`), to FILE",
+    )
+    parser.add_argument(
+        "--version",
+        help="the suite's version, for the installed page (the build"
+        " passes the one its CMakeLists.txt states)",
+    )
+    parser.add_argument(
+        "--root",
+        default=layout.ROOT,
+        help="the project's top directory (default: the one holding tools/)",
+    )
     args = parser.parse_args()
     groups = gather(args.root)
     if args.installed_page:
@@ -491,8 +565,12 @@ def main():
             f.write(render_page(groups, installed=True, version=args.version))
         return 0
     files = {PAGE: render_page(groups), INDEX: render_index(groups)}
-    incomplete = [(subsystem, name, problems) for subsystem, members in groups
-                  for name, _, _, items in members if (problems := header_problems(items))]
+    incomplete = [
+        (subsystem, name, problems)
+        for subsystem, members in groups
+        for name, _, _, items in members
+        if (problems := header_problems(items))
+    ]
 
     if not args.check:
         for path, fresh in files.items():
@@ -518,8 +596,10 @@ def main():
         print(f"then commit {PAGE} and {INDEX}.")
     if incomplete:
         ok = False
-        print(f"{len(incomplete)} solvers' headers lack what every entry needs (a Keywords, Input,"
-              " Output, refusal, Method and Cost item, and limits in the Input item):")
+        print(
+            f"{len(incomplete)} solvers' headers lack what every entry needs (a Keywords, Input,"
+            " Output, refusal, Method and Cost item, and limits in the Input item):"
+        )
         for subsystem, name, problems in incomplete:
             print(f"    solvers/{subsystem}/{name}/{name}.cpp: {'; '.join(problems)}")
     if ok:

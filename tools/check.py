@@ -44,16 +44,23 @@ import stress  # beside this file, in the source tree and installed alike
 from suite import layout, model_kit, running, tables
 
 EX_DIFFERENCE, EX_USAGE, EX_UNAVAILABLE = 1, 64, 69
-SPACE = 2000             # inputs of the small space run at most
-SOLVER_LIMIT = 10.0      # seconds the suite's own solver may take on a small instance (else it
-                         # is left out: a few tasks' methods walk for long at extreme values)
+SPACE = 2000  # inputs of the small space run at most
+SOLVER_LIMIT = 10.0  # seconds the suite's own solver may take on a small instance (else it
+# is left out: a few tasks' methods walk for long at extreme values)
 MAX_SOLVER_LIMIT = 120.0  # ... and on one at the limits' size
-PROGRAM_LIMIT = 60.0     # the default time limit for your program is at most this
-SHRINK_SECONDS = 20.0    # time a shrink may spend
-ORIGINS = {"case": "from the case table", "space": "the whole small space", "limits": "at the limits",
-           "random": "random", "max": "at the limits' size"}
-BUDGETS = {"full": {"cases": None, "space": SPACE, "limit_samples": 3, "random": 200, "max": 3},
-           "quick": {"cases": 5, "space": 12, "limit_samples": 1, "random": 8, "max": 1}}
+PROGRAM_LIMIT = 60.0  # the default time limit for your program is at most this
+SHRINK_SECONDS = 20.0  # time a shrink may spend
+ORIGINS = {
+    "case": "from the case table",
+    "space": "the whole small space",
+    "limits": "at the limits",
+    "random": "random",
+    "max": "at the limits' size",
+}
+BUDGETS = {
+    "full": {"cases": None, "space": SPACE, "limit_samples": 3, "random": 200, "max": 3},
+    "quick": {"cases": 5, "space": 12, "limit_samples": 1, "random": 8, "max": 1},
+}
 
 
 class Unavailable(Exception):
@@ -69,13 +76,15 @@ class Instance:
 
 # ------------------------------------------------------------------ instances
 
+
 def case_inputs(model, table, limit):
     """The valid inputs of the case table, in its order (the catalogue's example comes first): those
     it expects answered, which its own tests hold valid (so large ones are not read again here)."""
     out = []
     declared = (0,) + tuple(getattr(model, "EXIT_STATUSES", ()))
-    for _, case, text in tables.inputs(table.get("case", []),
-                                       keep=lambda case: case.get("exit", 0) in declared):
+    for _, case, text in tables.inputs(
+        table.get("case", []), keep=lambda case: case.get("exit", 0) in declared
+    ):
         out.append(Instance("case", str(case.get("name", "")), text))
     return out[:limit] if limit is not None else out
 
@@ -87,14 +96,16 @@ def space_inputs(name, model, seed, cap):
         listed = list(itertools.islice(model.small_space(), 50 * SPACE))
         what = f"the small space of {len(listed)} inputs"
     else:
-        samples = [model.generate(stress.instance_rng(seed, name, "sample", i), "small")
-                   for i in range(8)]
+        samples = [
+            model.generate(stress.instance_rng(seed, name, "sample", i), "small") for i in range(8)
+        ]
         found = model_kit.space_of_limits(model, samples, SPACE)
         if found is None:
             return [], None
         names, listed = found
-        what = "the whole space of " + (names[0] if len(names) == 1 else
-                                        ", ".join(names[:-1]) + " and " + names[-1])
+        what = "the whole space of " + (
+            names[0] if len(names) == 1 else ", ".join(names[:-1]) + " and " + names[-1]
+        )
     if len(listed) > cap:
         keep = sorted(rng.sample(range(len(listed)), cap))
         listed = [listed[i] for i in keep]
@@ -105,7 +116,7 @@ def space_inputs(name, model, seed, cap):
 def unbounded(table):
     """Where the task's work grows without bound with a value (the case table says so), the
     values the kit sets stay within -10^6..10^6."""
-    return 10 ** 6 if "unbounded" in table.get("robustness", {}) else None
+    return 10**6 if "unbounded" in table.get("robustness", {}) else None
 
 
 def limit_inputs(name, model, seed, samples, cap=None):
@@ -117,21 +128,37 @@ def limit_inputs(name, model, seed, samples, cap=None):
         text = model.generate(rng, "small")
         for span in stress.value_spans(model, text):
             if span.kind == "int" and span.lo is not None and span.hi is not None:
-                inside = (span.lo, span.hi) if cap is None else \
-                    (max(span.lo, -cap), min(span.hi, cap))
-                tries = [(span.lo, "its minimum"), (span.hi, "its maximum")] + \
-                    ([(rng.randint(*inside), "inside")] if inside[0] <= inside[1] else [])
+                inside = (
+                    (span.lo, span.hi) if cap is None else (max(span.lo, -cap), min(span.hi, cap))
+                )
+                tries = [(span.lo, "its minimum"), (span.hi, "its maximum")] + (
+                    [(rng.randint(*inside), "inside")] if inside[0] <= inside[1] else []
+                )
                 for value, where in tries:
                     if cap is not None and abs(value) > cap:
                         continue
-                    out.append(Instance("limits", f"{span.name} = {value} ({where})",
-                                        stress.with_value(text, span, str(value))))
-            elif span.kind in ("word", "line") and span.alphabet and span.hi is not None \
-                    and span.hi <= 10 ** 6:
+                    out.append(
+                        Instance(
+                            "limits",
+                            f"{span.name} = {value} ({where})",
+                            stress.with_value(text, span, str(value)),
+                        )
+                    )
+            elif (
+                span.kind in ("word", "line")
+                and span.alphabet
+                and span.hi is not None
+                and span.hi <= 10**6
+            ):
                 for length in sorted({span.lo or 0, span.hi}):
                     word = "".join(rng.choice(span.alphabet) for _ in range(length))
-                    out.append(Instance("limits", f"{span.name} of length {length}",
-                                        stress.with_value(text, span, word)))
+                    out.append(
+                        Instance(
+                            "limits",
+                            f"{span.name} of length {length}",
+                            stress.with_value(text, span, word),
+                        )
+                    )
     quick = getattr(model, "quick", lambda text: True)
     return [i for i in out if model.validate(i.text) is None and quick(i.text)]
 
@@ -150,18 +177,27 @@ def random_inputs(name, model, seed, count, cap=None):
 
 
 def max_inputs(name, model, seed, count):
-    return [Instance("max", "an instance at the limits' size",
-                     model.generate(stress.instance_rng(seed, name, "max", number), "max"), "max")
-            for number in range(count)]
+    return [
+        Instance(
+            "max",
+            "an instance at the limits' size",
+            model.generate(stress.instance_rng(seed, name, "max", number), "max"),
+            "max",
+        )
+        for number in range(count)
+    ]
 
 
 def plan(name, model, table, seed, budget):
     """The instances of a run, in order, without repeats; and the small space's description."""
     space, what = space_inputs(name, model, seed, budget["space"])
-    groups = [case_inputs(model, table, budget["cases"]), space,
-              limit_inputs(name, model, seed, budget["limit_samples"], unbounded(table)),
-              random_inputs(name, model, seed, budget["random"], unbounded(table)),
-              max_inputs(name, model, seed, budget["max"])]
+    groups = [
+        case_inputs(model, table, budget["cases"]),
+        space,
+        limit_inputs(name, model, seed, budget["limit_samples"], unbounded(table)),
+        random_inputs(name, model, seed, budget["random"], unbounded(table)),
+        max_inputs(name, model, seed, budget["max"]),
+    ]
     seen, out = set(), []
     for instance in itertools.chain(*groups):
         if instance.text not in seen:
@@ -170,12 +206,15 @@ def plan(name, model, table, seed, budget):
     for instance in out:
         reason = None if instance.origin == "case" else model.validate(instance.text)
         if reason is not None:
-            raise SystemExit(f"check: the model made an invalid instance ({reason}): "
-                             f"{stress.shorten(instance.text)}")
+            raise SystemExit(
+                f"check: the model made an invalid instance ({reason}): "
+                f"{stress.shorten(instance.text)}"
+            )
     return out, what
 
 
 # ------------------------------------------------------------------ running
+
 
 def execute(command, text, limit):
     """Runs command on text (running.run: a session of its own, output to files)."""
@@ -201,8 +240,14 @@ class Verdict:
     """What is wrong with one answer: kind is "wrong", "crashed", "timeout" or "refused"."""
 
     def __init__(self, kind, summary, want=None, got=None, index=None, err=b""):
-        self.kind, self.summary, self.want, self.got, self.index, self.err = \
-            kind, summary, want, got, index, err
+        self.kind, self.summary, self.want, self.got, self.index, self.err = (
+            kind,
+            summary,
+            want,
+            got,
+            index,
+            err,
+        )
 
 
 class Checker:
@@ -219,9 +264,11 @@ class Checker:
         if want.status is None and limit < MAX_SOLVER_LIMIT:
             return None
         if want.status not in self.statuses:
-            raise SystemExit(f"check: the suite's {self.name} did not answer a valid instance "
-                             f"({'no answer' if want.status is None else 'exit %d' % want.status}):"
-                             f" {stress.shorten(text)}")
+            raise SystemExit(
+                f"check: the suite's {self.name} did not answer a valid instance "
+                f"({'no answer' if want.status is None else 'exit %d' % want.status}):"
+                f" {stress.shorten(text)}"
+            )
         return want
 
     def limit_for(self, want):
@@ -246,31 +293,44 @@ class Checker:
             return Verdict("crashed", f"crashed: {signal_name(number)}{how}", err=got.err)
         if got.status != want.status:
             if want.status == 0:
-                return Verdict("refused", f"refused a valid input: exit status {got.status}",
-                               err=got.err)
-            return Verdict("wrong", f"wrong answer: exit status {got.status} where the task's is "
-                           f"{want.status}",
-                           want.out, got.out, err=got.err)
+                return Verdict(
+                    "refused", f"refused a valid input: exit status {got.status}", err=got.err
+                )
+            return Verdict(
+                "wrong",
+                f"wrong answer: exit status {got.status} where the task's is " f"{want.status}",
+                want.out,
+                got.out,
+                err=got.err,
+            )
         want_out, got_out = want.out.decode("latin-1"), got.out.decode("latin-1")
         if self.exact:
             if want.out != got.out:
-                at = next((i for i, (a, b) in enumerate(zip(want.out, got.out)) if a != b),
-                          min(len(want.out), len(got.out)))
-                return Verdict("wrong", f"wrong answer: differs from the suite's bytes at byte {at + 1}",
-                               want_out, got_out)
+                at = next(
+                    (i for i, (a, b) in enumerate(zip(want.out, got.out)) if a != b),
+                    min(len(want.out), len(got.out)),
+                )
+                return Verdict(
+                    "wrong",
+                    f"wrong answer: differs from the suite's bytes at byte {at + 1}",
+                    want_out,
+                    got_out,
+                )
             return None
         if self.check is not None and want.status == 0:
             problem = self.check(text, got_out)
             if problem:
-                return Verdict("wrong", f"wrong answer: not a right answer: {problem}", want_out,
-                               got_out)
+                return Verdict(
+                    "wrong", f"wrong answer: not a right answer: {problem}", want_out, got_out
+                )
             return None
         found = model_kit.compare(want_out, got_out, self.model, text)
         if found:
             index, why = found
             unit = "line" if getattr(self.model, "COMPARE", None) == "lines" else "token"
-            return Verdict("wrong", f"wrong answer: {unit} {index + 1} {why}", want_out, got_out,
-                           index)
+            return Verdict(
+                "wrong", f"wrong answer: {unit} {index + 1} {why}", want_out, got_out, index
+            )
         return None
 
 
@@ -297,13 +357,15 @@ def form_of(want, got, model, text):
 
 # ------------------------------------------------------------------ reporting
 
+
 def marked(text, index, unit):
     """The answer with its index-th token (or line) marked, a window around it for long ones."""
     if unit == "line":
         lines = text.rstrip("\n").split("\n")
         lo = max(0, (index or 0) - 3)
-        shown = [("> " if i == index else "  ") + line for i, line in
-                 enumerate(lines[lo:lo + 8], lo)]
+        shown = [
+            ("> " if i == index else "  ") + line for i, line in enumerate(lines[lo : lo + 8], lo)
+        ]
         return "\n".join(shown) if shown else "(nothing)"
     words = text.split()
     if not words:
@@ -319,28 +381,45 @@ def marked(text, index, unit):
 
 
 def indent(text, by="    "):
-    return "\n".join(by + line for line in text.rstrip("\n").split("\n")) if text.strip() else \
-        by + "(nothing)"
+    return (
+        "\n".join(by + line for line in text.rstrip("\n").split("\n"))
+        if text.strip()
+        else by + "(nothing)"
+    )
 
 
 def describe_failure(instance, verdict, shrunk_from, reproduce):
-    where = {"case": f'the case table\'s case "{instance.covers}"',
-             "space": f"an input of {instance.covers}",
-             "limits": f"an instance at the limits ({instance.covers})",
-             "random": f"a random instance ({instance.covers})",
-             "max": "an instance at the limits' size"}[instance.origin]
-    size = (f", shrunk from {shrunk_from} to {len(instance.text)} characters"
-            if shrunk_from and shrunk_from > len(instance.text) + 1 else "")
-    lines = [verdict.summary,
-             f"on {where}{size}:", indent(instance.text)]
+    where = {
+        "case": f'the case table\'s case "{instance.covers}"',
+        "space": f"an input of {instance.covers}",
+        "limits": f"an instance at the limits ({instance.covers})",
+        "random": f"a random instance ({instance.covers})",
+        "max": "an instance at the limits' size",
+    }[instance.origin]
+    size = (
+        f", shrunk from {shrunk_from} to {len(instance.text)} characters"
+        if shrunk_from and shrunk_from > len(instance.text) + 1
+        else ""
+    )
+    lines = [verdict.summary, f"on {where}{size}:", indent(instance.text)]
     if verdict.kind == "wrong":
         unit = "line" if verdict.summary.startswith("wrong answer: line") else "token"
-        label = "one right answer (the suite's)" if "not a right answer" in verdict.summary \
+        label = (
+            "one right answer (the suite's)"
+            if "not a right answer" in verdict.summary
             else "expected (the suite's)"
-        lines += [f"{label}:", indent(marked(verdict.want, verdict.index, unit)),
-                  "yours:", indent(marked(verdict.got, verdict.index, unit))]
+        )
+        lines += [
+            f"{label}:",
+            indent(marked(verdict.want, verdict.index, unit)),
+            "yours:",
+            indent(marked(verdict.got, verdict.index, unit)),
+        ]
     elif verdict.err:
-        lines += ["the last lines of its standard error:", indent("\n".join(last_lines(verdict.err)))]
+        lines += [
+            "the last lines of its standard error:",
+            indent("\n".join(last_lines(verdict.err))),
+        ]
     else:
         lines += ["(nothing on its standard error)"]
     lines.append(f"reproduce: {reproduce}")
@@ -376,6 +455,7 @@ class Progress:
 
 # ------------------------------------------------------------------ the run
 
+
 def shrink_failure(checker, instance, verdict):
     """The smallest variant of a failing instance that fails the same way, within a time budget."""
     if verdict.kind == "timeout" or instance.size == "max":
@@ -388,6 +468,7 @@ def shrink_failure(checker, instance, verdict):
             return None
         found = checker.judge(candidate, True)[0]
         return found if found and found.kind == verdict.kind else None
+
     small = stress.shrink(instance.text, still_fails)
     again = checker.judge(small, True)[0] if small != instance.text else verdict
     if again is None or again.kind != verdict.kind:
@@ -437,28 +518,52 @@ def run_check(name, model, table, solver, command, args, budget):
             note(instance, want, got)
             ratio = got.seconds / max(want.seconds, 1e-3)
             if speed is None or ratio > speed["ratio"]:
-                speed = {"ratio": ratio, "yours": got.seconds, "solver": want.seconds,
-                         "instance": number}
+                speed = {
+                    "ratio": ratio,
+                    "yours": got.seconds,
+                    "solver": want.seconds,
+                    "instance": number,
+                }
     progress.close()
-    reproduce = " ".join(["solve check", name] + (["--exact"] if args.exact else [])
-                         + ([f"--seed {args.seed}"] if str(args.seed) != "1" else [])
-                         + ["--"] + command)
-    result = {"solver": name, "agreed": sum(agreed.values()), "by_origin": agreed,
-              "small_space": what, "forms": forms, "speed": speed, "left_out": left_out}
+    reproduce = " ".join(
+        ["solve check", name]
+        + (["--exact"] if args.exact else [])
+        + ([f"--seed {args.seed}"] if str(args.seed) != "1" else [])
+        + ["--"]
+        + command
+    )
+    result = {
+        "solver": name,
+        "agreed": sum(agreed.values()),
+        "by_origin": agreed,
+        "small_space": what,
+        "forms": forms,
+        "speed": speed,
+        "left_out": left_out,
+    }
     if failure:
         instance, verdict = failure
         original = len(instance.text)
         instance, verdict = shrink_failure(checker, instance, verdict)
-        result.update(verdict=verdict.kind, summary=verdict.summary, origin=instance.origin,
-                      covers=instance.covers, input=instance.text, expected=verdict.want,
-                      yours=verdict.got, stderr=last_lines(verdict.err))
+        result.update(
+            verdict=verdict.kind,
+            summary=verdict.summary,
+            origin=instance.origin,
+            covers=instance.covers,
+            input=instance.text,
+            expected=verdict.want,
+            yours=verdict.got,
+            stderr=last_lines(verdict.err),
+        )
         if args.json:
             print(json.dumps(result))
         else:
             print(describe_failure(instance, verdict, original, reproduce))
             if sum(agreed.values()):
-                print(f"({sum(agreed.values())} instances agreed before it: "
-                      f"{counts_line(agreed, what)})")
+                print(
+                    f"({sum(agreed.values())} instances agreed before it: "
+                    f"{counts_line(agreed, what)})"
+                )
         return EX_DIFFERENCE
     result["verdict"] = "agree"
     if args.json:
@@ -466,22 +571,32 @@ def run_check(name, model, table, solver, command, args, budget):
         return 0
     print(f"{sum(agreed.values())} instances agree: {counts_line(agreed, what)}.")
     if speed:
-        print(f"Your program took at most {speed['ratio']:.1f}x the solver's time: "
-              f"{speed['yours']:.2f} s against {speed['solver']:.2f} s on instance "
-              f"{speed['instance']} at the limits' size.")
+        print(
+            f"Your program took at most {speed['ratio']:.1f}x the solver's time: "
+            f"{speed['yours']:.2f} s against {speed['solver']:.2f} s on instance "
+            f"{speed['instance']} at the limits' size."
+        )
     if what is None:
-        print("(the small input space of this task is not listed: too many inputs of the "
-              "smallest sizes)")
+        print(
+            "(the small input space of this task is not listed: too many inputs of the "
+            "smallest sizes)"
+        )
     if left_out:
-        print(f"({left_out} instances left out: the suite's solver takes over {SOLVER_LIMIT:g} s "
-              f"on each)")
+        print(
+            f"({left_out} instances left out: the suite's solver takes over {SOLVER_LIMIT:g} s "
+            f"on each)"
+        )
     other = forms.pop(OTHER_ANSWER, 0)
     if other:
-        print(f"{other} of your answers differ from the suite's and meet every condition of the "
-              f"task, which has more than one right answer.")
+        print(
+            f"{other} of your answers differ from the suite's and meet every condition of the "
+            f"task, which has more than one right answer."
+        )
     for form, count in forms.items():
-        print(f"The exact form differs from the suite's on {count} of them ({form}): right by "
-              f"meaning; --exact holds your program to the suite's bytes.")
+        print(
+            f"The exact form differs from the suite's on {count} of them ({form}): right by "
+            f"meaning; --exact holds your program to the suite's bytes."
+        )
     return 0
 
 
@@ -498,8 +613,10 @@ def check_answer(name, model, solver, paths, args):
     text, output = data
     reason = model.validate(text)
     if reason is not None:
-        print(f"{paths[0]} is not a valid instance ({reason}): the solver refuses it, "
-              f"so no answer is right")
+        print(
+            f"{paths[0]} is not a valid instance ({reason}): the solver refuses it, "
+            f"so no answer is right"
+        )
         return EX_DIFFERENCE
     checker = Checker(name, model, solver, None, args.exact)
     want = checker.expected(text)
@@ -507,15 +624,20 @@ def check_answer(name, model, solver, paths, args):
     verdict = checker.compare(text, want, got, None)
     if verdict:
         print(verdict.summary)
-        label = "one right answer (the suite's)" if "not a right answer" in verdict.summary \
+        label = (
+            "one right answer (the suite's)"
+            if "not a right answer" in verdict.summary
             else "expected (the suite's)"
+        )
         unit = "line" if getattr(model, "COMPARE", None) == "lines" else "token"
         print(f"{label}:\n{indent(marked(verdict.want, verdict.index, unit))}")
         print(f"yours:\n{indent(marked(verdict.got, verdict.index, unit))}")
         return EX_DIFFERENCE
     form = form_of(want.out, got.out, model, text)
-    print("the answer is right" + (f" (its exact form differs from the suite's: {form})"
-                                   if form else ""))
+    print(
+        "the answer is right"
+        + (f" (its exact form differs from the suite's: {form})" if form else "")
+    )
     return 0
 
 
@@ -535,8 +657,10 @@ def write_set(name, model, table, solver, directory, args, budget):
         with open(stem + ".out", "wb") as f:
             f.write(want.out)
         covers = instance.covers.replace("\t", " ").replace("\n", " ")
-        rows.append(f"{number:0{width}d}\t{ORIGINS[instance.origin]}\t{covers}\t"
-                    f"{len(instance.text)}\t{want.status}")
+        rows.append(
+            f"{number:0{width}d}\t{ORIGINS[instance.origin]}\t{covers}\t"
+            f"{len(instance.text)}\t{want.status}"
+        )
     with open(os.path.join(directory, "manifest.tsv"), "w") as f:
         f.write("\n".join(rows) + "\n")
     print(f"wrote {len(instances)} instances to {directory} (manifest.tsv says what each covers)")
@@ -560,7 +684,7 @@ def main(argv=None):
     command = None
     if "--" in argv:
         at = argv.index("--")
-        argv, command = argv[:at], argv[at + 1:]
+        argv, command = argv[:at], argv[at + 1 :]
     parser = argparse.ArgumentParser(prog="check", description=__doc__.splitlines()[0])
     parser.add_argument("name")
     parser.add_argument("--answer", nargs=2, metavar=("INPUT", "OUTPUT"))
@@ -582,8 +706,7 @@ def main(argv=None):
     where = {"model": args.model, "case_table": args.cases}
     model = stress.load_model(where, args.name)
     table = stress.load_cases(where, args.name)
-    solver = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or layout.BIN,
-                                         args.name)
+    solver = args.solver or os.path.join(os.environ.get("STRESS_BIN_DIR") or layout.BIN, args.name)
     budget = dict(BUDGETS["quick" if args.quick else "full"])
     if args.n is not None:
         budget["random"] = max(0, args.n)

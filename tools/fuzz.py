@@ -24,12 +24,23 @@ import sys
 
 from suite import layout, tables
 
-FLAGS = ["-std=c++17", "-O1", "-g", "-ffp-contract=off", "-fsanitize=address,undefined",
-         "-fno-sanitize-recover=all", "-fno-omit-frame-pointer"]
-ENV = {"AFL_SKIP_CPUFREQ": "1", "AFL_NO_UI": "1", "AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES": "1",
-       "AFL_NO_AFFINITY": "1",
-       "ASAN_OPTIONS": "abort_on_error=1:detect_leaks=0:symbolize=0",
-       "UBSAN_OPTIONS": "halt_on_error=1:abort_on_error=1:print_stacktrace=1"}
+FLAGS = [
+    "-std=c++17",
+    "-O1",
+    "-g",
+    "-ffp-contract=off",
+    "-fsanitize=address,undefined",
+    "-fno-sanitize-recover=all",
+    "-fno-omit-frame-pointer",
+]
+ENV = {
+    "AFL_SKIP_CPUFREQ": "1",
+    "AFL_NO_UI": "1",
+    "AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES": "1",
+    "AFL_NO_AFFINITY": "1",
+    "ASAN_OPTIONS": "abort_on_error=1:detect_leaks=0:symbolize=0",
+    "UBSAN_OPTIONS": "halt_on_error=1:abort_on_error=1:print_stacktrace=1",
+}
 HANG_MS = 2000
 
 
@@ -37,8 +48,11 @@ def solver_dirs(names):
     """[(solver, directory)] for solver and subsystem names."""
     found = []
     for name in names:
-        dirs = [(solver, directory) for subsystem, solver, directory in layout.solvers()
-                if name in (subsystem, solver)]
+        dirs = [
+            (solver, directory)
+            for subsystem, solver, directory in layout.solvers()
+            if name in (subsystem, solver)
+        ]
         if not dirs:
             sys.exit(f"fuzz: no solver or subsystem named {name}")
         found += dirs
@@ -66,18 +80,44 @@ def fuzz(name, directory, seconds, out_root):
     os.makedirs(work)
     binary = os.path.join(work, name)
     env = dict(os.environ, **ENV)
-    build = subprocess.run(["afl-clang-fast++", *FLAGS, "-o", binary,
-                            *sorted(glob.glob(os.path.join(directory, "*.cpp")))],
-                           env=env, capture_output=True, text=True)
+    build = subprocess.run(
+        [
+            "afl-clang-fast++",
+            *FLAGS,
+            "-o",
+            binary,
+            *sorted(glob.glob(os.path.join(directory, "*.cpp"))),
+        ],
+        env=env,
+        capture_output=True,
+        text=True,
+    )
     if build.returncode:
         print(f"{name}: build failed\n{build.stderr}")
         return 1
     seeds(directory, os.path.join(work, "in"))
     print(f"{name}: fuzzing for {seconds} s", flush=True)
     with open(os.path.join(work, "afl-fuzz.log"), "wb") as log:
-        subprocess.run(["afl-fuzz", "-i", os.path.join(work, "in"), "-o", os.path.join(work, "out"),
-                        "-V", str(seconds), "-t", str(HANG_MS), "-m", "none", "--", binary],
-                       env=env, stdout=log, stderr=subprocess.STDOUT)
+        subprocess.run(
+            [
+                "afl-fuzz",
+                "-i",
+                os.path.join(work, "in"),
+                "-o",
+                os.path.join(work, "out"),
+                "-V",
+                str(seconds),
+                "-t",
+                str(HANG_MS),
+                "-m",
+                "none",
+                "--",
+                binary,
+            ],
+            env=env,
+            stdout=log,
+            stderr=subprocess.STDOUT,
+        )
     if not os.path.exists(os.path.join(work, "out", "default", "fuzzer_stats")):
         print(f"{name}: afl-fuzz did not run; see {work}/afl-fuzz.log")
         return 1
@@ -89,20 +129,26 @@ def fuzz(name, directory, seconds, out_root):
             tmin = ["afl-tmin", "-i", path, "-o", small, "-m", "none", "-t", str(HANG_MS)]
             if kind == "hangs":
                 tmin.append("-H")
-            if subprocess.run([*tmin, "--", binary], env=env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL).returncode or not os.path.exists(small):
+            if subprocess.run(
+                [*tmin, "--", binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
+            ).returncode or not os.path.exists(small):
                 shutil.copy(path, small)
             with open(small, "rb") as f:
                 data = f.read()
             found += 1
-            print(f"{name}: {label} {small}\n    input {data[:120]!r}"
-                  + (f" ... ({len(data)} bytes)" if len(data) > 120 else ""))
+            print(
+                f"{name}: {label} {small}\n    input {data[:120]!r}"
+                + (f" ... ({len(data)} bytes)" if len(data) > 120 else "")
+            )
             if label == "crash":
                 try:
-                    run = subprocess.run([binary], input=data, capture_output=True, timeout=10,
-                                         env=env)
+                    run = subprocess.run(
+                        [binary], input=data, capture_output=True, timeout=10, env=env
+                    )
                     report = run.stderr.decode("utf-8", "replace").strip().splitlines()
-                    for line in [l for l in report if "ERROR" in l or "runtime error" in l][:2] or report[:2]:
+                    for line in [l for l in report if "ERROR" in l or "runtime error" in l][
+                        :2
+                    ] or report[:2]:
                         print("    " + line[:200])
                 except subprocess.TimeoutExpired:
                     print("    (no answer within 10 s on a plain run)")
@@ -117,7 +163,9 @@ def main():
     parser.add_argument("--out", default=os.path.join(layout.ROOT, "build", "fuzz"))
     parser.add_argument("names", nargs="+")
     args = parser.parse_args()
-    missing = [tool for tool in ("afl-clang-fast++", "afl-fuzz", "afl-tmin") if not shutil.which(tool)]
+    missing = [
+        tool for tool in ("afl-clang-fast++", "afl-fuzz", "afl-tmin") if not shutil.which(tool)
+    ]
     if missing:
         print(f"fuzz: {', '.join(missing)} not found: install AFL++ (apt-get install afl++)")
         return 2

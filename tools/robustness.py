@@ -48,25 +48,45 @@ MAX_FAILURES = 8
 
 # The sanitizers' settings of the sanitize test preset, for runs by hand: a report ends the run
 # with status 86; leaks are not reported (tables live for the whole run by design).
-SANITIZER_ENV = {"ASAN_OPTIONS": "abort_on_error=0:exitcode=86:detect_leaks=0",
-                 "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1:exitcode=86"}
+SANITIZER_ENV = {
+    "ASAN_OPTIONS": "abort_on_error=0:exitcode=86:detect_leaks=0",
+    "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1:exitcode=86",
+}
 
 
 def run(binary, data, time_limit):
     """Runs the solver on one input: (status or None on time-out, stdout, stderr)."""
-    got = running.run([binary], data, time_limit, env={**SANITIZER_ENV, **os.environ},
-                      output_limit=OUTPUT_LIMIT, error_limit=1 << 20)
+    got = running.run(
+        [binary],
+        data,
+        time_limit,
+        env={**SANITIZER_ENV, **os.environ},
+        output_limit=OUTPUT_LIMIT,
+        error_limit=1 << 20,
+    )
     return got.status, got.out, got.err
 
 
-def judge(name, status, stdout, stderr, held, streaming, expected_exits, blank_input, time_limit,
-          empty_answers):
+def judge(
+    name,
+    status,
+    stdout,
+    stderr,
+    held,
+    streaming,
+    expected_exits,
+    blank_input,
+    time_limit,
+    empty_answers,
+):
     """What is wrong with one run, or None."""
     text = stderr.decode("utf-8", "replace")
     if status is None:
         return f"no answer within {time_limit:g} s"
     if status < 0:
-        return f"killed by signal {-status}" + (" (more than 64 MiB written)" if -status == 25 else "")
+        return f"killed by signal {-status}" + (
+            " (more than 64 MiB written)" if -status == 25 else ""
+        )
     if status == SANITIZER_EXIT or any(mark in text for mark in SANITIZER_MARKS):
         return "sanitizer report: " + " | ".join(text.strip().splitlines()[:3])[:300]
     if not held:
@@ -77,8 +97,12 @@ def judge(name, status, stdout, stderr, held, streaming, expected_exits, blank_i
         if stdout and not streaming:
             return f"refused (exit 2) but wrote {len(stdout)} bytes to standard output"
         lines = text.split("\n")
-        if len(lines) != 2 or lines[1] != "" or not lines[0].startswith(name + ": ") \
-                or len(lines[0]) <= len(name) + 2:
+        if (
+            len(lines) != 2
+            or lines[1] != ""
+            or not lines[0].startswith(name + ": ")
+            or len(lines[0]) <= len(name) + 2
+        ):
             return f"a refusal must write one line '{name}: <what is wrong>', wrote {text[:200]!r}"
     if status == 0:
         if stderr:
@@ -110,8 +134,9 @@ def check(binary, cases_path, held=True, time_limit=10.0, dump=None, out=sys.std
     cases = table.get("case", [])
     expected_exits = {0, 2} | {case.get("exit", 0) for case in cases}
     # An empty answer is a silent success unless the table shows one for valid input.
-    empty_answers = any(case.get("exit", 0) == 0 and case.get("output", None) == ""
-                        for case in cases)
+    empty_answers = any(
+        case.get("exit", 0) == 0 and case.get("output", None) == "" for case in cases
+    )
 
     inputs = corpus.hostile(name, cases, bool(options.get("unbounded")))
     if dump:
@@ -124,8 +149,18 @@ def check(binary, cases_path, held=True, time_limit=10.0, dump=None, out=sys.std
     for label, data in inputs:
         status, stdout, stderr = run(binary, data, time_limit)
         blank = not data.strip()
-        problem = judge(name, status, stdout, stderr, held, streaming, expected_exits, blank,
-                        time_limit, empty_answers)
+        problem = judge(
+            name,
+            status,
+            stdout,
+            stderr,
+            held,
+            streaming,
+            expected_exits,
+            blank,
+            time_limit,
+            empty_answers,
+        )
         if problem:
             failed += 1
             print(f"FAIL robustness, {label}: {problem}\n    input {show(data)}", file=out)

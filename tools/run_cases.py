@@ -57,7 +57,11 @@ def first_difference(expected, actual):
         e = exp_lines[i] if i < len(exp_lines) else None
         a = act_lines[i] if i < len(act_lines) else None
         if e != a:
-            show = lambda s: "(no line)" if s is None else repr(s[:200]) + (" ..." if len(s) > 200 else "")
+            show = (
+                lambda s: "(no line)"
+                if s is None
+                else repr(s[:200]) + (" ..." if len(s) > 200 else "")
+            )
             return f"line {i + 1}:\n    expected {show(e)}\n    actual   {show(a)}"
     return "outputs differ"
 

@@ -49,13 +49,14 @@ import sys
 
 from suite import layout, model_kit, models, running, tables
 
-TIMEOUT = 10           # seconds a solver may take on one input
+TIMEOUT = 10  # seconds a solver may take on one input
 REFERENCE_BUDGET = 0.5  # seconds the reference may take on a valid mutation
-SHRINK_RUNS = 400      # solver runs a shrink may spend
-PROOF_INSTANCES = 60   # small instances on which a model's check is proved complete
+SHRINK_RUNS = 400  # solver runs a shrink may spend
+PROOF_INSTANCES = 60  # small instances on which a model's check is proved complete
 
 
 # ------------------------------------------------------------------ where things are
+
 
 def load_model(where, name):
     path = where.get("model") or layout.model_file(name)
@@ -81,6 +82,7 @@ def instance_rng(seed, name, kind, number):
 
 # ------------------------------------------------------------------ running
 
+
 def run(command, data):
     got = running.run(command, data.encode("latin-1"), TIMEOUT)
     if got.status is None:
@@ -92,8 +94,9 @@ def describe(got):
     if got.status is None:
         return f"no answer within {TIMEOUT} s"
     err = got.err.decode("latin-1").strip()
-    return (f"exit {got.status}, stdout {shorten(got.out)}"
-            + (f", stderr {err[:200]!r}" if err else ""))
+    return f"exit {got.status}, stdout {shorten(got.out)}" + (
+        f", stderr {err[:200]!r}" if err else ""
+    )
 
 
 def shorten(data, limit=300):
@@ -107,8 +110,10 @@ class TimeBudget(Exception):
 
 def timed(function, seconds, *args):
     """function(*args), or raise TimeBudget when it takes longer than seconds."""
+
     def expire(signum, frame):
         raise TimeBudget()
+
     old = signal.signal(signal.SIGALRM, expire)
     signal.setitimer(signal.ITIMER_REAL, seconds)
     try:
@@ -132,6 +137,7 @@ def expected_of(model, text, budget=None):
 
 
 # ------------------------------------------------------------------ the judgements
+
 
 class Judge:
     """Holds one solver to its model: each method returns None or what is wrong."""
@@ -192,12 +198,15 @@ class Judge:
                 return f"refusal with standard output: {describe(got)}"
             partial = getattr(self.model, "partial", None)
             if partial is not None and got.out.decode("latin-1") != partial(text):
-                return (f"refusal keeps {shorten(got.out)} where the instances before the broken "
-                        f"one answer {shorten(partial(text))}")
+                return (
+                    f"refusal keeps {shorten(got.out)} where the instances before the broken "
+                    f"one answer {shorten(partial(text))}"
+                )
         return None
 
 
 # ------------------------------------------------------------------ a checker proved complete
+
 
 def near_misses(answer, rng, count=40):
     """Outputs near a right answer (token tuples): a token changed, two swapped, one dropped or
@@ -270,6 +279,7 @@ def prove_check(model, text, solver_output, rng):
 
 # ------------------------------------------------------------------ mutations
 
+
 def value_spans(model, text):
     """The spans the model's reader records on text (the model's read function, if it has one)."""
     read = getattr(model, "read", None)
@@ -286,18 +296,18 @@ def element_groups(text, spans, i):
     """Where spans[i] is a count whose elements follow it (the next count * k values repeat one
     pattern of k names, exactly count times): the spans of each element; else None."""
     try:
-        count = int(text[spans[i].start:spans[i].end])
+        count = int(text[spans[i].start : spans[i].end])
     except ValueError:
         return None
-    rest = [s.name for s in spans[i + 1:]]
+    rest = [s.name for s in spans[i + 1 :]]
     if count < 2 or not rest:  # one element cannot show a pattern
         return None
     for k in range(1, len(rest) // count + 1):
         pattern = rest[:k]
         if spans[i].name in pattern:  # a value among its own "elements" is no count
             break
-        if rest[:k * count] == pattern * count and rest[k * count:k * count + k] != pattern:
-            return [spans[i + 1 + j * k:i + 1 + (j + 1) * k] for j in range(count)]
+        if rest[: k * count] == pattern * count and rest[k * count : k * count + k] != pattern:
+            return [spans[i + 1 + j * k : i + 1 + (j + 1) * k] for j in range(count)]
     return None
 
 
@@ -305,11 +315,11 @@ class Counted:
     """A count and its elements in one instance, rebuilt with another number of elements."""
 
     def __init__(self, text, spans, i, groups):
-        self.head = text[:spans[i].start]
-        self.gap = text[spans[i].end:groups[0][0].start]  # between the count and its elements
-        self.items = [text[g[0].start:g[-1].end] for g in groups]
-        self.seps = [text[a[-1].end:b[0].start] for a, b in zip(groups, groups[1:])]
-        self.tail = text[groups[-1][-1].end:]
+        self.head = text[: spans[i].start]
+        self.gap = text[spans[i].end : groups[0][0].start]  # between the count and its elements
+        self.items = [text[g[0].start : g[-1].end] for g in groups]
+        self.seps = [text[a[-1].end : b[0].start] for a, b in zip(groups, groups[1:])]
+        self.tail = text[groups[-1][-1].end :]
         last = groups[-1]
         # what each token of an element is: (kind, lo, hi)
         self.slots = [(s.kind, s.lo, s.hi) for s in last]
@@ -339,7 +349,7 @@ class Counted:
             else:
                 v += {"up": 1, "same": 0, "down": -1}[policy]
             written = str(v) if kind == "int" else f"{v:.10g}"
-            out = out[:word.start()] + written + out[word.end():]
+            out = out[: word.start()] + written + out[word.end() :]
         return out
 
 
@@ -357,8 +367,11 @@ def grow(model, counted, items, wanted, rng, window=False):
             if item is None:
                 break
             trial.append(item)
-        if len(trial) == wanted and \
-                model.validate(counted.text(trial[len(trial) - len(items):] if window else trial)) is None:
+        if (
+            len(trial) == wanted
+            and model.validate(counted.text(trial[len(trial) - len(items) :] if window else trial))
+            is None
+        ):
             return trial
     return None
 
@@ -385,24 +398,36 @@ def limit_mutations(model, text, unbounded, rng, counts_only=False):
                 items = counted.items
                 if bound <= len(items):
                     at_bound = items[:bound]
-                    past = items[:bound - 1] if bound >= 1 and step < 0 else None
+                    past = items[: bound - 1] if bound >= 1 and step < 0 else None
                 else:
                     at_bound = grow(model, counted, items, bound, rng)
                     past = None
                 if step > 0 and at_bound is not None:
-                    past = grow(model, counted, at_bound, bound + 1, rng, window=True) or \
-                        at_bound + [at_bound[-1]]
+                    past = grow(
+                        model, counted, at_bound, bound + 1, rng, window=True
+                    ) or at_bound + [at_bound[-1]]
                 if at_bound is not None and (past is not None or step < 0 and bound == 0):
-                    out.append((f"{span.name} set to its {label} {bound}, with as many elements",
-                                counted.text(at_bound)))
+                    out.append(
+                        (
+                            f"{span.name} set to its {label} {bound}, with as many elements",
+                            counted.text(at_bound),
+                        )
+                    )
                     if past is not None:
-                        out.append((f"{span.name} set to one past its {label} {bound + step}, "
-                                    f"with as many elements", counted.text(past)))
+                        out.append(
+                            (
+                                f"{span.name} set to one past its {label} {bound + step}, "
+                                f"with as many elements",
+                                counted.text(past),
+                            )
+                        )
                     continue
             for value, tag in ((bound, label), (bound + step, f"one past its {label}")):
-                if unbounded and abs(value) > 10 ** 6:
+                if unbounded and abs(value) > 10**6:
                     continue
-                out.append((f"{span.name} set to {tag} {value}", with_value(text, span, str(value))))
+                out.append(
+                    (f"{span.name} set to {tag} {value}", with_value(text, span, str(value)))
+                )
     return out
 
 
@@ -412,7 +437,7 @@ def mutations(model, text, rng, unbounded):
     spans = value_spans(model, text)
 
     def put(span, value, label):
-        out.append((f"{span.name} {label}", text[:span.start] + value + text[span.end:]))
+        out.append((f"{span.name} {label}", text[: span.start] + value + text[span.end :]))
 
     for span in spans:
         if span.kind == "int":
@@ -421,20 +446,24 @@ def mutations(model, text, rng, unbounded):
                     continue
                 step = -1 if label == "minimum" else 1
                 for value, tag in ((bound, label), (bound + step, f"one past its {label}")):
-                    if unbounded and abs(value) > 10 ** 6:
+                    if unbounded and abs(value) > 10**6:
                         continue
                     put(span, str(value), f"set to {tag} {value}")
         elif span.kind in ("word", "line") and span.alphabet:
             letters = span.alphabet
             for length in (span.lo or 0, span.hi):
-                if length is not None and length <= 10 ** 6:
-                    put(span, "".join(rng.choice(letters) for _ in range(length)), f"of length {length}")
-            if span.hi is not None and span.hi < 10 ** 6:
+                if length is not None and length <= 10**6:
+                    put(
+                        span,
+                        "".join(rng.choice(letters) for _ in range(length)),
+                        f"of length {length}",
+                    )
+            if span.hi is not None and span.hi < 10**6:
                 put(span, "".join(rng.choice(letters) for _ in range(span.hi + 1)), "one too long")
             outside = next((c for c in "a0A#~-z9Z." if c not in letters), None)
-            if outside and text[span.start:span.end]:
+            if outside and text[span.start : span.end]:
                 at = rng.randrange(span.start, span.end)
-                out.append((f"{span.name} with {outside!r}", text[:at] + outside + text[at + 1:]))
+                out.append((f"{span.name} with {outside!r}", text[:at] + outside + text[at + 1 :]))
     tokens = [m.span() for m in re.finditer(r"\S+", text)]
     if tokens:
         for _ in range(3):
@@ -445,14 +474,14 @@ def mutations(model, text, rng, unbounded):
             a, b = rng.choice(tokens)
             out.append(("a token replaced by a letter", text[:a] + "x" + text[b:]))
         for _ in range(2):
-            out.append(("input cut short", text[:rng.randrange(len(text))]))
+            out.append(("input cut short", text[: rng.randrange(len(text))]))
         a, b = tokens[-1]
         out.append(("last token cut off", text[:a]))
     return out
 
 
 def with_value(text, span, value):
-    return text[:span.start] + value + text[span.end:]
+    return text[: span.start] + value + text[span.end :]
 
 
 def uniform_variant(model, text, rng, cap=None):
@@ -489,6 +518,7 @@ def limit_pass(model, small, large, unbounded, rng):
 
 # ------------------------------------------------------------------ shrinking
 
+
 def shrink_candidates(text):
     """Smaller variants of text, most promising first."""
     tidy = "".join(" ".join(line.split()) + "\n" for line in text.splitlines())
@@ -497,26 +527,26 @@ def shrink_candidates(text):
     lines = text.split("\n")
     for i in range(len(lines)):
         if len(lines) > 1:
-            yield "\n".join(lines[:i] + lines[i + 1:])
+            yield "\n".join(lines[:i] + lines[i + 1 :])
     tokens = list(re.finditer(r"\S+", text))
     numbers = [m for m in tokens if re.fullmatch(r"[+-]?\d+", m.group())]
     for m in reversed(tokens):
-        cut = text[:m.start()] + text[m.end():]
+        cut = text[: m.start()] + text[m.end() :]
         yield cut
         # an element deleted together with its count lowered by one
         for count in numbers:
             if count.start() < m.start() and int(count.group()) > 0:
-                yield cut[:count.start()] + str(int(count.group()) - 1) + cut[count.end():]
+                yield cut[: count.start()] + str(int(count.group()) - 1) + cut[count.end() :]
     for m in numbers:
         v = int(m.group())
         for smaller in sorted({0, 1, -1, v // 2, v - 1 if v > 0 else v + 1, v // 10}, key=abs):
             if abs(smaller) < abs(v):
-                yield text[:m.start()] + str(smaller) + text[m.end():]
+                yield text[: m.start()] + str(smaller) + text[m.end() :]
     for m in tokens:
         w = m.group()
         if len(w) > 1 and not re.fullmatch(r"[+-]?\d+", w):
-            yield text[:m.start()] + w[: len(w) // 2] + text[m.end():]
-            yield text[:m.start()] + w[1:] + text[m.end():]
+            yield text[: m.start()] + w[: len(w) // 2] + text[m.end() :]
+            yield text[: m.start()] + w[1:] + text[m.end() :]
 
 
 def shrink(text, still_fails):
@@ -541,6 +571,7 @@ def shrink(text, still_fails):
 
 # ------------------------------------------------------------------ coverage
 
+
 def coverage(model, cases):
     """[(name, 'min'|'max')] of named limits that no valid case of the table reaches."""
     read = getattr(model, "read", None)
@@ -554,20 +585,28 @@ def coverage(model, cases):
         except model_kit.Invalid:
             continue
         for value_name, seen in reader.reach.items():
-            total = reach.setdefault(value_name, {"min": False, "max": False,
-                                                  "has_min": False, "has_max": False})
+            total = reach.setdefault(
+                value_name, {"min": False, "max": False, "has_min": False, "has_max": False}
+            )
             for key in total:
                 total[key] |= seen[key]
-    return [(value_name, end) for value_name, seen in reach.items() for end in ("min", "max")
-            if seen["has_" + end] and not seen[end]]
+    return [
+        (value_name, end)
+        for value_name, seen in reach.items()
+        for end in ("min", "max")
+        if seen["has_" + end] and not seen[end]
+    ]
 
 
 def unexplained(model, missing):
     reasons = getattr(model, "UNREACHED", {})
-    return [(value_name, end) for value_name, end in missing if f"{value_name} {end}" not in reasons]
+    return [
+        (value_name, end) for value_name, end in missing if f"{value_name} {end}" not in reasons
+    ]
 
 
 # ------------------------------------------------------------------ one solver
+
 
 def stress_one(name, where, args):
     """Runs the whole check on one solver; returns a list of failure reports (at most one)."""
@@ -586,8 +625,10 @@ def stress_one(name, where, args):
             return f"{name}: {kind}: {problem}\n  input: {shorten(text, 2000)}\n  reproduce: {reproduce}"
         small = shrink(text, still_fails)
         again = still_fails(small) or problem
-        return (f"{name}: {kind}: {again}\n  input ({len(small)} characters, shrunk from "
-                f"{len(text)}): {shorten(small, 2000)}\n  reproduce: {reproduce}")
+        return (
+            f"{name}: {kind}: {again}\n  input ({len(small)} characters, shrunk from "
+            f"{len(text)}): {shorten(small, 2000)}\n  reproduce: {reproduce}"
+        )
 
     if args.coverage_check:
         missing = coverage(model, table)
@@ -595,8 +636,11 @@ def stress_one(name, where, args):
             return [f"{name}: the model has no read(r) function to measure coverage with"]
         left = unexplained(model, missing)
         if left:
-            return [f"{name}: no case reaches " + ", ".join(f"{v} {e}" for v, e in left)
-                    + " (add a case, or say why in the model's UNREACHED)"]
+            return [
+                f"{name}: no case reaches "
+                + ", ".join(f"{v} {e}" for v, e in left)
+                + " (add a case, or say why in the model's UNREACHED)"
+            ]
 
     plan = []
     if args.size in (None, "small"):
@@ -609,16 +653,19 @@ def stress_one(name, where, args):
     for size, number in plan:
         rng = instance_rng(args.seed, name, size, number)
         if size == "uniform":
-            text = uniform_variant(model, model.generate(rng, "small"), rng,
-                                   10 ** 6 if unbounded else None)
+            text = uniform_variant(
+                model, model.generate(rng, "small"), rng, 10**6 if unbounded else None
+            )
             if not getattr(model, "quick", lambda text: True)(text):
                 continue
         else:
             text = model.generate(rng, size)
         reason = model.validate(text)
         if reason is not None:
-            return [f"{name}: the generator made an invalid {size} instance #{number} ({reason}): "
-                    f"{shorten(text, 2000)}"]
+            return [
+                f"{name}: the generator made an invalid {size} instance #{number} ({reason}): "
+                f"{shorten(text, 2000)}"
+            ]
         if args.limits:  # the answers are the release build's to check: only the limits here
             (maxed if size == "max" else instances).append(text)
             continue
@@ -626,17 +673,31 @@ def stress_one(name, where, args):
         # a uniform draw may take the reference far from the small sizes: it has a time budget
         budget = REFERENCE_BUDGET if size == "uniform" else None
         problem = judge.answer(text, reference=use_reference, budget=budget)
-        if not problem and size == "small" and judge.check and (hasattr(model, "all_answers") or hasattr(model, "bounded_answers")) \
-                and number < PROOF_INSTANCES:
-            proved = prove_check(model, text, run(judge.command, text).out.decode("latin-1"),
-                                 instance_rng(args.seed, name, "proof", number))
+        if (
+            not problem
+            and size == "small"
+            and judge.check
+            and (hasattr(model, "all_answers") or hasattr(model, "bounded_answers"))
+            and number < PROOF_INSTANCES
+        ):
+            proved = prove_check(
+                model,
+                text,
+                run(judge.command, text).out.decode("latin-1"),
+                instance_rng(args.seed, name, "proof", number),
+            )
             if proved:
-                return [f"{name}: the model's check is not complete on small instance #{number}: "
-                        f"{proved}\n  input: {shorten(text, 2000)}"]
+                return [
+                    f"{name}: the model's check is not complete on small instance #{number}: "
+                    f"{proved}\n  input: {shorten(text, 2000)}"
+                ]
         if problem:
+
             def still_wrong(candidate):
-                return model.validate(candidate) is None and judge.answer(candidate, use_reference,
-                                                                          REFERENCE_BUDGET * 4)
+                return model.validate(candidate) is None and judge.answer(
+                    candidate, use_reference, REFERENCE_BUDGET * 4
+                )
+
             return [report(f"{size} instance #{number}", text, problem, still_wrong)]
         (maxed if size == "max" else instances).append(text)
 
@@ -648,15 +709,17 @@ def stress_one(name, where, args):
         valid = model.validate(text) is None
 
         def still_fails(candidate):
-            if len(text) >= 10 ** 5 or (model.validate(candidate) is None) != valid:
+            if len(text) >= 10**5 or (model.validate(candidate) is None) != valid:
                 return None  # a huge instance is reported as it is
             return judge.contract(candidate)
+
         return report(kind, text, problem, still_fails)
 
     # Every named limit at its minimum, its maximum and one past each, on the first small
     # instances and the first one at the limits' size: each such mutation is tried.
-    for label, text in limit_pass(model, instances[:2], maxed[:1], unbounded,
-                                  instance_rng(args.seed, name, "limits", 0)):
+    for label, text in limit_pass(
+        model, instances[:2], maxed[:1], unbounded, instance_rng(args.seed, name, "limits", 0)
+    ):
         failure = contract_failure(f"limit ({label})", text)
         if failure:
             return [failure]
@@ -677,6 +740,7 @@ def stress_one(name, where, args):
 
 # ------------------------------------------------------------------ the front end's commands
 
+
 def gen(where, name, size, seed):
     model = load_model(where, name)
     rng = random.Random(seed) if seed is not None else random.Random()
@@ -694,17 +758,24 @@ def main():
     parser.add_argument("--max", type=int, default=3, help="instances at the limits (default 3)")
     parser.add_argument("--mutations", type=int, default=200, help="mutations (default 200)")
     parser.add_argument("--size", choices=("small", "max"))
-    parser.add_argument("--timeout", type=float, default=TIMEOUT,
-                        help=f"seconds a solver may take on one input (default {TIMEOUT})")
+    parser.add_argument(
+        "--timeout",
+        type=float,
+        default=TIMEOUT,
+        help=f"seconds a solver may take on one input (default {TIMEOUT})",
+    )
     parser.add_argument("--seed", help="default 1 (--gen: a fresh random instance each time)")
     parser.add_argument("--solver")
     parser.add_argument("--model", help="the model's file, instead of the solver's model.py")
     parser.add_argument("--cases", help="the case table, instead of the solver's cases.toml")
     parser.add_argument("--coverage", action="store_true")
     parser.add_argument("--coverage-check", action="store_true")
-    parser.add_argument("--limits", action="store_true",
-                        help="only every named limit at its ends and one past them, on two small "
-                             "instances and one at the limits' size (the sanitizer build's test)")
+    parser.add_argument(
+        "--limits",
+        action="store_true",
+        help="only every named limit at its ends and one past them, on two small "
+        "instances and one at the limits' size (the sanitizer build's test)",
+    )
     parser.add_argument("--gen", action="store_true")
     args = parser.parse_args(argv)
     TIMEOUT = args.timeout

@@ -19,7 +19,7 @@ from suite import layout
 
 CHECK = layout.tool("check")
 
-RATIO_MODEL = '''
+RATIO_MODEL = """
 from suite.model_kit import Reader
 
 def read(r):
@@ -37,15 +37,15 @@ def generate(rng, size):
 def reference(text):
     a, b = read(Reader(text))
     return f"{a / b:.6f}"
-'''
-RATIO_CASES = '''
+"""
+RATIO_CASES = """
 [[case]]
 name = "one half"
 input = "1 2\\n"
 output = "0.500000"
-'''
+"""
 
-SPLIT_MODEL = '''
+SPLIT_MODEL = """
 from suite.model_kit import Reader, tokens
 
 def read(r):
@@ -71,15 +71,15 @@ def check(text, output):
     if not 0 <= x <= y or x + y != n:
         return f"{x} and {y} are not 0 <= x <= y with x + y = {n}"
     return None
-'''
+"""
 
 # A program for the ratio task: TAIL decides what it prints for a, b (value = a / b).
-PROGRAM = '''#!/usr/bin/env python3
+PROGRAM = """#!/usr/bin/env python3
 import os, signal, sys, time
 a, b = map(int, sys.stdin.read().split())
 value = a / b
 TAIL
-'''
+"""
 RATIO = {
     "right": 'sys.stdout.write(f"{value:.6f}")',
     "newline": 'print(f"{value:.6f}")',
@@ -91,9 +91,9 @@ RATIO = {
     "refuses": 'if b == 6: sys.exit("ratio: b must not be 6")\nprint(f"{value:.6f}")',
 }
 SPLIT = {
-    "right": 'n = a\nprint(0, n)',
-    "other": 'n = a\nprint(n // 2)\nprint(n - n // 2)',
-    "wrong": 'n = a\nprint(n // 2 + 1, n - n // 2 - 1)',
+    "right": "n = a\nprint(0, n)",
+    "other": "n = a\nprint(n // 2)\nprint(n - n // 2)",
+    "wrong": "n = a\nprint(n // 2 + 1, n - n // 2 - 1)",
 }
 
 results = []
@@ -114,10 +114,23 @@ def script(folder, name, text):
 
 
 def check(folder, task, *args):
-    proc = subprocess.run([sys.executable, CHECK, task, "--model", os.path.join(folder, task + ".py"),
-                           "--cases", os.path.join(folder, task + ".toml"),
-                           "--solver", os.path.join(folder, task + "_solver"), *args],
-                          capture_output=True, text=True, timeout=600)
+    proc = subprocess.run(
+        [
+            sys.executable,
+            CHECK,
+            task,
+            "--model",
+            os.path.join(folder, task + ".py"),
+            "--cases",
+            os.path.join(folder, task + ".toml"),
+            "--solver",
+            os.path.join(folder, task + "_solver"),
+            *args,
+        ],
+        capture_output=True,
+        text=True,
+        timeout=600,
+    )
     return proc.returncode, proc.stdout + proc.stderr
 
 
@@ -126,59 +139,107 @@ def main():
         for task, model, cases in (("ratio", RATIO_MODEL, RATIO_CASES), ("split", SPLIT_MODEL, "")):
             script(folder, task + ".py", model)
             script(folder, task + ".toml", cases)
-        ratio = {k: script(folder, "ratio_" + k, PROGRAM.replace("TAIL", v)) for k, v in RATIO.items()}
-        split = {k: script(folder, "split_" + k, PROGRAM.replace("a, b = map(int, sys.stdin.read().split())",
-                                                               "a = int(sys.stdin.read())").replace("value = a / b", "")
-                           .replace("TAIL", v)) for k, v in SPLIT.items()}
+        ratio = {
+            k: script(folder, "ratio_" + k, PROGRAM.replace("TAIL", v)) for k, v in RATIO.items()
+        }
+        split = {
+            k: script(
+                folder,
+                "split_" + k,
+                PROGRAM.replace(
+                    "a, b = map(int, sys.stdin.read().split())", "a = int(sys.stdin.read())"
+                )
+                .replace("value = a / b", "")
+                .replace("TAIL", v),
+            )
+            for k, v in SPLIT.items()
+        }
         os.rename(ratio["right"], os.path.join(folder, "ratio_solver"))
         os.rename(split["right"], os.path.join(folder, "split_solver"))
 
         status, out = check(folder, "ratio", "--n", "20", "--", ratio["newline"])
-        expect("a newline-only difference agrees, and the summary notes the form",
-               status == 0 and "instances agree" in out and "(the whole space of a and b)" in out
-               and "ends with a newline" in out, out)
+        expect(
+            "a newline-only difference agrees, and the summary notes the form",
+            status == 0
+            and "instances agree" in out
+            and "(the whole space of a and b)" in out
+            and "ends with a newline" in out,
+            out,
+        )
         status, out = check(folder, "ratio", "--exact", "--n", "5", "--", ratio["newline"])
-        expect("--exact holds the program to the suite's bytes",
-               status == 1 and "wrong answer" in out and "bytes" in out, out)
+        expect(
+            "--exact holds the program to the suite's bytes",
+            status == 1 and "wrong answer" in out and "bytes" in out,
+            out,
+        )
 
         status, out = check(folder, "ratio", "--n", "5", "--", ratio["wrong_inside"])
-        expect("a program wrong at one interior value is found by listing the space, and shown",
-               status == 1 and "wrong answer: token 1" in out and "the whole space of a and b" in out
-               and "    7 5" in out and "[1.400000]" in out and "[2.400000]" in out, out)
+        expect(
+            "a program wrong at one interior value is found by listing the space, and shown",
+            status == 1
+            and "wrong answer: token 1" in out
+            and "the whole space of a and b" in out
+            and "    7 5" in out
+            and "[1.400000]" in out
+            and "[2.400000]" in out,
+            out,
+        )
 
         status, out = check(folder, "ratio", "--n", "5", "--", ratio["off_by_3"])
-        expect("a real off by three units of its last decimal is wrong",
-               status == 1 and "is off by more than" in out, out)
+        expect(
+            "a real off by three units of its last decimal is wrong",
+            status == 1 and "is off by more than" in out,
+            out,
+        )
         status, out = check(folder, "ratio", "--n", "5", "--", ratio["within_half"])
         expect("a real within half a unit, with more decimals, agrees", status == 0, out)
 
         status, out = check(folder, "ratio", "--n", "5", "--", ratio["crash"])
-        expect("a crash is named by its signal and shrunk", status == 1 and "crashed: SIGSEGV" in out
-               and "\n    3 1\n" in out, out)
+        expect(
+            "a crash is named by its signal and shrunk",
+            status == 1 and "crashed: SIGSEGV" in out and "\n    3 1\n" in out,
+            out,
+        )
         status, out = check(folder, "ratio", "--n", "5", "--time-limit", "1", "--", ratio["hang"])
-        expect("a hang is reported with the time limit",
-               status == 1 and "did not finish within 1 s" in out, out)
+        expect(
+            "a hang is reported with the time limit",
+            status == 1 and "did not finish within 1 s" in out,
+            out,
+        )
         status, out = check(folder, "ratio", "--n", "5", "--", ratio["refuses"])
-        expect("a refused valid input shows the exit status and standard error",
-               status == 1 and "refused a valid input: exit status 1" in out
-               and "ratio: b must not be 6" in out, out)
+        expect(
+            "a refused valid input shows the exit status and standard error",
+            status == 1
+            and "refused a valid input: exit status 1" in out
+            and "ratio: b must not be 6" in out,
+            out,
+        )
         status, out = check(folder, "ratio", "--", os.path.join(folder, "no_such_program"))
-        expect("a command that cannot run exits 69 with one line",
-               status == 69 and out.count("\n") == 1 and "Traceback" not in out, out)
+        expect(
+            "a command that cannot run exits 69 with one line",
+            status == 69 and out.count("\n") == 1 and "Traceback" not in out,
+            out,
+        )
 
         status, out = check(folder, "split", "--n", "10", "--", split["other"])
         expect("another right answer agrees through the model's check", status == 0, out)
         status, out = check(folder, "split", "--n", "10", "--", split["wrong"])
-        expect("a wrong answer the check refuses is told with the check's reason",
-               status == 1 and "not a right answer" in out and "one right answer" in out, out)
+        expect(
+            "a wrong answer the check refuses is told with the check's reason",
+            status == 1 and "not a right answer" in out and "one right answer" in out,
+            out,
+        )
 
         status, out = check(folder, "ratio", "--json", "--n", "5", "--", ratio["off_by_3"])
         try:
             data = json.loads(out)
         except ValueError:
             data = {}
-        expect("--json gives the verdict and the instance",
-               status == 1 and data.get("verdict") == "wrong" and data.get("input"), out)
+        expect(
+            "--json gives the verdict and the instance",
+            status == 1 and data.get("verdict") == "wrong" and data.get("input"),
+            out,
+        )
 
         given = script(folder, "given.in", "7 5\n")
         right, wrong = script(folder, "right.out", "1.4\n"), script(folder, "wrong.out", "1.3\n")
@@ -192,12 +253,20 @@ def main():
             target = os.path.join(folder, "set_" + attempt)
             status, out = check(folder, "ratio", "--set", target, "--seed", "9")
             expect("--set writes a test set", status == 0, out)
-            sets.append({name: open(os.path.join(target, name), "rb").read()
-                         for name in sorted(os.listdir(target))})
+            sets.append(
+                {
+                    name: open(os.path.join(target, name), "rb").read()
+                    for name in sorted(os.listdir(target))
+                }
+            )
         manifest = sets[0].get("manifest.tsv", b"").decode().splitlines()
-        expect("a test set is the same for the same seed, with a manifest of every instance",
-               sets[0] == sets[1] and len(manifest) - 1 == sum(n.endswith(".in") for n in sets[0])
-               and sets[0].get("001.out") == b"0.500000", manifest[:3])
+        expect(
+            "a test set is the same for the same seed, with a manifest of every instance",
+            sets[0] == sets[1]
+            and len(manifest) - 1 == sum(n.endswith(".in") for n in sets[0])
+            and sets[0].get("001.out") == b"0.500000",
+            manifest[:3],
+        )
 
     print(f"{sum(results)} passed, {len(results) - sum(results)} failed")
     return 0 if all(results) else 1

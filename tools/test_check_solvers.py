@@ -43,8 +43,12 @@ def main():
             out = io.StringIO()
             start = time.monotonic()
             with contextlib.redirect_stdout(out):
-                status = check.main([name, "--json", "--solver", solver]
-                                    + ([] if full else ["--quick"]) + ["--"] + command)
+                status = check.main(
+                    [name, "--json", "--solver", solver]
+                    + ([] if full else ["--quick"])
+                    + ["--"]
+                    + command
+                )
             seconds = time.monotonic() - start
             times.append((seconds, name, label))
             try:

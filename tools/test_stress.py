@@ -22,7 +22,7 @@ from suite.model_kit import Reader, within_last_digit
 
 STRESS = layout.tool("stress")
 
-MODEL = '''
+MODEL = """
 from suite.model_kit import Reader
 
 def read(r):
@@ -40,10 +40,10 @@ def generate(rng, size):
 
 def reference(text):
     return f"{sum(read(Reader(text)))}\\n"
-'''
+"""
 
 # The right solver, and faulty ones made from it by one substitution each.
-SOLVER = '''#!/usr/bin/env python3
+SOLVER = """#!/usr/bin/env python3
 import re, sys
 tokens = re.findall(r"\\S+", sys.stdin.read())
 def refuse(why):
@@ -64,27 +64,33 @@ for i in range(n):
         refuse("a value is outside -9..9")
     total += v
 print(total)
-'''
+"""
 FAULTS = {
-    "wrong answer": ('print(total)', 'print(total + (1 if 7 in [abs(int(t)) for t in tokens[1:n+1]] else 0))'),
-    "minimum refused": ('not 1 <= n', 'not 2 <= n'),
-    "value past the maximum accepted": ('-9 <= v <= 9', '-9 <= v <= 10'),
-    "output on a refusal": ('sys.stderr.write(', 'print("0"); sys.stderr.write('),
-    "a hang": ('print(total)', 'print(total)\nif n == 6:\n    while True: pass'),
+    "wrong answer": (
+        "print(total)",
+        "print(total + (1 if 7 in [abs(int(t)) for t in tokens[1:n+1]] else 0))",
+    ),
+    "minimum refused": ("not 1 <= n", "not 2 <= n"),
+    "value past the maximum accepted": ("-9 <= v <= 9", "-9 <= v <= 10"),
+    "output on a refusal": ("sys.stderr.write(", 'print("0"); sys.stderr.write('),
+    "a hang": ("print(total)", "print(total)\nif n == 6:\n    while True: pass"),
 }
 
-CASES_PART = '''
+CASES_PART = """
 [[case]]
 name = "one value"
 input = "1\\n-9\\n"
 output = "-9\\n"
-'''
-CASES_FULL = CASES_PART + '''
+"""
+CASES_FULL = (
+    CASES_PART
+    + """
 [[case]]
 name = "six values at the top"
 input = "6\\n9 9 9 9 9 9\\n"
 output = "54\\n"
-'''
+"""
+)
 
 results = []
 
@@ -98,10 +104,29 @@ def expect(label, condition, detail=""):
 def stress(folder, solver, *extra, cases=CASES_FULL):
     with open(os.path.join(folder, "cases.toml"), "w") as f:
         f.write(cases)
-    proc = subprocess.run([sys.executable, STRESS, "toy", "--model", os.path.join(folder, "model.py"),
-                           "--cases", os.path.join(folder, "cases.toml"), "--solver", solver,
-                           "--n", "25", "--mutations", "40", "--timeout", "2", *extra],
-                          capture_output=True, text=True, timeout=600)
+    proc = subprocess.run(
+        [
+            sys.executable,
+            STRESS,
+            "toy",
+            "--model",
+            os.path.join(folder, "model.py"),
+            "--cases",
+            os.path.join(folder, "cases.toml"),
+            "--solver",
+            solver,
+            "--n",
+            "25",
+            "--mutations",
+            "40",
+            "--timeout",
+            "2",
+            *extra,
+        ],
+        capture_output=True,
+        text=True,
+        timeout=600,
+    )
     return proc.returncode, proc.stdout + proc.stderr
 
 
@@ -129,42 +154,72 @@ def main():
             expect(f"{label} is caught", status == 1 and "0 passed, 1 failed" in out, out)
             if label == "wrong answer":
                 # shrunk to one value of 7 or -7
-                expect("a wrong answer is shrunk to its core",
-                       "input (4 characters" in out or "input (3 characters" in out, out)
+                expect(
+                    "a wrong answer is shrunk to its core",
+                    "input (4 characters" in out or "input (3 characters" in out,
+                    out,
+                )
 
         status, out = stress(folder, right, "--coverage-check", cases=CASES_PART)
-        expect("coverage names the limits no case reaches",
-               status == 1 and "n max" in out and "v max" in out and "n min" not in out, out)
+        expect(
+            "coverage names the limits no case reaches",
+            status == 1 and "n max" in out and "v max" in out and "n min" not in out,
+            out,
+        )
         with open(os.path.join(folder, "model.py"), "a") as f:
             f.write('UNREACHED = {"n max": "toy reason", "v max": "toy reason"}\n')
         status, out = stress(folder, right, "--coverage-check", cases=CASES_PART)
         expect("UNREACHED explains the limits left", status == 0, out)
 
-        gen = [sys.executable, STRESS, "--gen", "toy", "--model", os.path.join(folder, "model.py"),
-               "--seed", "5"]
+        gen = [
+            sys.executable,
+            STRESS,
+            "--gen",
+            "toy",
+            "--model",
+            os.path.join(folder, "model.py"),
+            "--seed",
+            "5",
+        ]
         first = subprocess.run(gen, capture_output=True, text=True).stdout
         second = subprocess.run(gen, capture_output=True, text=True).stdout
-        expect("--gen prints one valid instance, the same for the same seed",
-               first == second and Reader.check(first, lambda r: (r.int("n", 1, 6))) is None, first)
+        expect(
+            "--gen prints one valid instance, the same for the same seed",
+            first == second and Reader.check(first, lambda r: (r.int("n", 1, 6))) is None,
+            first,
+        )
 
     # The kit's reading follows the solvers' formatted input.
     def ints(text, count):
         r = Reader(text)
         return [r.int("x", -10, 10) for _ in range(count)]
+
     expect("integers skip every kind of white space", ints(" \t\n\v\f\r3\r\n-4", 2) == [3, -4])
     expect("a glued tail after the last value is ignored", ints("1.5", 1) == [1])
-    expect("a glued tail before the next value makes it unreadable",
-           Reader.check("1.5 2", lambda r: ints_read(r, 2)) == "x: not an integer")
-    expect("a value past 64 bits is refused",
-           "beyond 64 bits" in Reader.check("1" + "0" * 40, lambda r: r.int("x")))
-    expect("NaN is outside every real range", Reader.check("nan", lambda r: r.real("x", 0, 1)) is not None)
-    expect("words keep to their alphabet and length",
-           Reader.check("abc", lambda r: r.word("w", "ab", 1, 5)) is not None
-           and Reader.check("abab", lambda r: r.word("w", "ab", 1, 3)) is not None
-           and Reader.check("abab", lambda r: r.word("w", "ab", 1, 4)) is None)
-    expect("last-digit tolerance allows one unit only",
-           within_last_digit("1.25 x\n", "1.26 x\n") and not within_last_digit("1.25\n", "1.27\n")
-           and not within_last_digit("1.25\n", "1.250\n"))
+    expect(
+        "a glued tail before the next value makes it unreadable",
+        Reader.check("1.5 2", lambda r: ints_read(r, 2)) == "x: not an integer",
+    )
+    expect(
+        "a value past 64 bits is refused",
+        "beyond 64 bits" in Reader.check("1" + "0" * 40, lambda r: r.int("x")),
+    )
+    expect(
+        "NaN is outside every real range",
+        Reader.check("nan", lambda r: r.real("x", 0, 1)) is not None,
+    )
+    expect(
+        "words keep to their alphabet and length",
+        Reader.check("abc", lambda r: r.word("w", "ab", 1, 5)) is not None
+        and Reader.check("abab", lambda r: r.word("w", "ab", 1, 3)) is not None
+        and Reader.check("abab", lambda r: r.word("w", "ab", 1, 4)) is None,
+    )
+    expect(
+        "last-digit tolerance allows one unit only",
+        within_last_digit("1.25 x\n", "1.26 x\n")
+        and not within_last_digit("1.25\n", "1.27\n")
+        and not within_last_digit("1.25\n", "1.250\n"),
+    )
 
     print(f"{sum(results)} passed, {len(results) - sum(results)} failed")
     return 0 if all(results) else 1

@@ -30,19 +30,25 @@ def layout():
     """Where the solvers, their index, case tables and tools are (suite/layout.py); in a source
     tree, SOLVE_BIN_DIR may name another directory of solvers."""
     from suite import layout as tree
-    return {"bin": (not tree.INSTALLED and os.environ.get("SOLVE_BIN_DIR")) or tree.BIN,
-            "index": tree.INDEX,
-            "cases": lambda entry: tree.case_table(entry["name"]),
-            "runner": tree.tool("run_cases"), "stress": tree.tool("stress"),
-            "check": tree.tool("check"),
-            "build_hint": None if tree.INSTALLED else
-            f"cd {tree.ROOT} && cmake --preset release && "
-            "cmake --build --preset release --target {name}"}
+
+    return {
+        "bin": (not tree.INSTALLED and os.environ.get("SOLVE_BIN_DIR")) or tree.BIN,
+        "index": tree.INDEX,
+        "cases": lambda entry: tree.case_table(entry["name"]),
+        "runner": tree.tool("run_cases"),
+        "stress": tree.tool("stress"),
+        "check": tree.tool("check"),
+        "build_hint": None
+        if tree.INSTALLED
+        else f"cd {tree.ROOT} && cmake --preset release && "
+        "cmake --build --preset release --target {name}",
+    }
 
 
 def load(where):
     """The index: {"solvers": [...], "search": {...}}."""
     import json
+
     try:
         with open(where["index"], encoding="utf-8") as f:
             data = json.load(f)
@@ -61,29 +67,42 @@ def lookup(data, name, subcommand=False):
         if entry["name"] == name:
             return entry
     import difflib
+
     if subcommand:
         lowered = name.lower().lstrip("-")
-        meant = ALIASES.get(lowered) or next(iter(difflib.get_close_matches(
-            lowered, commands.words(), n=1, cutoff=0.75)), None)
+        meant = ALIASES.get(lowered) or next(
+            iter(difflib.get_close_matches(lowered, commands.words(), n=1, cutoff=0.75)), None
+        )
         if meant:
             meant = ALIASES.get(meant, meant)
-            raise Stop(f"no subcommand or solver named '{name}'; did you mean "
-                       f"solve {meant}? (see solve help)", EX_USAGE)
+            raise Stop(
+                f"no subcommand or solver named '{name}'; did you mean "
+                f"solve {meant}? (see solve help)",
+                EX_USAGE,
+            )
     names = [entry["name"] for entry in solvers]
     # A name misspelt, then the solvers that match every word of it as a search, then names
     # only somewhat like it.
     close = difflib.get_close_matches(name, names, n=3, cutoff=0.8)
     if "search" in data:
         from suite import search
+
         query = name.replace("_", " ")
         ranked = search.rank(data["search"], names, query)
         if search.every_word(data["search"], query, ranked):
-            close += [names[number] for number, matched, _ in ranked
-                      if matched == ranked[0][1] and names[number] not in close]
+            close += [
+                names[number]
+                for number, matched, _ in ranked
+                if matched == ranked[0][1] and names[number] not in close
+            ]
     if not close:
         close = difflib.get_close_matches(name, names, n=3, cutoff=0.5)
         close += [n for n in names if name and name.lower() in n and n not in close]
-    hint = f"; did you mean {', '.join(close[:3])}?" if close else "; try: solve find WORDS, or solve help"
+    hint = (
+        f"; did you mean {', '.join(close[:3])}?"
+        if close
+        else "; try: solve find WORDS, or solve help"
+    )
     raise Stop(f"no solver named '{name}'{hint}", EX_USAGE)
 
 
@@ -93,8 +112,10 @@ def usage(text):
 
 # ---------------------------------------------------------------- find
 
+
 def cmd_find(data, args):
     from suite import search
+
     text = " ".join(args)
     if not search.tokens(text):
         usage("solve find WORDS...")
@@ -102,8 +123,11 @@ def cmd_find(data, args):
     ranked = search.rank(data["search"], [e["name"] for e in solvers], text)
     if not ranked:
         common = not search.query_words(text, set(data["search"]["stop"]))
-        print(f"no solver matches '{text}'" + ("; its words are too common to search by" if common
-                                               else "; see solve list"), file=sys.stderr)
+        print(
+            f"no solver matches '{text}'"
+            + ("; its words are too common to search by" if common else "; see solve list"),
+            file=sys.stderr,
+        )
         return 1
     if not search.every_word(data["search"], text, ranked):
         # The list then holds solvers that share only some of the words: say so before it.
@@ -117,10 +141,12 @@ def cmd_find(data, args):
 
 # ---------------------------------------------------------------- list and info
 
+
 def subsystem_of(solvers, words):
     """The subsystem a user wrote ("dynamic programming", "Number_Theory", "graph"): its name in
     any case, with spaces, underscores or hyphens, or the start of exactly one name."""
     import re
+
     subsystems = list(dict.fromkeys(e["subsystem"] for e in solvers))
     wanted = re.sub(r"[\s_-]+", "_", " ".join(words).strip().lower())
     if wanted in subsystems:
@@ -138,6 +164,7 @@ def page(text):
     text fits on one screen); an empty pager or cat writes the text directly."""
     import shlex
     import shutil
+
     command = os.environ.get("SOLVE_PAGER", os.environ.get("PAGER", "less"))
     try:
         program = shlex.split(command)[0] if command.strip() else None
@@ -184,6 +211,7 @@ def cmd_info(data, args):
     import shutil
     import textwrap
     from suite import running
+
     if len(args) != 1:
         usage("solve info NAME")
     entry = lookup(data, args[0])
@@ -191,15 +219,20 @@ def cmd_info(data, args):
 
     def para(label, text):
         if text:
-            print(textwrap.fill(text, width, initial_indent=f"{label:<9}", subsequent_indent=" " * 9))
+            print(
+                textwrap.fill(text, width, initial_indent=f"{label:<9}", subsequent_indent=" " * 9)
+            )
 
     print(f"{entry['name']} ({entry['subsystem']}): {entry['title']}")
     print(textwrap.fill(entry["summary"][:1].upper() + entry["summary"][1:], width))
     print()
     para("Input:", entry["input"])
     para("Output:", entry["output"])
-    para("Refused:", "anything else: one line on standard error, exit status 2, nothing on"
-         " standard output." + (" " + entry["refusal"] if entry["refusal"] else ""))
+    para(
+        "Refused:",
+        "anything else: one line on standard error, exit status 2, nothing on"
+        " standard output." + (" " + entry["refusal"] if entry["refusal"] else ""),
+    )
     example = entry.get("example")
     if example:
         print()
@@ -223,12 +256,16 @@ def cmd_info(data, args):
 
 # ---------------------------------------------------------------- run, test, gen, stress
 
+
 def binary_of(where, name):
     path = os.path.join(where["bin"], name)
     if not (os.path.isfile(path) and os.access(path, os.X_OK)):
         hint = where["build_hint"]
-        raise Stop(f"{name} is not built at {path}" +
-                   (f"; build it with: {hint.format(name=name)}" if hint else ""), EX_UNAVAILABLE)
+        raise Stop(
+            f"{name} is not built at {path}"
+            + (f"; build it with: {hint.format(name=name)}" if hint else ""),
+            EX_UNAVAILABLE,
+        )
     return os.path.abspath(path)
 
 
@@ -257,10 +294,16 @@ def exit_status(status):
 def typed_input(entry):
     """What the user types at the terminal, up to Ctrl-D, in an unnamed file to run on."""
     import tempfile
-    print(f"{entry['name']} reads: {entry['input'] or 'see solve info ' + entry['name']}",
-          file=sys.stderr)
-    print("Type the input, then press Ctrl-D at the start of a line to end it; the answer"
-          " follows.", file=sys.stderr)
+
+    print(
+        f"{entry['name']} reads: {entry['input'] or 'see solve info ' + entry['name']}",
+        file=sys.stderr,
+    )
+    print(
+        "Type the input, then press Ctrl-D at the start of a line to end it; the answer"
+        " follows.",
+        file=sys.stderr,
+    )
     data = bytearray()
     while chunk := os.read(0, 65536):
         data += chunk
@@ -360,8 +403,11 @@ def tool_options(args, allowed, form):
                 if kind(value) <= 0 and option == "--time-limit":
                     raise ValueError
             except ValueError:
-                raise Stop(f"{option} takes {'an integer' if kind is int else 'a number of seconds'}"
-                           f", not '{value}'", EX_USAGE)
+                raise Stop(
+                    f"{option} takes {'an integer' if kind is int else 'a number of seconds'}"
+                    f", not '{value}'",
+                    EX_USAGE,
+                )
         elif kind is str:
             pass
         elif value not in kind:
@@ -395,40 +441,73 @@ def cmd_gen(where, data, args):
     if any(a == "--set" or a.startswith("--set=") for a in args[1:]):
         options = tool_options(args[1:], SET_OPTIONS, form)
         binary = binary_of(where, entry["name"])
-        return exit_status(run_child([sys.executable, check_tool(where), entry["name"], *options,
-                                      "--solver", binary]))
+        return exit_status(
+            run_child(
+                [sys.executable, check_tool(where), entry["name"], *options, "--solver", binary]
+            )
+        )
     options = tool_options(args[1:], GEN_OPTIONS, form)
     binary = binary_of(where, entry["name"])
-    command = [sys.executable, stress_tool(where), "--gen", entry["name"], *options,
-               "--solver", binary]
+    command = [
+        sys.executable,
+        stress_tool(where),
+        "--gen",
+        entry["name"],
+        *options,
+        "--solver",
+        binary,
+    ]
     if os.isatty(1):  # the instance's own bytes elsewhere; on a line of its own on screen
         return exit_status(shown_on_terminal(command))
     return exit_status(run_child(command))
 
 
 def cmd_check(where, data, args, called="check"):
-    form = (f"solve {called} NAME [--exact] [--json] [--seed S] [--time-limit S] [--n N] "
-            f"[--quick] -- COMMAND...  or  solve {called} NAME INPUT OUTPUT")
+    form = (
+        f"solve {called} NAME [--exact] [--json] [--seed S] [--time-limit S] [--n N] "
+        f"[--quick] -- COMMAND...  or  solve {called} NAME INPUT OUTPUT"
+    )
     if "--" not in args:
         if len(args) != 3 or any(a.startswith("-") for a in args):
             usage(form)
         entry = lookup(data, args[0])
         binary = binary_of(where, entry["name"])
-        return exit_status(run_child([sys.executable, check_tool(where), entry["name"],
-                                      "--answer", args[1], args[2], "--solver", binary]))
+        return exit_status(
+            run_child(
+                [
+                    sys.executable,
+                    check_tool(where),
+                    entry["name"],
+                    "--answer",
+                    args[1],
+                    args[2],
+                    "--solver",
+                    binary,
+                ]
+            )
+        )
     split = args.index("--")
-    head, program = args[:split], args[split + 1:]
+    head, program = args[:split], args[split + 1 :]
     if not head or head[0].startswith("-") or not program:
         usage(form)
     entry = lookup(data, head[0])
     options = tool_options(head[1:], CHECK_OPTIONS, form)
     binary = binary_of(where, entry["name"])
-    command = [sys.executable, check_tool(where), entry["name"], *options, "--solver", binary,
-               "--", *program]
+    command = [
+        sys.executable,
+        check_tool(where),
+        entry["name"],
+        *options,
+        "--solver",
+        binary,
+        "--",
+        *program,
+    ]
     return exit_status(run_child(command))
 
 
 # ---------------------------------------------------------------- main
+
 
 def main(argv):
     if not argv:
@@ -444,19 +523,28 @@ def main(argv):
         return 0
     if command.startswith("-"):
         import difflib
+
         options = [word for word in commands.words() if word.startswith("--")]
         near = difflib.get_close_matches(command, options, n=1, cutoff=0.75)
-        raise Stop(f"unknown option '{command}'; " +
-                   (f"did you mean solve {near[0]}?" if near else "see solve help"), EX_USAGE)
+        raise Stop(
+            f"unknown option '{command}'; "
+            + (f"did you mean solve {near[0]}?" if near else "see solve help"),
+            EX_USAGE,
+        )
     where = layout()
     data = load(where)
     if entry is None:  # solve NAME [FILE]
         return cmd_run(where, data, argv, subcommand=True)
     # The table names the handler, cmd_<handler>; it is given what its parameters ask for.
     handler = globals()["cmd_" + entry.handler]
-    given = {"where": where, "data": data, "solvers": data["solvers"], "args": args,
-             "called": command}
-    wanted = handler.__code__.co_varnames[:handler.__code__.co_argcount]
+    given = {
+        "where": where,
+        "data": data,
+        "solvers": data["solvers"],
+        "args": args,
+        "called": command,
+    }
+    wanted = handler.__code__.co_varnames[: handler.__code__.co_argcount]
     return handler(**{name: given[name] for name in wanted if name in given})
 
 

@@ -69,7 +69,10 @@ def check_table(stems, found):
         if "first" in row:
             check(got[:1] == [row["first"]], f"{query!r} puts {row['first']} first (got {got[:3]})")
         if "top3" in row:
-            check(row["top3"] in got[:3], f"{query!r} puts {row['top3']} in the first three (got {got[:3]})")
+            check(
+                row["top3"] in got[:3],
+                f"{query!r} puts {row['top3']} in the first three (got {got[:3]})",
+            )
         if "none" in row:
             check(got == [], f"{query!r} finds nothing (got {got[:3]})")
         if "same_as" in row:
@@ -96,9 +99,14 @@ def cli():
             index = dict(DATA["search"], rules=dict(DATA["search"]["rules"], limit=len(NAMES)))
             ranked = {NAMES[r[0]]: r for r in search.rank(index, NAMES, row["query"])}
             first, other = ranked.get(row["first"]), ranked.get(row["outweighed_by"])
-            check(first and other and other[2] * max(other[1], 1) > first[2] * max(first[1], 1)
-                  and first[1] > other[1], f"{row['query']!r}: {row['outweighed_by']} weighs more"
-                  f" than {row['first']}, which every word fits")
+            check(
+                first
+                and other
+                and other[2] * max(other[1], 1) > first[2] * max(first[1], 1)
+                and first[1] > other[1],
+                f"{row['query']!r}: {row['outweighed_by']} weighs more"
+                f" than {row['first']}, which every word fits",
+            )
 
 
 def site():
@@ -108,25 +116,43 @@ def site():
         if not required:
             print("SKIPPED: node is missing; install it with: apt-get install nodejs")
             sys.exit(SKIPPED)
-        print("node is missing: install the Debian package nodejs (SOLVERS_REQUIRE_OPTIONAL is"
-              " set, so this is a failure)")
+        print(
+            "node is missing: install the Debian package nodejs (SOLVERS_REQUIRE_OPTIONAL is"
+            " set, so this is a failure)"
+        )
         sys.exit(1)
     queries = table_queries() + [query for _, query in labelled()]
     request = {"stems": [word for word, _ in TABLE["stems"]], "queries": queries}
-    done = subprocess.run([node, os.path.join(ROOT, "tools", "solve", "search_node.js"), INDEX],
-                          input=json.dumps(request), capture_output=True, text=True, timeout=120)
+    done = subprocess.run(
+        [node, os.path.join(ROOT, "tools", "solve", "search_node.js"), INDEX],
+        input=json.dumps(request),
+        capture_output=True,
+        text=True,
+        timeout=120,
+    )
     if done.returncode != 0:
         check(False, f"node failed: {done.stderr.strip()[-400:]}")
         return
     answer = json.loads(done.stdout)
-    check_table(dict(zip(request["stems"], answer["stems"])),
-                {q: names or [] for q, names in zip(queries, answer["found"])})
-    differ = [q for q, ranking in zip(queries, answer["rankings"])
-              if [list(r) for r in search.rank(DATA["search"], NAMES, q)] != ranking]
-    check(not differ, f"the site ranks all {len(queries)} queries exactly as solve find does"
-                      f" (differ: {differ[:3]})")
-    shown = [q for q, names in zip(queries, answer["found"])
-             if names != [NAMES[r[0]] for r in search.rank(DATA["search"], NAMES, q)]]
+    check_table(
+        dict(zip(request["stems"], answer["stems"])),
+        {q: names or [] for q, names in zip(queries, answer["found"])},
+    )
+    differ = [
+        q
+        for q, ranking in zip(queries, answer["rankings"])
+        if [list(r) for r in search.rank(DATA["search"], NAMES, q)] != ranking
+    ]
+    check(
+        not differ,
+        f"the site ranks all {len(queries)} queries exactly as solve find does"
+        f" (differ: {differ[:3]})",
+    )
+    shown = [
+        q
+        for q, names in zip(queries, answer["found"])
+        if names != [NAMES[r[0]] for r in search.rank(DATA["search"], NAMES, q)]
+    ]
     check(not shown, f"the page lists what the ranking gives ({shown[:3]})")
 
 
@@ -138,11 +164,16 @@ def quality():
         first += got[:1] == [name]
         top3 += name in got[:3]
     share1, share3 = 100 * first / len(rows), 100 * top3 / len(rows)
-    print(f"{len(rows)} labelled queries: top-1 {first} ({share1:.1f}%), top-3 {top3} ({share3:.1f}%)")
+    print(
+        f"{len(rows)} labelled queries: top-1 {first} ({share1:.1f}%), top-3 {top3} ({share3:.1f}%)"
+    )
     check(share1 >= TOP1_GOAL, f"top-1 at least {TOP1_GOAL}%")
     check(share3 >= TOP3_GOAL, f"top-3 at least {TOP3_GOAL}%")
-    check(len(rows) == 2 * len(NAMES) and all(sum(1 for n, _ in rows if n == name) == 2 for name in NAMES),
-          "two labelled queries for every solver")
+    check(
+        len(rows) == 2 * len(NAMES)
+        and all(sum(1 for n, _ in rows if n == name) == 2 for name in NAMES),
+        "two labelled queries for every solver",
+    )
 
 
 {"cli": cli, "site": site, "quality": quality}[PART]()

@@ -10,16 +10,28 @@ import glob
 import os
 
 # The subsystems, in the catalogue's order.
-SUBSYSTEMS = ["number_theory", "strings", "arrays", "simulation", "geometry", "graphs",
-              "dynamic_programming", "constructions"]
+SUBSYSTEMS = [
+    "number_theory",
+    "strings",
+    "arrays",
+    "simulation",
+    "geometry",
+    "graphs",
+    "dynamic_programming",
+    "constructions",
+]
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.realpath(__file__)))  # holds this package
 INSTALLED = os.path.isfile(os.path.join(TOOLS, "solvers.json"))
 ROOT = None if INSTALLED else os.path.dirname(TOOLS)  # the source tree's top directory
-BIN = (os.path.join(os.path.dirname(os.path.dirname(TOOLS)), "libexec", "solver-suite")
-       if INSTALLED else os.path.join(ROOT, "build", "release", "bin"))
-INDEX = (os.path.join(TOOLS, "solvers.json") if INSTALLED
-         else os.path.join(ROOT, "docs", "solvers.json"))
+BIN = (
+    os.path.join(os.path.dirname(os.path.dirname(TOOLS)), "libexec", "solver-suite")
+    if INSTALLED
+    else os.path.join(ROOT, "build", "release", "bin")
+)
+INDEX = (
+    os.path.join(TOOLS, "solvers.json") if INSTALLED else os.path.join(ROOT, "docs", "solvers.json")
+)
 
 
 def tool(name):
@@ -48,10 +60,13 @@ def model_file(name):
 def modelled():
     """The names of the solvers that have a model, sorted."""
     if INSTALLED:
-        return sorted(os.path.basename(p)[:-3]
-                      for p in glob.glob(os.path.join(TOOLS, "models", "*.py")))
-    return sorted(os.path.basename(os.path.dirname(p))
-                  for p in glob.glob(os.path.join(ROOT, "solvers", "*", "*", "model.py")))
+        return sorted(
+            os.path.basename(p)[:-3] for p in glob.glob(os.path.join(TOOLS, "models", "*.py"))
+        )
+    return sorted(
+        os.path.basename(os.path.dirname(p))
+        for p in glob.glob(os.path.join(ROOT, "solvers", "*", "*", "model.py"))
+    )
 
 
 def solvers(root=None):

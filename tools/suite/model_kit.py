@@ -75,8 +75,9 @@ from fractions import Fraction
 WHITE = " \t\n\v\f\r"
 INTEGER = re.compile(r"[+-]?[0-9]+")
 # The decimal and special forms strtod accepts (hexadecimal floats are not used by any input).
-REAL = re.compile(r"[+-]?(?:(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?|inf(?:inity)?|nan)",
-                  re.IGNORECASE)
+REAL = re.compile(
+    r"[+-]?(?:(?:[0-9]+\.?[0-9]*|\.[0-9]+)(?:[eE][+-]?[0-9]+)?|inf(?:inity)?|nan)", re.IGNORECASE
+)
 
 
 class Invalid(Exception):
@@ -101,8 +102,8 @@ class Reader:
             text = text.decode("latin-1")
         self.text = text
         self.pos = 0
-        self.spans = []   # every value read, in order
-        self.reach = {}   # name -> {"min": reached?, "max": reached?} for named limits
+        self.spans = []  # every value read, in order
+        self.reach = {}  # name -> {"min": reached?, "max": reached?} for named limits
 
     # -------------------------------------------------------------- the validator's frame
     @staticmethod
@@ -128,7 +129,7 @@ class Reader:
 
     def at_end(self):
         """Whether only white space is left (a streaming solver's loop ends here)."""
-        rest = self.text[self.pos:]
+        rest = self.text[self.pos :]
         return rest.strip(WHITE) == ""
 
     def end(self):
@@ -136,8 +137,9 @@ class Reader:
         return None
 
     def _record(self, name, value, lo, hi):
-        seen = self.reach.setdefault(name, {"min": False, "max": False,
-                                            "has_min": False, "has_max": False})
+        seen = self.reach.setdefault(
+            name, {"min": False, "max": False, "has_min": False, "has_max": False}
+        )
         if lo is not None:
             seen["has_min"] = True
             seen["min"] |= value == lo
@@ -177,7 +179,11 @@ class Reader:
         value = float(token)
         self.spans.append(Span(name, m.start(), m.end(), "real", lo, hi))
         self.pos = m.end()
-        if value != value or (lo is not None and not value >= lo) or (hi is not None and not value <= hi):
+        if (
+            value != value
+            or (lo is not None and not value >= lo)
+            or (hi is not None and not value <= hi)
+        ):
             raise Invalid(f"{name} = {token} is outside {lo}..{hi}")
         self._record(name, value, lo, hi)
         if exact:
@@ -191,7 +197,7 @@ class Reader:
         start = self.pos
         while self.pos < len(self.text) and self.text[self.pos] not in WHITE:
             self.pos += 1
-        token = self.text[start:self.pos]
+        token = self.text[start : self.pos]
         if not token:
             raise Invalid(f"{name}: missing")
         self.spans.append(Span(name, start, self.pos, "word", min_len, max_len, alphabet))
@@ -251,7 +257,7 @@ def within_last_digit(expected, actual):
         decimals = len(e.split(".")[1]) if "." in e else 0
         if decimals != (len(a.split(".")[1]) if "." in a else 0):
             return False
-        if abs(Fraction(e) - Fraction(a)) > Fraction(1, 10 ** decimals):
+        if abs(Fraction(e) - Fraction(a)) > Fraction(1, 10**decimals):
             return False
     return True
 
@@ -280,7 +286,7 @@ def last_decimal(token):
         return None
     mantissa, _, exponent = token.lower().partition("e")
     decimals = len(mantissa.split(".")[1]) if "." in mantissa else 0
-    return Fraction(1, 10 ** decimals) * Fraction(10) ** int(exponent or 0)
+    return Fraction(1, 10**decimals) * Fraction(10) ** int(exponent or 0)
 
 
 def token_difference(expected, actual, allowance=None):
@@ -297,8 +303,11 @@ def token_difference(expected, actual, allowance=None):
         return "is not a number"
     allowed = max(unit, Fraction(allowance) if allowance is not None else 0)
     if abs(Fraction(actual) - Fraction(expected)) > allowed:
-        return (f"is off by more than one unit of its last decimal ({float(allowed):g})"
-                if allowed == unit else f"is off by more than the task allows ({float(allowed):g})")
+        return (
+            f"is off by more than one unit of its last decimal ({float(allowed):g})"
+            if allowed == unit
+            else f"is off by more than the task allows ({float(allowed):g})"
+        )
     return None
 
 
@@ -333,6 +342,7 @@ def compare(expected, actual, model=None, text=None):
 
 # ------------------------------------------------------------------ small input spaces
 
+
 def space_of_limits(model, samples, cap):
     """Every valid input of a task whose instance is a few bounded integers in a fixed layout, built
     from generated instances (samples: input texts) and the limits their values are read with:
@@ -366,13 +376,13 @@ def space_of_limits(model, samples, cap):
         if total > cap:
             return None
     import itertools
+
     text, spans = template
     out = []
     for values in itertools.product(*(range(ranges[n][0], ranges[n][1] + 1) for n in layout)):
         candidate = text
         for s, v in sorted(zip(spans, values), key=lambda sv: -sv[0].start):
-            candidate = candidate[:s.start] + str(v) + candidate[s.end:]
+            candidate = candidate[: s.start] + str(v) + candidate[s.end :]
         if model.validate(candidate) is None:
             out.append(candidate)
     return list(layout), out
-

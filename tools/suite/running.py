@@ -28,13 +28,20 @@ def run(command, data, timeout, env=None, output_limit=None, error_limit=None):
 
         def limit():
             resource.setrlimit(resource.RLIMIT_FSIZE, (output_limit, output_limit))
-    with tempfile.TemporaryFile() as inp, tempfile.TemporaryFile() as out, \
-            tempfile.TemporaryFile() as err:
+
+    with tempfile.TemporaryFile() as inp, tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
         inp.write(data)
         inp.seek(0)
         start = time.perf_counter()
-        proc = subprocess.Popen(command, stdin=inp, stdout=out, stderr=err, env=env,
-                                preexec_fn=limit, start_new_session=True)
+        proc = subprocess.Popen(
+            command,
+            stdin=inp,
+            stdout=out,
+            stderr=err,
+            env=env,
+            preexec_fn=limit,
+            start_new_session=True,
+        )
         try:
             status = proc.wait(timeout=timeout)
         except BaseException as stop:  # the time limit, or Ctrl-C: the program's group ends too
@@ -49,8 +56,12 @@ def run(command, data, timeout, env=None, output_limit=None, error_limit=None):
         seconds = time.perf_counter() - start
         out.seek(0)
         err.seek(0)
-        return Run(status, out.read(output_limit and output_limit + 1 or -1),
-                   err.read(error_limit or -1), seconds)
+        return Run(
+            status,
+            out.read(output_limit and output_limit + 1 or -1),
+            err.read(error_limit or -1),
+            seconds,
+        )
 
 
 def printf_command(data):

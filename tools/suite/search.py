@@ -32,14 +32,16 @@ import math
 import re
 
 # Words that carry no meaning for a search: never indexed, dropped from queries.
-STOP_WORDS = sorted("""
+STOP_WORDS = sorted(
+    """
 a about after all also am an and any are as at be been before being both but by can could did do
 does doing done each either every find for from get gets getting given gives has have having he
 her his how i if in into is it its itself just let many me much my of on onto or our please
 she should so some such than that the their them then there these they this those through to
 too use used using want wants was we were what when where whether which while who whom whose
 why will with would you your
-""".split())
+""".split()
+)
 
 # Everyday words a user may type for the ones the solvers' headers use: groups of words that
 # stand for one another. A solver whose text has one word of a group is also indexed under the
@@ -105,15 +107,15 @@ JOINED_FIELDS = ("name", "keywords", "title")
 
 # The ranking constants, written into the index with it so that both front ends use the same.
 RULES = {
-    "limit": 10,        # results shown
-    "exact": 10,        # a query word (or adjacent words joined) found as a term
-    "split": 9,         # a query word found as two terms (the weaker of the two counts)
-    "typo": 7,          # a query word one edit away from a term
-    "prefix": 6,        # a query word that begins a longer term
-    "typo_min": 5,      # letters a word needs to be matched with a typo
-    "prefix_min": 4,    # letters a word needs to be matched as a beginning
-    "split_min": 3,     # letters each part of a split word needs
-    "join_max": 3,      # adjacent query words joined at most
+    "limit": 10,  # results shown
+    "exact": 10,  # a query word (or adjacent words joined) found as a term
+    "split": 9,  # a query word found as two terms (the weaker of the two counts)
+    "typo": 7,  # a query word one edit away from a term
+    "prefix": 6,  # a query word that begins a longer term
+    "typo_min": 5,  # letters a word needs to be matched with a typo
+    "prefix_min": 4,  # letters a word needs to be matched as a beginning
+    "split_min": 3,  # letters each part of a split word needs
+    "join_max": 3,  # adjacent query words joined at most
 }
 
 WORD = re.compile(r"[a-z0-9]+")
@@ -163,8 +165,12 @@ def one_edit(a, b):
     la, lb = len(a), len(b)
     if la == lb:
         diff = [k for k in range(la) if a[k] != b[k]]
-        return len(diff) == 1 or (len(diff) == 2 and diff[1] == diff[0] + 1
-                                  and a[diff[0]] == b[diff[1]] and a[diff[1]] == b[diff[0]])
+        return len(diff) == 1 or (
+            len(diff) == 2
+            and diff[1] == diff[0] + 1
+            and a[diff[0]] == b[diff[1]]
+            and a[diff[1]] == b[diff[0]]
+        )
     if la > lb:
         a, b, la, lb = b, a, lb, la
     if lb != la + 1:
@@ -172,16 +178,21 @@ def one_edit(a, b):
     k = 0
     while k < la and a[k] == b[k]:
         k += 1
-    return a[k:] == b[k + 1:]
+    return a[k:] == b[k + 1 :]
 
 
 # ---------------------------------------------------------------- the index
 
+
 def solver_fields(entry):
     """A solver's texts by field: lists of phrases."""
-    return {"name": [entry["name"].replace("_", " ")], "keywords": entry["keywords"],
-            "title": [entry["title"]], "summary": [entry["summary"]],
-            "details": [entry["input"], entry["output"], entry["method"]]}
+    return {
+        "name": [entry["name"].replace("_", " ")],
+        "keywords": entry["keywords"],
+        "title": [entry["title"]],
+        "summary": [entry["summary"]],
+        "details": [entry["input"], entry["output"], entry["method"]],
+    }
 
 
 def phrase_terms(phrase, stop, joined):
@@ -192,7 +203,7 @@ def phrase_terms(phrase, stop, joined):
     if joined:
         for size in range(2, RULES["join_max"] + 1):
             for k in range(len(words) - size + 1):
-                found.add(stem("".join(words[k:k + size])))
+                found.add(stem("".join(words[k : k + size])))
     return found
 
 
@@ -232,8 +243,11 @@ def build_index(entries):
         for term, weight in weights.items():
             rarity = math.log(1 + (count - frequency[term] + 0.5) / (frequency[term] + 0.5))
             terms.setdefault(term, []).append([number, max(1, round(weight * rarity * 10))])
-    return {"stop": STOP_WORDS, "rules": RULES,
-            "terms": {term: pack(terms[term]) for term in sorted(terms)}}
+    return {
+        "stop": STOP_WORDS,
+        "rules": RULES,
+        "terms": {term: pack(terms[term]) for term in sorted(terms)},
+    }
 
 
 # A term's postings are stored packed, as one flat list: the gap from the previous solver's
@@ -257,6 +271,7 @@ def postings(flat):
 
 
 # ---------------------------------------------------------------- a query
+
 
 def query_words(text, stop):
     return [w for w in tokens(text) if w not in stop]
@@ -307,8 +322,15 @@ def rank(index, names, text):
             if left in stop or right in stop or a not in terms or b not in terms:
                 continue
             weights_b = dict(postings(terms[b]))
-            offer([p], [[solver, min(weight, weights_b[solver])] for solver, weight in postings(terms[a])
-                        if solver in weights_b], rules["split"])
+            offer(
+                [p],
+                [
+                    [solver, min(weight, weights_b[solver])]
+                    for solver, weight in postings(terms[a])
+                    if solver in weights_b
+                ],
+                rules["split"],
+            )
         typo = len(word) >= rules["typo_min"]
         prefix = len(s) >= rules["prefix_min"]
         for term, packed in terms.items():
@@ -318,7 +340,7 @@ def rank(index, names, text):
                 offer([p], postings(packed), rules["prefix"])
     for size in range(2, rules["join_max"] + 1):
         for p in range(n - size + 1):
-            joined = stem("".join(words[p:p + size]))
+            joined = stem("".join(words[p : p + size]))
             if joined in terms:
                 offer(range(p, p + size), postings(terms[joined]), rules["exact"])
 
@@ -330,4 +352,4 @@ def rank(index, names, text):
         if matched or needed == 0:
             ranked.append((solver, matched, sum(row)))
     ranked.sort(key=lambda r: (-(r[1] == needed), -r[2] * max(r[1], 1), names[r[0]]))
-    return ranked[:rules["limit"]]
+    return ranked[: rules["limit"]]

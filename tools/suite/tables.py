@@ -81,8 +81,11 @@ class Text:
 
 
 def is_short(text, max_bytes, max_lines):
-    return (text is not None and len(text.encode("utf-8")) <= max_bytes
-            and text.count("\n") <= max_lines)
+    return (
+        text is not None
+        and len(text.encode("utf-8")) <= max_bytes
+        and text.count("\n") <= max_lines
+    )
 
 
 def example(cases):
@@ -106,8 +109,11 @@ def example(cases):
         if not allow_rules and (stdin.literal is None or stdout.literal is None):
             return False
         out = stdout.get()
-        return (out != "" and is_short(stdin.get(), SHORT_INPUT_BYTES, SHORT_INPUT_LINES)
-                and is_short(out, SHORT_OUTPUT_BYTES, SHORT_OUTPUT_LINES))
+        return (
+            out != ""
+            and is_short(stdin.get(), SHORT_INPUT_BYTES, SHORT_INPUT_LINES)
+            and is_short(out, SHORT_OUTPUT_BYTES, SHORT_OUTPUT_LINES)
+        )
 
     for allow_rules in (False, True):
         for entry in usable:

@@ -27,10 +27,16 @@ def run_once(binary, in_path, out_path, timeout):
     """Runs the binary once; returns (wall seconds, cpu seconds, exit status or None if killed)."""
     with open(in_path, "rb") as fin, open(out_path, "wb") as fout:
         start = time.perf_counter()
-        pid = os.posix_spawn(binary, [binary], os.environ,
-                             file_actions=[(os.POSIX_SPAWN_DUP2, fin.fileno(), 0),
-                                           (os.POSIX_SPAWN_DUP2, fout.fileno(), 1),
-                                           (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+        pid = os.posix_spawn(
+            binary,
+            [binary],
+            os.environ,
+            file_actions=[
+                (os.POSIX_SPAWN_DUP2, fin.fileno(), 0),
+                (os.POSIX_SPAWN_DUP2, fout.fileno(), 1),
+                (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0),
+            ],
+        )
         pidfd = os.pidfd_open(pid)  # signals through it cannot reach a later process with this pid
         timer = threading.Timer(timeout, lambda: kill_quietly(pidfd))
         timer.start()

@@ -42,23 +42,29 @@ GOAL = 2.0
 # Why a solver stays above the goal, where that is understood.
 REASONS = {
     "cone_surface_path": "about ten million sin, cos and atan2 calls, correctly rounded here (in "
-                         "double-double arithmetic, a binary128 one for one call in a few hundred) "
-                         "where the native library's are single evaluations",
+    "double-double arithmetic, a binary128 one for one call in a few hundred) "
+    "where the native library's are single evaluations",
     "idle_power_total": "two million values read a character at a time, in a loop that V8 "
-                        "optimises sooner or later: 1.3 to 2.8 over repeated runs here, 1.3 to "
-                        "1.8 optimised from the start",
+    "optimises sooner or later: 1.3 to 2.8 over repeated runs here, 1.3 to "
+    "1.8 optimised from the start",
     "card_row_arrangement": "two million putchar calls, 0.03 s in all: the WebAssembly C library's "
-                            "stdio costs more per call",
+    "stdio costs more per call",
 }
 
 
 def node_run(module, in_path, out_path):
     """Processor seconds (user + system, all of node's threads) of one `node run_solver.js` run."""
     with open(in_path, "rb") as fin, open(out_path, "wb") as fout:
-        pid = os.posix_spawnp("node", ["node", str(RUN_SOLVER), module], os.environ,
-                              file_actions=[(os.POSIX_SPAWN_DUP2, fin.fileno(), 0),
-                                            (os.POSIX_SPAWN_DUP2, fout.fileno(), 1),
-                                            (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+        pid = os.posix_spawnp(
+            "node",
+            ["node", str(RUN_SOLVER), module],
+            os.environ,
+            file_actions=[
+                (os.POSIX_SPAWN_DUP2, fin.fileno(), 0),
+                (os.POSIX_SPAWN_DUP2, fout.fileno(), 1),
+                (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0),
+            ],
+        )
         _, _, usage = os.wait4(pid, 0)
     return usage.ru_utime + usage.ru_stime
 
@@ -68,8 +74,11 @@ def engine_runs(module, data, runs, flags):
     with tempfile.TemporaryDirectory(prefix="benchmark_wasm.") as work:
         for k in range(runs):
             Path(work, f"{k:03d}.in").write_bytes(data)
-        subprocess.run(["node", str(RUN_SOLVER), "--batch", work, "--time-limit", "600", *flags, module],
-                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(
+            ["node", str(RUN_SOLVER), "--batch", work, "--time-limit", "600", *flags, module],
+            check=True,
+            stdout=subprocess.DEVNULL,
+        )
         times = [float(Path(work, f"{k:03d}.time").read_text()) for k in range(runs)]
         outputs = {Path(work, f"{k:03d}.out").read_bytes() for k in range(runs)}
     return times, outputs
@@ -91,7 +100,9 @@ def main():
         tmp = Path(tmpdir)
         out_path = tmp / "out"
         for done, name in enumerate(names, 1):
-            print(f"\r[{done}/{len(names)}] scouting {name:<40}", end="", file=sys.stderr, flush=True)
+            print(
+                f"\r[{done}/{len(names)}] scouting {name:<40}", end="", file=sys.stderr, flush=True
+            )
             binary = os.path.join(args.native_bin, name)
             if not os.access(binary, os.X_OK):
                 continue
@@ -103,10 +114,12 @@ def main():
                 scouted.append((worst.weight()[0], name, worst))
         print("\r" + " " * 70 + "\r", end="", file=sys.stderr)
         scouted.sort(key=lambda r: r[0], reverse=True)
-        chosen = scouted[:args.top]
+        chosen = scouted[: args.top]
 
-        print(f"{'solver':<26} {'native':>7} {'node':>7} {'first':>7} {'engine':>7} {'optimised':>9}"
-              f" {'ratio':>6} {'opt.':>5}  input")
+        print(
+            f"{'solver':<26} {'native':>7} {'node':>7} {'first':>7} {'engine':>7} {'optimised':>9}"
+            f" {'ratio':>6} {'opt.':>5}  input"
+        )
         over = 0
         for _, name, inp in chosen:
             print(f"  timing {name} ...", end="\r", file=sys.stderr, flush=True)
@@ -131,10 +144,14 @@ def main():
             if e / n > GOAL:
                 over += 1
                 marks.append("OVER" + (": " + REASONS[name] if name in REASONS else ""))
-            print(f"{name:<26} {n:7.3f} {w:7.3f} {first:7.3f} {e:7.3f} {o:9.3f} {e / n:6.2f} {o / n:5.2f}  {inp.label}"
-                  + ("  [" + "; ".join(marks) + "]" if marks else ""))
-        print(f"{len(chosen)} slowest of {len(scouted)} solvers, {over} over {GOAL:g}x (engine against "
-              f"native; processor seconds, medians of {args.runs} runs)")
+            print(
+                f"{name:<26} {n:7.3f} {w:7.3f} {first:7.3f} {e:7.3f} {o:9.3f} {e / n:6.2f} {o / n:5.2f}  {inp.label}"
+                + ("  [" + "; ".join(marks) + "]" if marks else "")
+            )
+        print(
+            f"{len(chosen)} slowest of {len(scouted)} solvers, {over} over {GOAL:g}x (engine against "
+            f"native; processor seconds, medians of {args.runs} runs)"
+        )
     return 0
 
 

@@ -11,17 +11,27 @@
 "use strict";
 const { spawn } = require("child_process");
 
-const FLAGS = ["--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-  "--no-first-run", "--disable-background-networking", "--disable-component-update",
-  "--disable-sync", "--disable-quic", "--window-size=1280,900",
-  "--remote-debugging-address=127.0.0.1", "--remote-debugging-port=0"];
+const FLAGS = [
+  "--headless=new",
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-dev-shm-usage",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--disable-quic",
+  "--window-size=1280,900",
+  "--remote-debugging-address=127.0.0.1",
+  "--remote-debugging-port=0",
+];
 
 // A protocol connection: send(method, params, sessionId) and events by session.
 function connect(url) {
   const ws = new WebSocket(url);
   let next = 1;
   const pending = new Map();
-  const handlers = new Map();   // "sessionId method" -> [handler]
+  const handlers = new Map(); // "sessionId method" -> [handler]
   ws.onmessage = (event) => {
     const message = JSON.parse(event.data);
     if (message.id && pending.has(message.id)) {
@@ -34,11 +44,14 @@ function connect(url) {
         handler(message.params, message.sessionId);
     }
   };
-  const send = (method, params = {}, sessionId) => new Promise((resolve, reject) => {
-    const id = next++;
-    pending.set(id, { resolve, reject, method });
-    ws.send(JSON.stringify(sessionId ? { id, method, params, sessionId } : { id, method, params }));
-  });
+  const send = (method, params = {}, sessionId) =>
+    new Promise((resolve, reject) => {
+      const id = next++;
+      pending.set(id, { resolve, reject, method });
+      ws.send(
+        JSON.stringify(sessionId ? { id, method, params, sessionId } : { id, method, params }),
+      );
+    });
   const on = (method, handler, sessionId) => {
     const key = (sessionId || "") + " " + method;
     if (!handlers.has(key)) handlers.set(key, []);
@@ -46,17 +59,31 @@ function connect(url) {
   };
   const session = (sessionId) => {
     const evaluate = async (expression) => {
-      const r = await send("Runtime.evaluate", { expression, awaitPromise: true, returnByValue: true }, sessionId);
-      if (r.exceptionDetails) throw new Error(expression.slice(0, 200) + ": " + JSON.stringify(r.exceptionDetails).slice(0, 500));
+      const r = await send(
+        "Runtime.evaluate",
+        { expression, awaitPromise: true, returnByValue: true },
+        sessionId,
+      );
+      if (r.exceptionDetails)
+        throw new Error(
+          expression.slice(0, 200) + ": " + JSON.stringify(r.exceptionDetails).slice(0, 500),
+        );
       return r.result.value;
     };
-    return { sessionId, send: (method, params) => send(method, params, sessionId),
-      on: (method, handler) => on(method, handler, sessionId), evaluate };
+    return {
+      sessionId,
+      send: (method, params) => send(method, params, sessionId),
+      on: (method, handler) => on(method, handler, sessionId),
+      evaluate,
+    };
   };
   const attach = async (targetId) =>
     session((await send("Target.attachToTarget", { targetId, flatten: true })).sessionId);
   const connection = {
-    send, on, session, close: () => ws.close(),
+    send,
+    on,
+    session,
+    close: () => ws.close(),
     // The page Chromium opened at start.
     async firstPage() {
       const { targetInfos } = await send("Target.getTargets");
@@ -65,10 +92,13 @@ function connect(url) {
     // A page in a browser context of its own: its own cache, storage and service workers, as a
     // first visit has.
     async page(url = "about:blank") {
-      const { browserContextId } = await send("Target.createBrowserContext", { disposeOnDetach: true });
+      const { browserContextId } = await send("Target.createBrowserContext", {
+        disposeOnDetach: true,
+      });
       const { targetId } = await send("Target.createTarget", { url, browserContextId });
       const page = await attach(targetId);
-      page.dispose = () => send("Target.disposeBrowserContext", { browserContextId }).catch(() => {});
+      page.dispose = () =>
+        send("Target.disposeBrowserContext", { browserContextId }).catch(() => {});
       return page;
     },
   };
@@ -80,8 +110,11 @@ function connect(url) {
 
 // Starts Chromium (CHROMIUM, else `chromium`) on the profile folder and connects to it.
 function launch(profile, extra = []) {
-  const browser = spawn(process.env.CHROMIUM || "chromium",
-    [...FLAGS, ...extra, "--user-data-dir=" + profile, "about:blank"], { stdio: ["ignore", "ignore", "pipe"] });
+  const browser = spawn(
+    process.env.CHROMIUM || "chromium",
+    [...FLAGS, ...extra, "--user-data-dir=" + profile, "about:blank"],
+    { stdio: ["ignore", "ignore", "pipe"] },
+  );
   return new Promise((resolve, reject) => {
     let text = "";
     const timer = setTimeout(() => reject(new Error("Chromium did not start: " + text)), 30000);
@@ -95,7 +128,10 @@ function launch(profile, extra = []) {
         connect(m[1]).then((connection) => resolve({ browser, connection }), reject);
       }
     });
-    browser.on("error", (e) => { clearTimeout(timer); reject(e); });
+    browser.on("error", (e) => {
+      clearTimeout(timer);
+      reject(e);
+    });
   });
 }
 

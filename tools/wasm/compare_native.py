@@ -52,8 +52,11 @@ NUMBER = re.compile(rb"-?\d+(?:\.\d+)?")
 
 def cone_points(rng):
     """A valid cone_surface_path input: a cone, then two points on its base or lateral surface."""
-    r, h = rng.choice([(3, 4), (10, 10), (50, 50), (1000, 1), (7, 300)]) if rng.random() < 0.5 \
+    r, h = (
+        rng.choice([(3, 4), (10, 10), (50, 50), (1000, 1), (7, 300)])
+        if rng.random() < 0.5
         else (rng.randint(1, 100), rng.randint(1, 100))
+    )
     lines = [f"{r} {h}"]
     for _ in range(2):
         angle = rng.uniform(0, 6.283185307179586)
@@ -63,6 +66,7 @@ def cone_points(rng):
             z = rng.uniform(0, h)
             rho = r * (1 - z / h)
         import math
+
         lines.append(f"{rho * math.cos(angle):.4f} {rho * math.sin(angle):.4f} {z:.4f}")
     return ("\n".join(lines) + "\n").encode()
 
@@ -82,10 +86,13 @@ def bare_exponents(data):
     if not spans:
         return []
     s, e = spans[0]
-    made = [(f"first number = {value.decode()}", data[:s] + value + data[e:]) for value in BARE_EXPONENTS]
+    made = [
+        (f"first number = {value.decode()}", data[:s] + value + data[e:])
+        for value in BARE_EXPONENTS
+    ]
     made.append(("an e after every number", NUMBER.sub(lambda m: m.group(0) + b"e", data)))
     made.append(("e+ after the first number", data[:e] + b"e+" + data[e:]))
-    made.append(("cut after the last number, then e+", data[:spans[-1][1]] + b"e+"))
+    made.append(("cut after the last number, then e+", data[: spans[-1][1]] + b"e+"))
     return made
 
 
@@ -95,6 +102,7 @@ def reals_inputs():
     neighbouring doubles and the numbers just beside them, subnormals, hexadecimal numbers of up
     to 70 bits), each list ended by a number that glibc's scanf reads only in part."""
     from decimal import Decimal, localcontext
+
     rng = random.Random(20261213)
     digits = lambda n: "".join(rng.choice("0123456789") for _ in range(n))
     made = []
@@ -103,22 +111,32 @@ def reals_inputs():
         for _ in range(3000):
             kind = rng.randrange(6)
             if kind == 0:
-                words.append(str(rng.randint(-10 ** 19, 10 ** 19)))
+                words.append(str(rng.randint(-(10**19), 10**19)))
             elif kind == 1:
-                words.append(f"{digits(rng.randint(1, 40))}.{digits(rng.randint(0, 40))}e{rng.randint(-400, 400)}")
+                words.append(
+                    f"{digits(rng.randint(1, 40))}.{digits(rng.randint(0, 40))}e{rng.randint(-400, 400)}"
+                )
             elif kind == 2:
                 x = rng.uniform(0, 1) * 10.0 ** rng.randint(-310, 300)
                 with localcontext() as context:
                     context.prec = 800
                     middle = (Decimal(x) + Decimal(math.nextafter(x, math.inf))) / 2
-                    words.append(format(rng.choice([middle, middle.next_plus(), middle.next_minus()]), "e"))
+                    words.append(
+                        format(rng.choice([middle, middle.next_plus(), middle.next_minus()]), "e")
+                    )
             elif kind == 3:
-                words.append(f"{rng.randint(1, 9)}.{digits(rng.randint(0, 20))}e-{rng.randint(300, 330)}")
+                words.append(
+                    f"{rng.randint(1, 9)}.{digits(rng.randint(0, 20))}e-{rng.randint(300, 330)}"
+                )
             elif kind == 4:
-                words.append(f"0x{rng.getrandbits(rng.randint(1, 70)):x}p{rng.randint(-1100, 1100)}")
+                words.append(
+                    f"0x{rng.getrandbits(rng.randint(1, 70)):x}p{rng.randint(-1100, 1100)}"
+                )
             else:
                 words.append(repr(rng.uniform(-1e6, 1e6)))
-        made.append((f"3000 hard reals, then {ending.decode()}", (" ".join(words) + " ").encode() + ending))
+        made.append(
+            (f"3000 hard reals, then {ending.decode()}", (" ".join(words) + " ").encode() + ending)
+        )
     return made
 
 
@@ -129,16 +147,20 @@ GENERATORS = {"cone_surface_path": cone_points}
 
 def redraw(rng, data):
     """data with each number replaced, half the time, by a random one of as many digits."""
+
     def one(match):
         token = match.group(0)
         if rng.random() < 0.5:
             return token
         sign = b"-" if token.startswith(b"-") else b""
         whole, _, frac = token.lstrip(b"-").partition(b".")
-        digits = str(rng.randint(10 ** (len(whole) - 1) if len(whole) > 1 else 0, 10 ** len(whole) - 1))
+        digits = str(
+            rng.randint(10 ** (len(whole) - 1) if len(whole) > 1 else 0, 10 ** len(whole) - 1)
+        )
         if frac:
             digits += "." + "".join(rng.choice("0123456789") for _ in frac)
         return sign + digits.encode()
+
     return NUMBER.sub(one, data)
 
 
@@ -171,13 +193,17 @@ def inputs_for(name, directory, count):
     inputs += corpus.hostile(name, cases, bool(options.get("unbounded")))
     with open(os.path.join(directory, name + ".cpp"), "rb") as f:
         if valid and READS_REALS.search(f.read()):
-            inputs += [("bare exponent: " + label, data) for label, data in bare_exponents(valid[0])]
-    rng = random.Random(zlib.crc32(name.encode()) ^ 0x5eed)
+            inputs += [
+                ("bare exponent: " + label, data) for label, data in bare_exponents(valid[0])
+            ]
+    rng = random.Random(zlib.crc32(name.encode()) ^ 0x5EED)
     model = load_model(directory)
     for k in range(count):
         if model is not None:
             made = model.generate(rng, "small")
-            inputs.append((f"model instance {k + 1}", made.encode() if isinstance(made, str) else made))
+            inputs.append(
+                (f"model instance {k + 1}", made.encode() if isinstance(made, str) else made)
+            )
         elif valid:
             inputs.append((f"redrawn instance {k + 1}", redraw(rng, rng.choice(valid))))
         if name in GENERATORS:
@@ -201,13 +227,18 @@ def compare(name, binary, module, inputs, keep):
     for k, (_, data) in enumerate(inputs):
         with open(os.path.join(work, f"{k:05d}.in"), "wb") as f:
             f.write(data)
-    wasm = subprocess.Popen(["node", RUN_SOLVER, "--batch", work, "--time-limit", str(WASM_TIME_LIMIT), module],
-                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+    wasm = subprocess.Popen(
+        ["node", RUN_SOLVER, "--batch", work, "--time-limit", str(WASM_TIME_LIMIT), module],
+        stdout=subprocess.PIPE,
+        stderr=subprocess.STDOUT,
+    )
     native = [run_native(binary, data) for _, data in inputs]
     wasm_output = wasm.communicate()[0]
     report, passed, failed, limits = [], 0, 0, 0
     if wasm.returncode != 0:
-        report.append(f"FAIL {name}: the batch run failed: {wasm_output.decode(errors='replace')[:500]}")
+        report.append(
+            f"FAIL {name}: the batch run failed: {wasm_output.decode(errors='replace')[:500]}"
+        )
         return 0, len(inputs), 0, report, time.monotonic() - started
     for k, (label, data) in enumerate(inputs):
         base = os.path.join(work, f"{k:05d}")
@@ -233,7 +264,9 @@ def compare(name, binary, module, inputs, keep):
         if problems:
             failed += 1
             if failed <= 5:
-                report.append(f"FAIL {name}, {label}: " + "; ".join(problems) + f"\n    input {show(data)}")
+                report.append(
+                    f"FAIL {name}, {label}: " + "; ".join(problems) + f"\n    input {show(data)}"
+                )
         else:
             passed += 1
     if failed > 5:
@@ -254,14 +287,19 @@ def main():
     parser.add_argument("solvers", nargs="*")
     args = parser.parse_args()
     if not os.path.isdir(args.native_bin):
-        print(f"compare_native: no native build in {args.native_bin}: build the release preset first")
+        print(
+            f"compare_native: no native build in {args.native_bin}: build the release preset first"
+        )
         print("0 passed, 1 failed")
         return 1
 
     dirs = {}
-    for table in sorted(os.path.join(ROOT, p) for p in
-                        subprocess.run(["git", "ls-files", "solvers/*/*/cases.toml"], cwd=ROOT,
-                                       capture_output=True, text=True).stdout.split()):
+    for table in sorted(
+        os.path.join(ROOT, p)
+        for p in subprocess.run(
+            ["git", "ls-files", "solvers/*/*/cases.toml"], cwd=ROOT, capture_output=True, text=True
+        ).stdout.split()
+    ):
         directory = os.path.dirname(table)
         name = os.path.basename(directory)
         if os.path.exists(os.path.join(directory, name + ".cpp")):
@@ -279,14 +317,32 @@ def main():
         if name in samples:
             continue
         inputs = inputs_for(name, dirs[name], args.random)
-        jobs.append((name, os.path.join(args.native_bin, name), os.path.join(args.wasm_bin, name + ".wasm"), inputs))
+        jobs.append(
+            (
+                name,
+                os.path.join(args.native_bin, name),
+                os.path.join(args.wasm_bin, name + ".wasm"),
+                inputs,
+            )
+        )
     if not args.solvers or "reals_sample" in args.solvers:
-        jobs.append(("reals_sample", os.path.join(args.native_bin, "reals_sample"),
-                     os.path.join(args.wasm_bin, "reals_sample.wasm"), reals_inputs()))
+        jobs.append(
+            (
+                "reals_sample",
+                os.path.join(args.native_bin, "reals_sample"),
+                os.path.join(args.wasm_bin, "reals_sample.wasm"),
+                reals_inputs(),
+            )
+        )
     if not args.solvers or "crmath_sample" in args.solvers:
-        jobs.append(("crmath_sample", os.path.join(args.native_bin, "crmath_sample"),
-                     os.path.join(args.wasm_bin, "crmath_sample.wasm"),
-                     [("200000 arguments", b"200000\n"), ("no count", b"")]))
+        jobs.append(
+            (
+                "crmath_sample",
+                os.path.join(args.native_bin, "crmath_sample"),
+                os.path.join(args.wasm_bin, "crmath_sample.wasm"),
+                [("200000 arguments", b"200000\n"), ("no count", b"")],
+            )
+        )
 
     started = time.monotonic()
     passed = failed = limits = 0
@@ -297,8 +353,10 @@ def main():
         print(f"0 passed, {len(missing)} failed")
         return 1
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = {pool.submit(compare, name, binary, module, inputs, args.keep): name
-                   for name, binary, module, inputs in jobs}
+        futures = {
+            pool.submit(compare, name, binary, module, inputs, args.keep): name
+            for name, binary, module, inputs in jobs
+        }
         for future in concurrent.futures.as_completed(futures):
             p, f, lim, report, seconds = future.result()
             passed, failed, limits = passed + p, failed + f, limits + lim
@@ -307,8 +365,10 @@ def main():
                 print(line, flush=True)
     timings.sort(reverse=True)
     print("slowest: " + ", ".join(f"{n} {s:.1f} s ({k} inputs)" for s, n, k in timings[:5]))
-    print(f"{len(jobs)} programs, {passed + failed + limits} inputs, {limits} stopped by a "
-          f"WebAssembly limit, in {time.monotonic() - started:.0f} s")
+    print(
+        f"{len(jobs)} programs, {passed + failed + limits} inputs, {limits} stopped by a "
+        f"WebAssembly limit, in {time.monotonic() - started:.0f} s"
+    )
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

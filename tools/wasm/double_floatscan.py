@@ -40,15 +40,21 @@ def main():
     with open(os.path.join(root, SOURCE)) as f:
         text = f.read()
     hexfloat, entry = "static long double hexfloat(", "long double __floatscan("
-    if text.count(hexfloat) != 1 or text.count(entry) != 1 or text.index(hexfloat) > text.index(entry):
+    if (
+        text.count(hexfloat) != 1
+        or text.count(entry) != 1
+        or text.index(hexfloat) > text.index(entry)
+    ):
         sys.exit(f"double_floatscan.py: {SOURCE} has not one {hexfloat!r} before one {entry!r}")
     head, rest = text.split(hexfloat)
     hex_body, tail = rest.split(entry)
     for pattern, replacement, count in EDITS:
         found = len(re.findall(pattern, head + tail))
         if found != count:
-            sys.exit(f"double_floatscan.py: {SOURCE}: {pattern!r} found {found} times, "
-                     f"expected {count}; emscripten's reader changed, look at it again")
+            sys.exit(
+                f"double_floatscan.py: {SOURCE}: {pattern!r} found {found} times, "
+                f"expected {count}; emscripten's reader changed, look at it again"
+            )
         head = re.sub(pattern, replacement, head)
         tail = re.sub(pattern, replacement, tail)
     with open(output, "w") as f:

@@ -15,9 +15,11 @@
 #include <climits>
 #include <cstdio>
 
-extern "C" unsigned long long __real___intscan(FILE *f, unsigned base, int pok, unsigned long long lim);
+extern "C" unsigned long long __real___intscan(FILE *f, unsigned base, int pok,
+                                               unsigned long long lim);
 
-extern "C" unsigned long long __wrap___intscan(FILE *f, unsigned base, int pok, unsigned long long lim) {
+extern "C" unsigned long long __wrap___intscan(FILE *f, unsigned base, int pok,
+                                               unsigned long long lim) {
     if (pok == 0 && lim == ULLONG_MAX) lim = (unsigned long long)LLONG_MIN;
     return __real___intscan(f, base, pok, lim);
 }

@@ -68,8 +68,12 @@ def minify_scripts(sources):
     node = shutil.which("node") or shutil.which("nodejs")
     if not node:
         raise SystemExit("make_site: node is needed to minify the page's scripts")
-    done = subprocess.run([node, os.path.join(HERE, "minify.js")], input=json.dumps(sources),
-                          capture_output=True, text=True)
+    done = subprocess.run(
+        [node, os.path.join(HERE, "minify.js")],
+        input=json.dumps(sources),
+        capture_output=True,
+        text=True,
+    )
     if done.returncode != 0:
         raise SystemExit("make_site: " + done.stderr.strip())
     return json.loads(done.stdout)
@@ -80,7 +84,7 @@ def minify_css(text):
     text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
     text = re.sub(r"\s+", " ", text)
     text = re.sub(r"\s*([{};,>])\s*", r"\1", text)
-    text = re.sub(r":\s+", ":", text)   # never a selector's colon: those have no blank after them
+    text = re.sub(r":\s+", ":", text)  # never a selector's colon: those have no blank after them
     return text.replace(";}", "}").strip()
 
 
@@ -95,28 +99,42 @@ def listing(solvers):
     groups = {}
     for e in solvers:
         groups.setdefault(e["subsystem"], []).append(e)
-    out = [f"<h1>{len(solvers)} solvers</h1>",
-           "<p>Search above, or pick one below; each runs here on the input you give it, exactly as "
-           "the program does on the command line.</p>",
-           '<nav aria-label="Subsystems"><ul class="jumps">']
+    out = [
+        f"<h1>{len(solvers)} solvers</h1>",
+        "<p>Search above, or pick one below; each runs here on the input you give it, exactly as "
+        "the program does on the command line.</p>",
+        '<nav aria-label="Subsystems"><ul class="jumps">',
+    ]
     for subsystem, entries in groups.items():
-        out.append(f'<li><a href="#list/{subsystem}">{html.escape(subsystem_label(subsystem))} '
-                   f"({len(entries)})</a></li>")
+        out.append(
+            f'<li><a href="#list/{subsystem}">{html.escape(subsystem_label(subsystem))} '
+            f"({len(entries)})</a></li>"
+        )
     out.append("</ul></nav>")
     for subsystem, entries in groups.items():
-        out.append(f'<h2 id="subsystem-{subsystem}" tabindex="-1">'
-                   f"{html.escape(subsystem_label(subsystem))} ({len(entries)})</h2>")
-        out.append(f'<ul class="solvers" data-subsystem="{subsystem}" style="--rows:{len(entries)}">')
-        out.extend(f'<li><a href="#{e["name"]}">{e["name"]}</a> \u2014 {html.escape(e["title"])}</li>'
-                   for e in entries)
+        out.append(
+            f'<h2 id="subsystem-{subsystem}" tabindex="-1">'
+            f"{html.escape(subsystem_label(subsystem))} ({len(entries)})</h2>"
+        )
+        out.append(
+            f'<ul class="solvers" data-subsystem="{subsystem}" style="--rows:{len(entries)}">'
+        )
+        out.extend(
+            f'<li><a href="#{e["name"]}">{e["name"]}</a> \u2014 {html.escape(e["title"])}</li>'
+            for e in entries
+        )
         out.append("</ul>")
     return "\n".join(out)
 
 
 def description(solvers):
-    subsystems = [subsystem_label(s).lower() for s in dict.fromkeys(e["subsystem"] for e in solvers)]
-    return (f"{len(solvers)} solvers of {', '.join(subsystems[:-1])} and {subsystems[-1]}, to search, "
-            "read about and run in your browser on any input, with nothing sent anywhere.")
+    subsystems = [
+        subsystem_label(s).lower() for s in dict.fromkeys(e["subsystem"] for e in solvers)
+    ]
+    return (
+        f"{len(solvers)} solvers of {', '.join(subsystems[:-1])} and {subsystems[-1]}, to search, "
+        "read about and run in your browser on any input, with nothing sent anywhere."
+    )
 
 
 def views(source, names):
@@ -136,24 +154,43 @@ def page_files(source, solvers, search, suite_version):
     drawn = views(source, {e["name"] for e in solvers})
     # A view's file names its solver before it defines the view, so that the kit knows whose
     # view it is however the loads interleave.
-    scripts = minify_scripts({
-        "app.js": text("app.js"), "search.js": text("search.js"), "sw.js": text("sw.js"),
-        "worker.js": text("wasi.js") + "\n" + text("worker.js"), "draw.js": text("draw.js"),
-        **{f"v/{name}.js": f"Draw.loading = {json.dumps(name)};\n" + src for name, src in drawn.items()}})
+    scripts = minify_scripts(
+        {
+            "app.js": text("app.js"),
+            "search.js": text("search.js"),
+            "sw.js": text("sw.js"),
+            "worker.js": text("wasi.js") + "\n" + text("worker.js"),
+            "draw.js": text("draw.js"),
+            **{
+                f"v/{name}.js": f"Draw.loading = {json.dumps(name)};\n" + src
+                for name, src in drawn.items()
+            },
+        }
+    )
     app = scripts["app.js"]
     if re.search(r"</script|<!--", app, re.I):
         raise SystemExit("make_site: app.js holds </script or <!--, which cannot stand in the page")
     template = re.sub(r"<!--.*?-->\n", "", text("index.html"), count=1, flags=re.S)
-    marks = {"@STYLE@": minify_css(text("style.css")), "@LISTING@": listing(solvers),
-             "@DESCRIPTION@": html.escape(description(solvers)), "@APP@": app.strip(),
-             "@SUITE_VERSION@": html.escape(suite_version)}
+    marks = {
+        "@STYLE@": minify_css(text("style.css")),
+        "@LISTING@": listing(solvers),
+        "@DESCRIPTION@": html.escape(description(solvers)),
+        "@APP@": app.strip(),
+        "@SUITE_VERSION@": html.escape(suite_version),
+    }
     for mark, value in marks.items():
         if template.count(mark) != 1:
-            raise SystemExit(f"make_site: the page's template holds {mark} {template.count(mark)} times")
+            raise SystemExit(
+                f"make_site: the page's template holds {mark} {template.count(mark)} times"
+            )
         template = template.replace(mark, value)
-    files = {"index.html": template.encode(), "search.js": scripts["search.js"].encode(),
-             "worker.js": scripts["worker.js"].encode(), "sw.js": scripts["sw.js"].encode(),
-             "search.json": compact({"names": [e["name"] for e in solvers], **search})}
+    files = {
+        "index.html": template.encode(),
+        "search.js": scripts["search.js"].encode(),
+        "worker.js": scripts["worker.js"].encode(),
+        "sw.js": scripts["sw.js"].encode(),
+        "search.json": compact({"names": [e["name"] for e in solvers], **search}),
+    }
     for e in solvers:
         files[f"s/{e['name']}.json"] = compact({**e, "view": True} if e["name"] in drawn else e)
     if drawn:
@@ -198,7 +235,7 @@ def main():
     version = digest.hexdigest()[:16]
     brotli = shutil.which("brotli")
     recompress = []
-    sizes = {}   # path -> (bytes, gzip, brotli or None)
+    sizes = {}  # path -> (bytes, gzip, brotli or None)
     for path, data in files.items():
         data = data.replace(b"@VERSION@", version.encode())
         dst = os.path.join(site, path)
@@ -212,7 +249,9 @@ def main():
                 recompress.append(dst)
         sizes[path] = [len(data), len(packed), None]
     for k in range(0, len(recompress), 200):
-        subprocess.run([brotli, "--force", "--keep", "--best", *recompress[k:k + 200]], check=True)
+        subprocess.run(
+            [brotli, "--force", "--keep", "--best", *recompress[k : k + 200]], check=True
+        )
     if brotli:
         for path in sizes:
             sizes[path][2] = os.path.getsize(os.path.join(site, path + ".br"))
@@ -233,14 +272,18 @@ def main():
     drawings = sorted(best(p) for p in sizes if p.startswith("v/"))
     if drawings:
         kit = best("draw.js")
-        print(f"drawings: {len(drawings)} solvers have one; a page with a drawing fetches ({kind}) "
-              f"{(kit + drawings[-1]) / 1e3:.1f} KB more at most (the kit {kit / 1e3:.1f} KB, "
-              f"views {drawings[0] / 1e3:.1f} to {drawings[-1] / 1e3:.1f} KB)")
-    print(f"site: {len(names)} solvers in {site}, version {version}: {total / 1e6:.2f} MB in "
-          f"{len(written)} files ({len(written) - len(files) - len(names)} of them compressed copies); "
-          f"a first visit fetches ({kind}) {home / 1e3:.0f} KB for the home page, "
-          f"{with_search / 1e3:.0f} KB with the search, {first_solver / 1e3:.0f} KB "
-          f"for a solver's page before its module; the modules {modules / 1e6:.2f} MB (compressed)")
+        print(
+            f"drawings: {len(drawings)} solvers have one; a page with a drawing fetches ({kind}) "
+            f"{(kit + drawings[-1]) / 1e3:.1f} KB more at most (the kit {kit / 1e3:.1f} KB, "
+            f"views {drawings[0] / 1e3:.1f} to {drawings[-1] / 1e3:.1f} KB)"
+        )
+    print(
+        f"site: {len(names)} solvers in {site}, version {version}: {total / 1e6:.2f} MB in "
+        f"{len(written)} files ({len(written) - len(files) - len(names)} of them compressed copies); "
+        f"a first visit fetches ({kind}) {home / 1e3:.0f} KB for the home page, "
+        f"{with_search / 1e3:.0f} KB with the search, {first_solver / 1e3:.0f} KB "
+        f"for a solver's page before its module; the modules {modules / 1e6:.2f} MB (compressed)"
+    )
     return 0
 
 

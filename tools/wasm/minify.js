@@ -32,17 +32,25 @@ function minify(source) {
   const list = tokens(source);
   let out = "";
   for (let k = 0; k < list.length; k++) {
-    const t = list[k], text = source.slice(t.start, t.end);
+    const t = list[k],
+      text = source.slice(t.start, t.end);
     if (k > 0) {
       const gap = source.slice(list[k - 1].end, t.start);
-      const last = out[out.length - 1], first = text[0];
+      const last = out[out.length - 1],
+        first = text[0];
       if (LINE_BREAK.test(gap)) out += "\n";
-      else if (gap.length && (WORD.test(last) && WORD.test(first) || OPERATOR.test(last) && OPERATOR.test(first) ||
-          /[0-9]/.test(last) && first === ".")) out += " ";
+      else if (
+        gap.length &&
+        ((WORD.test(last) && WORD.test(first)) ||
+          (OPERATOR.test(last) && OPERATOR.test(first)) ||
+          (/[0-9]/.test(last) && first === "."))
+      )
+        out += " ";
     }
     out += text;
   }
-  const before = list.map((t) => signature(source, t)), after = tokens(out).map((t) => signature(out, t));
+  const before = list.map((t) => signature(source, t)),
+    after = tokens(out).map((t) => signature(out, t));
   if (before.length !== after.length || before.some((s, k) => s !== after[k]))
     throw new Error("minifying changed the tokens");
   return out + "\n";
@@ -50,9 +58,12 @@ function minify(source) {
 
 let input = "";
 process.stdin.setEncoding("utf8");
-process.stdin.on("data", (chunk) => { input += chunk; });
+process.stdin.on("data", (chunk) => {
+  input += chunk;
+});
 process.stdin.on("end", () => {
-  const sources = JSON.parse(input), result = {};
+  const sources = JSON.parse(input),
+    result = {};
   for (const [name, source] of Object.entries(sources)) {
     try {
       result[name] = minify(source);

@@ -64,7 +64,8 @@ if (!isMainThread) {
   }
 } else if (process.argv.includes("--batch")) {
   const args = process.argv.slice(2);
-  const option = (name, fallback) => (args.includes(name) ? args[args.indexOf(name) + 1] : fallback);
+  const option = (name, fallback) =>
+    args.includes(name) ? args[args.indexOf(name) + 1] : fallback;
   const dir = option("--batch");
   const timeLimit = Number(option("--time-limit", 60));
   // V8 runs a module's functions in its baseline compiler (Liftoff) first and moves a function to
@@ -73,14 +74,27 @@ if (!isMainThread) {
   // measures both).
   if (args.includes("--no-liftoff")) require("v8").setFlagsFromString("--no-liftoff");
   const file = path.resolve(args[args.length - 1]);
-  const inputs = fs.readdirSync(dir).filter((f) => f.endsWith(".in")).sort();
-  let worker = null, next = 0;
+  const inputs = fs
+    .readdirSync(dir)
+    .filter((f) => f.endsWith(".in"))
+    .sort();
+  let worker = null,
+    next = 0;
   const start = () => {
-    worker = new Worker(__filename, { workerData: { file }, resourceLimits: { stackSizeMb: STACK_MB } });
-    worker.on("error", (e) => { console.error("run_solver: " + (e.stack || e)); process.exit(1); });
+    worker = new Worker(__filename, {
+      workerData: { file },
+      resourceLimits: { stackSizeMb: STACK_MB },
+    });
+    worker.on("error", (e) => {
+      console.error("run_solver: " + (e.stack || e));
+      process.exit(1);
+    });
   };
   const runNext = () => {
-    if (next >= inputs.length) { worker.terminate(); return; }
+    if (next >= inputs.length) {
+      worker.terminate();
+      return;
+    }
     const base = path.join(dir, inputs[next++].slice(0, -3));
     const timer = setTimeout(() => {
       worker.removeAllListeners("message");
@@ -106,13 +120,25 @@ if (!isMainThread) {
 } else {
   const file = path.resolve(process.argv[2]);
   const input = fs.readFileSync(0);
-  const worker = new Worker(__filename, { workerData: { file, input },
-    resourceLimits: { stackSizeMb: STACK_MB } });
+  const worker = new Worker(__filename, {
+    workerData: { file, input },
+    resourceLimits: { stackSizeMb: STACK_MB },
+  });
   worker.on("message", ({ stdout, stderr, status, limit }) => {
     writeAll(1, stdout);
-    writeAll(2, limit ? Buffer.concat([Buffer.from(stderr),
-      Buffer.from(solverName(file) + ": WebAssembly limit: " + limit + "\n")]) : stderr);
+    writeAll(
+      2,
+      limit
+        ? Buffer.concat([
+            Buffer.from(stderr),
+            Buffer.from(solverName(file) + ": WebAssembly limit: " + limit + "\n"),
+          ])
+        : stderr,
+    );
     process.exitCode = status;
   });
-  worker.on("error", (e) => { console.error("run_solver: " + (e.stack || e)); process.exitCode = 134; });
+  worker.on("error", (e) => {
+    console.error("run_solver: " + (e.stack || e));
+    process.exitCode = 134;
+  });
 }

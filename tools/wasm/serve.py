@@ -26,10 +26,17 @@ import sys
 import urllib.parse
 
 TYPES = {
-    ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
-    ".css": "text/css; charset=utf-8", ".json": "application/json", ".svg": "image/svg+xml",
-    ".txt": "text/plain; charset=utf-8", ".wasm": "application/wasm", ".gz": "application/gzip",
-    ".br": "application/octet-stream", ".png": "image/png", ".ico": "image/x-icon",
+    ".html": "text/html; charset=utf-8",
+    ".js": "text/javascript; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
+    ".json": "application/json",
+    ".svg": "image/svg+xml",
+    ".txt": "text/plain; charset=utf-8",
+    ".wasm": "application/wasm",
+    ".gz": "application/gzip",
+    ".br": "application/octet-stream",
+    ".png": "image/png",
+    ".ico": "image/x-icon",
 }
 # Compressed forms, best first: (suffix, Content-Encoding, the Accept-Encoding token).
 ENCODINGS = [(".br", "br"), (".gz", "gzip")]
@@ -58,7 +65,7 @@ def accepted(header):
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"   # connections kept open between requests, as browsers expect
+    protocol_version = "HTTP/1.1"  # connections kept open between requests, as browsers expect
     root = ""
     quiet = False
 
@@ -99,7 +106,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if file is None:
             self.send_error(404, "Not found")
             return
-        if file == "folder":   # its page's relative addresses need the slash
+        if file == "folder":  # its page's relative addresses need the slash
             self.send_response(301)
             self.send_header("Location", url.path + "/" + ("?" + url.query if url.query else ""))
             self.send_header("Content-Length", "0")
@@ -152,14 +159,21 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     default_site = os.path.join(here, "..", "..", "build", "wasm", "site")
     parser = argparse.ArgumentParser(description="Serve the static site on 127.0.0.1.")
-    parser.add_argument("site", nargs="?", default=default_site, help="the site's folder (build/wasm/site)")
-    parser.add_argument("--port", type=int, default=8000, help="the port (0: any free one); default 8000")
+    parser.add_argument(
+        "site", nargs="?", default=default_site, help="the site's folder (build/wasm/site)"
+    )
+    parser.add_argument(
+        "--port", type=int, default=8000, help="the port (0: any free one); default 8000"
+    )
     parser.add_argument("--quiet", action="store_true", help="do not print a line for each request")
     args = parser.parse_args()
     root = os.path.realpath(args.site)
     if not os.path.isfile(os.path.join(root, "index.html")):
-        print(f"serve.py: {args.site} holds no index.html: build the site first "
-              "(cmake --preset wasm && cmake --build --preset wasm)", file=sys.stderr)
+        print(
+            f"serve.py: {args.site} holds no index.html: build the site first "
+            "(cmake --preset wasm && cmake --build --preset wasm)",
+            file=sys.stderr,
+        )
         return 2
     Handler.root, Handler.quiet = root, args.quiet
     http.server.ThreadingHTTPServer.daemon_threads = True
@@ -168,7 +182,9 @@ def main():
     except OSError as e:
         print(f"serve.py: cannot listen on 127.0.0.1:{args.port}: {e.strerror}", file=sys.stderr)
         return 2
-    print(f"Serving {root} at http://127.0.0.1:{server.server_address[1]}/ (Ctrl+C stops)", flush=True)
+    print(
+        f"Serving {root} at http://127.0.0.1:{server.server_address[1]}/ (Ctrl+C stops)", flush=True
+    )
     try:
         server.serve_forever()
     except KeyboardInterrupt:

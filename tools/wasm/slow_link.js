@@ -26,7 +26,13 @@ const LINK = { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 75
 const GOAL_MS = 1500;
 
 function parseArgs(argv) {
-  const args = { runs: 3, plain: false, url: null, site: path.join(ROOT, "build", "wasm", "site"), solvers: [] };
+  const args = {
+    runs: 3,
+    plain: false,
+    url: null,
+    site: path.join(ROOT, "build", "wasm", "site"),
+    solvers: [],
+  };
   for (let k = 0; k < argv.length; k++) {
     const a = argv[k];
     if (a === "--runs") args.runs = Number(argv[++k]);
@@ -45,18 +51,31 @@ function parseArgs(argv) {
 function startServer(args) {
   const [command, pattern] = args.plain
     ? [["-m", "http.server", "--bind", "127.0.0.1", "--directory", args.site, "0"], /port (\d+)/]
-    : [[path.join(__dirname, "serve.py"), "--quiet", "--port", "0", args.site], /127\.0\.0\.1:(\d+)/];
-  const server = spawn(process.env.PYTHON || "python3", ["-u", ...command], { stdio: ["ignore", "pipe", "pipe"] });
+    : [
+        [path.join(__dirname, "serve.py"), "--quiet", "--port", "0", args.site],
+        /127\.0\.0\.1:(\d+)/,
+      ];
+  const server = spawn(process.env.PYTHON || "python3", ["-u", ...command], {
+    stdio: ["ignore", "pipe", "pipe"],
+  });
   return new Promise((resolve, reject) => {
     let text = "";
     const timer = setTimeout(() => reject(new Error("the server did not start: " + text)), 20000);
     server.stdout.on("data", (chunk) => {
       text += chunk;
       const m = text.match(pattern);
-      if (m) { clearTimeout(timer); resolve([server, "http://127.0.0.1:" + m[1] + "/"]); }
+      if (m) {
+        clearTimeout(timer);
+        resolve([server, "http://127.0.0.1:" + m[1] + "/"]);
+      }
     });
-    server.stderr.on("data", (chunk) => { text += chunk; });
-    server.on("exit", (code) => { clearTimeout(timer); reject(new Error("the server stopped (" + code + "): " + text)); });
+    server.stderr.on("data", (chunk) => {
+      text += chunk;
+    });
+    server.on("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Error("the server stopped (" + code + "): " + text));
+    });
   });
 }
 
@@ -87,7 +106,10 @@ function watcher(name, example, pressRun) {
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-const median = (values) => { const s = [...values].sort((a, b) => a - b); return s[(s.length - 1) >> 1]; };
+const median = (values) => {
+  const s = [...values].sort((a, b) => a - b);
+  return s[(s.length - 1) >> 1];
+};
 
 // One cold load: {answerMs, paintMs, bytes, answer}.
 async function load(connection, url, name, example, pressRun) {
@@ -97,7 +119,9 @@ async function load(connection, url, name, example, pressRun) {
     const throttle = async (session) => {
       await session.send("Network.enable");
       await session.send("Network.emulateNetworkConditions", { offline: false, ...LINK });
-      session.on("Network.loadingFinished", (p) => { bytes += p.encodedDataLength; });
+      session.on("Network.loadingFinished", (p) => {
+        bytes += p.encodedDataLength;
+      });
     };
     // Workers fetch on their own: each is held at its start until it is throttled too.
     page.on("Target.attachedToTarget", async ({ sessionId, targetInfo }) => {
@@ -105,11 +129,17 @@ async function load(connection, url, name, example, pressRun) {
       if (targetInfo.type === "worker") await throttle(worker).catch(() => {});
       await worker.send("Runtime.runIfWaitingForDebugger").catch(() => {});
     });
-    await page.send("Target.setAutoAttach", { autoAttach: true, waitForDebuggerOnStart: true, flatten: true });
+    await page.send("Target.setAutoAttach", {
+      autoAttach: true,
+      waitForDebuggerOnStart: true,
+      flatten: true,
+    });
     await page.send("Page.enable");
     await page.send("Runtime.enable");
     await throttle(page);
-    await page.send("Page.addScriptToEvaluateOnNewDocument", { source: watcher(name, example.input, pressRun) });
+    await page.send("Page.addScriptToEvaluateOnNewDocument", {
+      source: watcher(name, example.input, pressRun),
+    });
     await page.send("Page.navigate", { url });
     for (const end = Date.now() + 60000; ; await sleep(50)) {
       if (await page.evaluate("window.__answerAt !== undefined").catch(() => false)) break;
@@ -125,44 +155,74 @@ async function load(connection, url, name, example, pressRun) {
 
 async function main() {
   const args = parseArgs(process.argv.slice(2));
-  const index = JSON.parse(fs.readFileSync(path.join(ROOT, "docs", "solvers.json"), "utf8")).solvers;
+  const index = JSON.parse(
+    fs.readFileSync(path.join(ROOT, "docs", "solvers.json"), "utf8"),
+  ).solvers;
   const byName = Object.fromEntries(index.map((e) => [e.name, e]));
-  for (const name of args.solvers) if (!byName[name] || !byName[name].example) throw new Error("no solver with an example named " + name);
-  let server = null, base = args.url;
+  for (const name of args.solvers)
+    if (!byName[name] || !byName[name].example)
+      throw new Error("no solver with an example named " + name);
+  let server = null,
+    base = args.url;
   if (!base) [server, base] = await startServer(args);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "slow-link-"));
   const { browser, connection } = await launch(profile);
   let over = false;
   try {
-    console.log(`slow link: ${LINK.downloadThroughput * 8 / 1e6} Mbit/s down, ${LINK.uploadThroughput * 8 / 1e3} kbit/s up, ` +
-      `${LINK.latency} ms a request; ${args.plain ? "python3 -m http.server" : args.url ? base : "tools/wasm/serve.py"}; ` +
-      `median of ${args.runs} cold loads`);
+    console.log(
+      `slow link: ${(LINK.downloadThroughput * 8) / 1e6} Mbit/s down, ${(LINK.uploadThroughput * 8) / 1e3} kbit/s up, ` +
+        `${LINK.latency} ms a request; ${args.plain ? "python3 -m http.server" : args.url ? base : "tools/wasm/serve.py"}; ` +
+        `median of ${args.runs} cold loads`,
+    );
     console.log("solver                    way    first paint   answer    moved   ");
     for (const name of args.solvers) {
       const example = byName[name].example;
-      for (const [way, hash, pressRun] of [["link", "#" + name + "?in=" + encodeURIComponent(example.input), false],
-        ["page", "#" + name, true]]) {
+      for (const [way, hash, pressRun] of [
+        ["link", "#" + name + "?in=" + encodeURIComponent(example.input), false],
+        ["page", "#" + name, true],
+      ]) {
         const results = [];
         for (let k = 0; k < args.runs; k++) {
           const r = await load(connection, new URL(hash, base).href, name, example, pressRun);
           if (r.answer.exit !== example.exit || r.answer.raw !== example.output)
-            throw new Error(name + ": the page answered " + JSON.stringify(r.answer) + ", not the example's answer");
+            throw new Error(
+              name +
+                ": the page answered " +
+                JSON.stringify(r.answer) +
+                ", not the example's answer",
+            );
           results.push(r);
         }
         const answer = median(results.map((r) => r.answerMs));
         over = over || answer > GOAL_MS;
-        console.log(name.padEnd(25) + " " + way.padEnd(6) +
-          (median(results.map((r) => r.paintMs || NaN)) / 1000).toFixed(2).padStart(8) + " s " +
-          (answer / 1000).toFixed(2).padStart(8) + " s " +
-          (median(results.map((r) => r.bytes)) / 1000).toFixed(0).padStart(6) + " KB" +
-          (answer > GOAL_MS ? "  OVER" : "") + "   (answers: " + results.map((r) => (r.answerMs / 1000).toFixed(2)).join(", ") + ")");
+        console.log(
+          name.padEnd(25) +
+            " " +
+            way.padEnd(6) +
+            (median(results.map((r) => r.paintMs || NaN)) / 1000).toFixed(2).padStart(8) +
+            " s " +
+            (answer / 1000).toFixed(2).padStart(8) +
+            " s " +
+            (median(results.map((r) => r.bytes)) / 1000).toFixed(0).padStart(6) +
+            " KB" +
+            (answer > GOAL_MS ? "  OVER" : "") +
+            "   (answers: " +
+            results.map((r) => (r.answerMs / 1000).toFixed(2)).join(", ") +
+            ")",
+        );
       }
     }
-    console.log(over ? `some answer came after ${GOAL_MS / 1000} s` : `every first answer within ${GOAL_MS / 1000} s`);
+    console.log(
+      over
+        ? `some answer came after ${GOAL_MS / 1000} s`
+        : `every first answer within ${GOAL_MS / 1000} s`,
+    );
   } finally {
     await close(browser);
     if (server) server.kill();
-    try { fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 }); } catch (e) {}
+    try {
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
+    } catch (e) {}
   }
 }
 

@@ -42,7 +42,8 @@ int main() {
     if (scanf("%lld%lld", &v, &w) != 2) refuse("expected the stations s t");
     // Station numbers index the distances, so they must name stations of the ring.
     if (v < 1 || v > n || w < 1 || w > n) {
-        fprintf(stderr, "circle_line_distance: stations %lld and %lld must both lie in 1..%d\n", v, w, n);
+        fprintf(stderr, "circle_line_distance: stations %lld and %lld must both lie in 1..%d\n", v,
+                w, n);
         exit(2);
     }
     s = (int)v;

@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -26,8 +26,17 @@ def validate(text):
 
 def generate(rng, size):
     n = 105 if size == "max" else rng.choice([3, 3, 4, rng.randint(3, 8), rng.randint(3, 105)])
-    pool = rng.choice([[1], [0, 1, 2, 9], [INT_MAX], [INT_MIN], [INT_MIN, INT_MAX, 0],
-                       [rng.randint(INT_MIN, INT_MAX) for _ in range(3)], [rng.randint(1, 100) for _ in range(3)]])
+    pool = rng.choice(
+        [
+            [1],
+            [0, 1, 2, 9],
+            [INT_MAX],
+            [INT_MIN],
+            [INT_MIN, INT_MAX, 0],
+            [rng.randint(INT_MIN, INT_MAX) for _ in range(3)],
+            [rng.randint(1, 100) for _ in range(3)],
+        ]
+    )
     c = [rng.choice(pool) for _ in range(n)]
     s = rng.choice([1, n, rng.randint(1, n)])
     t = rng.choice([1, n, s, rng.randint(1, n)])
@@ -44,7 +53,7 @@ def reference(text):
         at = at % n + 1
     backward, at = 0, s
     while at != t:
-        at = (at - 2) % n + 1   # the station before
+        at = (at - 2) % n + 1  # the station before
         backward += c[at]
     return f"{min(forward, backward)}\n"
 

@@ -36,7 +36,8 @@ int main() {
     for (int p = 0; p < n; p++) {
         if (scanf("%lld", &v) != 1) refuse("expected n values");
         if (v < -2147483648LL || v > 2147483647LL) {
-            fprintf(stderr, "closest_neighbours_circle: value %lld is outside the 32-bit range\n", v);
+            fprintf(stderr, "closest_neighbours_circle: value %lld is outside the 32-bit range\n",
+                    v);
             exit(2);
         }
         h[p] = (int)v;

@@ -10,7 +10,7 @@ import re
 
 from suite.model_kit import Reader, tokens
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -26,8 +26,15 @@ def validate(text):
 
 def generate(rng, size):
     n = 102 if size == "max" else rng.choice([2, 2, 3, 4, rng.randint(2, 8), rng.randint(2, 102)])
-    pool = rng.choice([[INT_MIN, INT_MAX], [INT_MIN, INT_MAX, 0], [1, 2, 3], [5],
-                       [rng.randint(INT_MIN, INT_MAX) for _ in range(3)]])
+    pool = rng.choice(
+        [
+            [INT_MIN, INT_MAX],
+            [INT_MIN, INT_MAX, 0],
+            [1, 2, 3],
+            [5],
+            [rng.randint(INT_MIN, INT_MAX) for _ in range(3)],
+        ]
+    )
     h = [rng.choice(pool + [rng.randint(-20, 20)]) for _ in range(n)]
     return f"{n}\n{' '.join(map(str, h))}\n"
 

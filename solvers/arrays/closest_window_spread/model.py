@@ -9,7 +9,7 @@ from itertools import combinations
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -32,8 +32,14 @@ def generate(rng, size):
         return f"{n} {m}\n{' '.join(map(str, v))}\n"
     m = rng.choice([1, 2, 3, rng.randint(1, 8), rng.randint(1, 12)])
     n = rng.choice([1, m, rng.randint(1, m)])
-    pool = rng.choice([[1], [1, INT_MAX], [rng.randint(1, 30) for _ in range(5)],
-                       [rng.randint(1, INT_MAX) for _ in range(5)]])
+    pool = rng.choice(
+        [
+            [1],
+            [1, INT_MAX],
+            [rng.randint(1, 30) for _ in range(5)],
+            [rng.randint(1, INT_MAX) for _ in range(5)],
+        ]
+    )
     v = [rng.choice(pool) for _ in range(m)]
     return f"{n} {m}\n{' '.join(map(str, v))}\n"
 

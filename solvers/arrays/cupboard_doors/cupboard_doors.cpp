@@ -36,8 +36,14 @@ int main() {
         if (scanf("%lld %lld", &left, &right) != 2) refuse("expected n lines \"left right\"");
         if (left < INT_MIN || left > INT_MAX || right < INT_MIN || right > INT_MAX)
             refuse("a door state is outside the 32-bit range");
-        if (left != 0) L1++; else L0++;
-        if (right != 0) R1++; else R0++;
+        if (left != 0)
+            L1++;
+        else
+            L0++;
+        if (right != 0)
+            R1++;
+        else
+            R0++;
     }
     cost[0] = (long long)L0 + R1;  // left doors opened, right doors closed
     cost[1] = (long long)L1 + R0;

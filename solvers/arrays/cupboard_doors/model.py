@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 UNREACHED = {"n max": "2^31-1 cupboards in the input (gigabytes)"}
 

@@ -17,7 +17,7 @@ int equalPairs;  // equal neighbours after sorting
 int main() {
     for (int i = 0; i < 4; i++) {
         long long v;  // read wide, so that 4294967297 cannot wrap into range
-        errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+        errno = 0;    // "%lld" saturates a number past 64 bits and reports it with ERANGE
         if (scanf("%lld", &v) != 1) {
             fprintf(stderr, "distinct_four_colours: expected four integer colours\n");
             exit(2);

@@ -9,7 +9,7 @@ from itertools import combinations
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -23,8 +23,16 @@ def validate(text):
 
 
 def generate(rng, size):
-    pool = rng.choice([[INT_MIN, INT_MAX], [INT_MIN, INT_MAX, 0, -1], [1, 2, 3], [7],
-                       [rng.randint(INT_MIN, INT_MAX) for _ in range(4)], [1, 2, 3, 4]])
+    pool = rng.choice(
+        [
+            [INT_MIN, INT_MAX],
+            [INT_MIN, INT_MAX, 0, -1],
+            [1, 2, 3],
+            [7],
+            [rng.randint(INT_MIN, INT_MAX) for _ in range(4)],
+            [1, 2, 3, 4],
+        ]
+    )
     c = [rng.choice(pool) for _ in range(4)]
     return " ".join(map(str, c)) + "\n"
 

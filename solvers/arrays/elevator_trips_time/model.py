@@ -9,7 +9,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -46,7 +46,7 @@ def splits(people, k):
     for sub in splits(rest, k):
         for i in range(len(sub)):
             if len(sub[i]) < k:
-                yield sub[:i] + [sub[i] + [first]] + sub[i + 1:]
+                yield sub[:i] + [sub[i] + [first]] + sub[i + 1 :]
         yield sub + [[first]]
 
 

@@ -37,7 +37,8 @@ int main() {
         }
         a[i] = (int)v;
         prefix += v;
-        if (prefix < -2147483648LL || prefix > 2147483647LL) refuse("a prefix sum leaves the 32-bit range");
+        if (prefix < -2147483648LL || prefix > 2147483647LL)
+            refuse("a prefix sum leaves the 32-bit range");
     }
     long long R = 0;
     for (int i = 1; i < n; i++) R += a[i];

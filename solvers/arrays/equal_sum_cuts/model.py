@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -33,7 +33,7 @@ def generate(rng, size):
         kind = rng.randrange(3)
         if kind == 0:
             a = [0] * n
-        elif kind == 1:   # large alternating values: prefix sums swing to the 32-bit ends
+        elif kind == 1:  # large alternating values: prefix sums swing to the 32-bit ends
             n = 20000
             a = [INT_MAX if i % 2 == 0 else -INT_MAX for i in range(n)]
         else:
@@ -41,7 +41,9 @@ def generate(rng, size):
             a = [INT_MIN] + [rng.choice([0, 1]) for _ in range(n - 2)] + [INT_MAX]
         return f"{n}\n{' '.join(map(str, a))}\n"
     n = rng.choice([1, 2, 2, 3, 4, rng.randint(1, 10), rng.randint(1, 30)])
-    pool = rng.choice([[0], [0, 1, -1], [1, 2, 3, -2], [INT_MAX, -INT_MAX, 0], [INT_MIN, INT_MAX, 0, 1]])
+    pool = rng.choice(
+        [[0], [0, 1, -1], [1, 2, 3, -2], [INT_MAX, -INT_MAX, 0], [INT_MIN, INT_MAX, 0, 1]]
+    )
     while True:
         a = [rng.choice(pool) for _ in range(n)]
         text = f"{n}\n{' '.join(map(str, a))}\n"

@@ -14,7 +14,9 @@
 int growth[12];
 
 // Ascending order for qsort.
-int func(const void *x, const void *y) { return *(const int *)x - *(const int *)y; }
+int func(const void *x, const void *y) {
+    return *(const int *)x - *(const int *)y;
+}
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {

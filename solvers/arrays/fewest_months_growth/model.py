@@ -25,7 +25,10 @@ def generate(rng, size):
         k = 100
         g = [rng.choice([100, 0, rng.randint(0, 100)]) for _ in range(12)]
     else:
-        g = [rng.choice([0, 0, 1, 2, 5, 100, rng.randint(0, 10), rng.randint(0, 100)]) for _ in range(12)]
+        g = [
+            rng.choice([0, 0, 1, 2, 5, 100, rng.randint(0, 10), rng.randint(0, 100)])
+            for _ in range(12)
+        ]
         tot = sum(g)
         k = min(100, rng.choice([0, 0, 1, tot, tot + 1, tot - 1, 100, rng.randint(0, 100)]))
         k = max(k, 0)

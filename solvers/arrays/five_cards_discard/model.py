@@ -9,7 +9,7 @@ from itertools import combinations
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -23,8 +23,19 @@ def validate(text):
 
 
 def generate(rng, size):
-    pool = rng.choice([[7, 3, 20], [10, 7], [10], [1, 2, 3, 4, 5, 6], [INT_MAX, 1], [INT_MAX],
-                       [INT_MAX, INT_MAX - 1], [rng.randint(1, INT_MAX) for _ in range(2)], [2, 3]])
+    pool = rng.choice(
+        [
+            [7, 3, 20],
+            [10, 7],
+            [10],
+            [1, 2, 3, 4, 5, 6],
+            [INT_MAX, 1],
+            [INT_MAX],
+            [INT_MAX, INT_MAX - 1],
+            [rng.randint(1, INT_MAX) for _ in range(2)],
+            [2, 3],
+        ]
+    )
     c = [rng.choice(pool) for _ in range(5)]
     return " ".join(map(str, c)) + "\n"
 

@@ -7,7 +7,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -26,10 +26,26 @@ def validate(text):
 def generate(rng, size):
     n = 55 if size == "max" else rng.choice([1, 2, 3, rng.randint(1, 8), rng.randint(1, 55)])
     c = rng.choice([0, 1, 2, 6, INT_MAX, rng.randint(0, 10)])
-    pp = rng.choice([[50, 85, 250], [INT_MAX], [INT_MIN, INT_MAX, 0], [rng.randint(0, 300) for _ in range(3)],
-                     [rng.randint(INT_MIN, INT_MAX) for _ in range(3)]])
-    tp = rng.choice([[10, 15, 25], [1, 2], [INT_MAX], [INT_MIN, INT_MAX, 0], [0], [rng.randint(-5, 30) for _ in range(3)],
-                     [rng.randint(INT_MIN, INT_MAX) for _ in range(3)]])
+    pp = rng.choice(
+        [
+            [50, 85, 250],
+            [INT_MAX],
+            [INT_MIN, INT_MAX, 0],
+            [rng.randint(0, 300) for _ in range(3)],
+            [rng.randint(INT_MIN, INT_MAX) for _ in range(3)],
+        ]
+    )
+    tp = rng.choice(
+        [
+            [10, 15, 25],
+            [1, 2],
+            [INT_MAX],
+            [INT_MIN, INT_MAX, 0],
+            [0],
+            [rng.randint(-5, 30) for _ in range(3)],
+            [rng.randint(INT_MIN, INT_MAX) for _ in range(3)],
+        ]
+    )
     p = [rng.choice(pp) for _ in range(n)]
     t = [rng.choice(tp) for _ in range(n)]
     return f"{n} {c}\n{' '.join(map(str, p))}\n{' '.join(map(str, t))}\n"

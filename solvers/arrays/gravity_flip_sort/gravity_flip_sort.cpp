@@ -40,7 +40,8 @@ int main() {
         }
         h.push_back((int)v);
     }
-    std::sort(h.begin(), h.end());  // the same ascending order a selection sort settles, without n^2 time
+    std::sort(h.begin(),
+              h.end());  // the same ascending order a selection sort settles, without n^2 time
     for (int i = 0; i <= n - 2; i++) printf("%d ", h[i]);
     printf("%d\n", h[n - 1]);
     return 0;

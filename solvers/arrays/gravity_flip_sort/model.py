@@ -7,7 +7,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 UNREACHED = {"n max": "2^31-1 heights in the input (gigabytes)"}
 
@@ -29,7 +29,9 @@ def generate(rng, size):
         h = [rng.choice([INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)]) for _ in range(n)]
         return f"{n}\n{' '.join(map(str, h))}\n"
     n = rng.choice([1, 1, 2, 3, rng.randint(1, 10), rng.randint(1, 40)])
-    pool = rng.choice([[1], [3, 2, 1, 2], [INT_MIN, INT_MAX, 0], [rng.randint(-5, 5) for _ in range(3)]])
+    pool = rng.choice(
+        [[1], [3, 2, 1, 2], [INT_MIN, INT_MAX, 0], [rng.randint(-5, 5) for _ in range(3)]]
+    )
     h = [rng.choice(pool) for _ in range(n)]
     return f"{n}\n{' '.join(map(str, h))}\n"
 

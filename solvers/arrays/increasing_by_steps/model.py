@@ -11,7 +11,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 UNREACHED = {"n max": "a count of 2^31-1 needs that many elements in the input (gigabytes)"}
 
@@ -45,7 +45,7 @@ def validate(text):
 def generate(rng, size):
     if size == "max":
         kind = rng.randrange(3)
-        if kind == 0:    # one huge raise
+        if kind == 0:  # one huge raise
             n, d, b = 2, 1, [INT_MAX - 1, 1]
             b = [INT_MAX // 2 + 1, 1] if rng.random() < 0.5 else [INT_MAX - 1, 1]
         elif kind == 1:  # many raises by d = 1
@@ -54,7 +54,11 @@ def generate(rng, size):
         else:
             n, d = 3, INT_MAX
             b = [rng.choice([1, INT_MAX]), 1, INT_MAX]
-            b = [1, INT_MAX, rng.randint(1, 5)] if rng.random() < 0.5 else [INT_MAX, rng.randint(1, 9), INT_MAX]
+            b = (
+                [1, INT_MAX, rng.randint(1, 5)]
+                if rng.random() < 0.5
+                else [INT_MAX, rng.randint(1, 9), INT_MAX]
+            )
             n = 3
         text = f"{n} {d}\n{' '.join(map(str, b))}\n"
         return text if validate(text) is None else "2 1\n1 2147483647\n"
@@ -69,7 +73,7 @@ def reference(text):
     top = max(b) + n * d
     if n > 8 or top // d > 200:
         return str(least_raise(b, d)[0])
-    best = {b[0] + c * d: c for c in range(0, (top - b[0]) // d + 1)}   # value -> fewest moves
+    best = {b[0] + c * d: c for c in range(0, (top - b[0]) // d + 1)}  # value -> fewest moves
     for x in b[1:]:
         nxt = {}
         for c in range(0, (top - x) // d + 1):

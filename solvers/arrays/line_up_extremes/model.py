@@ -30,7 +30,9 @@ def generate(rng, size):
         a = [rng.choice([1, 100, rng.randint(1, 100)]) for _ in range(n)]
         return f"{n}\n{' '.join(map(str, a))}\n"
     n = rng.choice([1, 2, 2, 3, 4, 5, rng.randint(1, 7), rng.randint(1, 8)])
-    pool = rng.choice([[1], [100], [1, 100], [1, 2, 3], [5, 1, 5], [rng.randint(1, 100) for _ in range(4)]])
+    pool = rng.choice(
+        [[1], [100], [1, 100], [1, 2, 3], [5, 1, 5], [rng.randint(1, 100) for _ in range(4)]]
+    )
     a = [rng.choice(pool) for _ in range(n)]
     return f"{n}\n{' '.join(map(str, a))}\n"
 
@@ -47,7 +49,7 @@ def reference(text):
             if line[0] == hi and line[-1] == lo:
                 return str(seen[line])
             for i in range(n - 1):
-                nxt = line[:i] + (line[i + 1], line[i]) + line[i + 2:]
+                nxt = line[:i] + (line[i + 1], line[i]) + line[i + 2 :]
                 if nxt not in seen:
                     seen[nxt] = seen[line] + 1
                     todo.append(nxt)

@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 UNREACHED = {"n max": "2^31-1 volumes in the input (gigabytes)"}
 
@@ -32,17 +32,28 @@ def generate(rng, size):
         a = [rng.choice([-99, INT_MAX, rng.randint(-99, INT_MAX)]) for _ in range(n)]
         return f"{n} {s}\n{' '.join(map(str, a))}\n"
     n = rng.choice([2, 2, 3, 4, rng.randint(2, 8), rng.randint(2, 20)])
-    pool = rng.choice([[1], [3, 1, 4], [-99, 0, 5], [INT_MAX], [-99, INT_MAX], [rng.randint(-99, 20) for _ in range(3)]])
+    pool = rng.choice(
+        [
+            [1],
+            [3, 1, 4],
+            [-99, 0, 5],
+            [INT_MAX],
+            [-99, INT_MAX],
+            [rng.randint(-99, 20) for _ in range(3)],
+        ]
+    )
     a = [rng.choice(pool) for _ in range(n)]
     rest = sum(a) - max(a)
-    s = rng.choice([1, INT_MAX, max(1, min(INT_MAX, rest)), max(1, min(INT_MAX, rest - 1)), rng.randint(1, 30)])
+    s = rng.choice(
+        [1, INT_MAX, max(1, min(INT_MAX, rest)), max(1, min(INT_MAX, rest - 1)), rng.randint(1, 30)]
+    )
     return f"{n} {s}\n{' '.join(map(str, a))}\n"
 
 
 def reference(text):
     n, s, a = read(Reader(text))
     if n <= 200:
-        ok = any(sum(a[:i] + a[i + 1:]) <= s for i in range(n))
+        ok = any(sum(a[:i] + a[i + 1 :]) <= s for i in range(n))
     else:
         total = sum(a)
         ok = any(total - x <= s for x in a)

@@ -31,7 +31,7 @@ int main() {
         exit(2);
     }
     n = (int)vn, s = (int)vs;
-    long long sum = 0;  // 64-bit: n volumes of up to 2^31 - 1 each overflow 32 bits
+    long long sum = 0;   // 64-bit: n volumes of up to 2^31 - 1 each overflow 32 bits
     int largest = -100;  // below every volume
     for (int i = 0; i < n; i++) {
         long long lv;

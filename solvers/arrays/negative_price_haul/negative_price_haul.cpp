@@ -24,7 +24,8 @@ int main() {
     long long vn, vm;  // read wide, so that 4294967297 cannot wrap into range
     if (scanf("%lld %lld", &vn, &vm) != 2) refuse("expected two integers n m");
     if (vn < 1 || vn > 100002 || vm < 1 || vm > vn) {
-        fprintf(stderr, "negative_price_haul: n = %lld, m = %lld: need 1 <= m <= n <= 100002\n", vn, vm);
+        fprintf(stderr, "negative_price_haul: n = %lld, m = %lld: need 1 <= m <= n <= 100002\n", vn,
+                vm);
         exit(2);
     }
     int n = (int)vn, m = (int)vm;

@@ -7,7 +7,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 UNREACHED = {"n max": "2^31-1 scores in the input (gigabytes)"}
 
@@ -28,12 +28,19 @@ def validate(text):
 def generate(rng, size):
     if size == "max":
         n = 30000
-        s = sorted((rng.choice([0, INT_MAX, rng.randint(0, INT_MAX), rng.randint(0, 3)]) for _ in range(n)),
-                   reverse=True)
+        s = sorted(
+            (
+                rng.choice([0, INT_MAX, rng.randint(0, INT_MAX), rng.randint(0, 3)])
+                for _ in range(n)
+            ),
+            reverse=True,
+        )
         k = rng.choice([1, n, rng.randint(1, n)])
         return f"{n} {k}\n{' '.join(map(str, s))}\n"
     n = rng.choice([1, 1, 2, 3, 4, rng.randint(1, 10), rng.randint(1, 30)])
-    pool = rng.choice([[0], [0, 1], [0, 5, 5, 7], [INT_MAX, 0], [rng.randint(0, 20) for _ in range(4)]])
+    pool = rng.choice(
+        [[0], [0, 1], [0, 5, 5, 7], [INT_MAX, 0], [rng.randint(0, 20) for _ in range(4)]]
+    )
     s = sorted((rng.choice(pool) for _ in range(n)), reverse=True)
     k = rng.choice([1, n, rng.randint(1, n)])
     return f"{n} {k}\n{' '.join(map(str, s))}\n"

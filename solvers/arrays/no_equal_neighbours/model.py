@@ -12,7 +12,7 @@ from itertools import permutations
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -30,7 +30,9 @@ def generate(rng, size):
     if size == "max":
         n = 1002
         k = rng.choice([501, 502, 1002, 1, 300])
-        a = [INT_MIN] * k + [rng.choice([INT_MAX, rng.randint(INT_MIN, INT_MAX)]) for _ in range(n - k)]
+        a = [INT_MIN] * k + [
+            rng.choice([INT_MAX, rng.randint(INT_MIN, INT_MAX)]) for _ in range(n - k)
+        ]
         rng.shuffle(a)
         return f"{n}\n{' '.join(map(str, a))}\n"
     n = rng.choice([1, 2, 3, 4, 5, rng.randint(1, 7), rng.randint(1, 8)])

@@ -7,7 +7,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -25,7 +25,7 @@ def validate(text):
 
 def generate(rng, size):
     n = 104 if size == "max" else rng.choice([3, 3, 4, 5, rng.randint(3, 12), rng.randint(3, 104)])
-    base = rng.randrange(2)   # the parity of the many
+    base = rng.randrange(2)  # the parity of the many
 
     def pick(parity):
         lo, hi = (2, INT_MAX - 1) if parity == 0 else (1, INT_MAX)

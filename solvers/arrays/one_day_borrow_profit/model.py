@@ -9,7 +9,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -27,8 +27,15 @@ def validate(text):
 def generate(rng, size):
     n = 1002 if size == "max" else rng.choice([2, 2, 3, rng.randint(2, 8), rng.randint(2, 40)])
     c = rng.choice([0, 0, 1, 2, INT_MAX, rng.randint(0, 10)])
-    pool = rng.choice([[1, 2, 3], [INT_MIN, INT_MAX], [INT_MAX, INT_MIN, 0], [5, 10, 7, 3, 20],
-                       [rng.randint(INT_MIN, INT_MAX) for _ in range(3)]])
+    pool = rng.choice(
+        [
+            [1, 2, 3],
+            [INT_MIN, INT_MAX],
+            [INT_MAX, INT_MIN, 0],
+            [5, 10, 7, 3, 20],
+            [rng.randint(INT_MIN, INT_MAX) for _ in range(3)],
+        ]
+    )
     x = [rng.choice(pool + [rng.randint(0, 30)]) for _ in range(n)]
     return f"{n} {c}\n{' '.join(map(str, x))}\n"
 

@@ -13,7 +13,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -36,9 +36,20 @@ def generate(rng, size):
         s = sorted(rng.choice([INT_MIN, INT_MAX, rng.randint(0, INT_MAX)]) for _ in range(n))
         return f"{n} {k}\n{' '.join(map(str, s))}\n"
     n = rng.choice([1, 2, 3, 4, rng.randint(1, 7), rng.randint(1, 8)])
-    k = rng.choice([(n + 1) // 2, (n + 1) // 2, n, n + 1, INT_MAX, rng.randint((n + 1) // 2, n + 1)])
-    pool = rng.choice([[1, 2, 3], [2, 5, 9], [0], [INT_MAX], [INT_MIN, INT_MAX], [rng.randint(0, 20) for _ in range(4)],
-                       [INT_MIN, -1, 0, 1]])
+    k = rng.choice(
+        [(n + 1) // 2, (n + 1) // 2, n, n + 1, INT_MAX, rng.randint((n + 1) // 2, n + 1)]
+    )
+    pool = rng.choice(
+        [
+            [1, 2, 3],
+            [2, 5, 9],
+            [0],
+            [INT_MAX],
+            [INT_MIN, INT_MAX],
+            [rng.randint(0, 20) for _ in range(4)],
+            [INT_MIN, -1, 0, 1],
+        ]
+    )
     s = sorted(rng.choice(pool) for _ in range(n))
     return f"{n} {k}\n{' '.join(map(str, s))}\n"
 
@@ -51,7 +62,7 @@ def packings(objs, pairs):
     first, rest = objs[0], objs[1:]
     if len(rest) >= 2 * pairs - 1:
         for i in range(len(rest)):
-            for sub in packings(rest[:i] + rest[i + 1:], pairs - 1):
+            for sub in packings(rest[:i] + rest[i + 1 :], pairs - 1):
                 yield [first + rest[i]] + sub
     if len(rest) >= 2 * pairs:
         for sub in packings(rest, pairs):

@@ -22,7 +22,7 @@ def ints(r, name, count, lo, hi):
     if count > 1000:
         start = r.pos
         r.skip_white()
-        tokens = WHITE_RUN.split(r.text[r.pos:], maxsplit=count)
+        tokens = WHITE_RUN.split(r.text[r.pos :], maxsplit=count)
         head = tokens[:count]
         if len(head) == count and all(PLAIN.fullmatch(t) for t in head):
             values = list(map(int, head))
@@ -53,7 +53,16 @@ def generate(rng, size):
         x = [rng.choice(ids) for _ in range(n)]
         return f"{n}\n{' '.join(map(str, x))}\n"
     n = rng.choice([1, 2, 3, 4, rng.randint(1, 10), rng.randint(1, 30)])
-    ids = rng.choice([[1], [1, 2], [1, 2, 3], [1000000], [1, 1000000, 999999], [rng.randint(1, 1000000) for _ in range(4)]])
+    ids = rng.choice(
+        [
+            [1],
+            [1, 2],
+            [1, 2, 3],
+            [1000000],
+            [1, 1000000, 999999],
+            [rng.randint(1, 1000000) for _ in range(4)],
+        ]
+    )
     x = [rng.choice(ids) for _ in range(n)]
     return f"{n}\n{' '.join(map(str, x))}\n"
 
@@ -61,7 +70,7 @@ def generate(rng, size):
 def reference(text):
     n, x = read(Reader(text))
     tally = {}
-    reached = {}   # (photo, count) -> position where the photo reached that count
+    reached = {}  # (photo, count) -> position where the photo reached that count
     for pos, photo in enumerate(x, 1):
         tally[photo] = tally.get(photo, 0) + 1
         reached[(photo, tally[photo])] = pos

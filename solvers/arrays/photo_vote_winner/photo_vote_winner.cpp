@@ -41,7 +41,7 @@ static void applyGroup(int g) {
     pendingCount[g] = 0;
 }
 
-char buf[(1 << 20) + 1];   // standard input, one block at a time, and a sentinel byte after it
+char buf[(1 << 20) + 1];    // standard input, one block at a time, and a sentinel byte after it
 char *p = buf, *end = buf;  // the next unread byte and the end of the block
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -60,8 +60,12 @@ static bool refill() {
     return got > 0;
 }
 
-static inline bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-static inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+static inline bool isSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+static inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Reads an integer as "%lld" does: white space, an optional sign, digits. False when no digits
 // come. A value of 10^18 or more in magnitude is held at +-10^18, which every range check refuses.
@@ -77,7 +81,8 @@ static inline bool readInteger(long long &v) {
     if (!isDigit(*p)) return false;
     v = 0;
     for (;;) {  // a number may run on into the next block
-        for (; isDigit(*p); p++) v = v < 100000000000000000LL ? v * 10 + (*p - '0') : 1000000000000000000LL;
+        for (; isDigit(*p); p++)
+            v = v < 100000000000000000LL ? v * 10 + (*p - '0') : 1000000000000000000LL;
         if (p != end || !refill()) break;
     }
     if (negative) v = -v;

@@ -13,8 +13,8 @@ import re
 
 from suite.model_kit import Reader, tokens
 
-INT_MAX = 2 ** 31 - 1
-LL_MAX = 2 ** 63 - 1
+INT_MAX = 2**31 - 1
+LL_MAX = 2**63 - 1
 
 
 def read(r):
@@ -42,7 +42,11 @@ def generate(rng, size):
         return f"{n} {k}\n{' '.join(map(str, a))}\n"
     n = rng.choice([1, 2, 3, rng.randint(1, 8), rng.randint(1, 51)])
     hi = rng.choice([n, n + 3, 100, LL_MAX])
-    a = rng.sample(range(max(1, hi - 200), hi + 1), n) if hi > 200 else rng.sample(range(1, hi + 1), n)
+    a = (
+        rng.sample(range(max(1, hi - 200), hi + 1), n)
+        if hi > 200
+        else rng.sample(range(1, hi + 1), n)
+    )
     k = rng.choice([1, n, n + 1, rng.randint(1, n), rng.randint(1, n + 2), INT_MAX])
     return f"{n} {k}\n{' '.join(map(str, a))}\n"
 

@@ -11,7 +11,7 @@ from itertools import combinations
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -39,8 +39,9 @@ def generate(rng, size):
     a = [rng.choice([1, 1, 2, 5, rng.randint(1, 8)] + ([INT_MAX] if big else [])) for _ in range(n)]
     k = rng.choice([1, 1, 2, 3, rng.randint(1, 10)] + ([INT_MAX] if big else []))
     tot = k + sum(x - 1 for x in a)
-    m = rng.choice([1, k, k + 1, tot, tot + 1, tot - 1, rng.randint(1, tot + 2)]
-                   + ([INT_MAX] if big else []))
+    m = rng.choice(
+        [1, k, k + 1, tot, tot + 1, tot - 1, rng.randint(1, tot + 2)] + ([INT_MAX] if big else [])
+    )
     m = min(max(m, 1), INT_MAX)
     return f"{n} {m} {k}\n{' '.join(map(str, a))}\n"
 

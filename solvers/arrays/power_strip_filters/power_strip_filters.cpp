@@ -30,7 +30,8 @@ int main() {
         exit(2);
     }
     if (vm < 1 || vm > 2147483647LL || vk < 1 || vk > 2147483647LL) {
-        fprintf(stderr, "power_strip_filters: m = %lld, k = %lld: each must lie in 1..2^31-1\n", vm, vk);
+        fprintf(stderr, "power_strip_filters: m = %lld, k = %lld: each must lie in 1..2^31-1\n", vm,
+                vk);
         exit(2);
     }
     n = (int)vn, m = (int)vm, k = (int)vk;

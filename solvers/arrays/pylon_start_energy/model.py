@@ -10,7 +10,7 @@ import re
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 WHITE_RUN = re.compile("[ \t\n\v\f\r]+")
@@ -23,7 +23,7 @@ def ints(r, name, count, lo, hi):
     if count > 1000:
         start = r.pos
         r.skip_white()
-        tokens = WHITE_RUN.split(r.text[r.pos:], maxsplit=count)
+        tokens = WHITE_RUN.split(r.text[r.pos :], maxsplit=count)
         head = tokens[:count]
         if len(head) == count and all(PLAIN.fullmatch(t) for t in head):
             values = list(map(int, head))
@@ -49,11 +49,13 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        n = rng.choice([100000, 20000])   # the case table holds the full 500000
+        n = rng.choice([100000, 20000])  # the case table holds the full 500000
         h = [rng.choice([1, INT_MAX, rng.randint(1, INT_MAX)]) for _ in range(n)]
         return f"{n}\n{' '.join(map(str, h))}\n"
     n = rng.choice([1, 1, 2, 3, rng.randint(1, 10), rng.randint(1, 40)])
-    pool = rng.choice([[1], [3, 4, 2], [INT_MAX], [1, INT_MAX], [rng.randint(1, 20) for _ in range(3)]])
+    pool = rng.choice(
+        [[1], [3, 4, 2], [INT_MAX], [1, INT_MAX], [rng.randint(1, 20) for _ in range(3)]]
+    )
     h = [rng.choice(pool) for _ in range(n)]
     return f"{n}\n{' '.join(map(str, h))}\n"
 
@@ -70,7 +72,7 @@ def crosses(start, h):
 
 def reference(text):
     n, h = read(Reader(text))
-    lo, hi = 0, INT_MAX    # crosses(hi) holds: no pylon is higher
+    lo, hi = 0, INT_MAX  # crosses(hi) holds: no pylon is higher
     while lo < hi:
         mid = (lo + hi) // 2
         if crosses(mid, h):

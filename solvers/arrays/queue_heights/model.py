@@ -17,7 +17,7 @@ import re
 
 from suite.model_kit import Reader, tokens
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 NAME = "".join(chr(c) for c in range(33, 127))
 
 
@@ -49,7 +49,9 @@ def generate(rng, size):
     names = []
     for _ in range(n):
         length = rng.choice([1, 1, 2, 10, rng.randint(1, 10)])
-        names.append("".join(rng.choice("abz" if rng.random() < 0.5 else NAME) for _ in range(length)))
+        names.append(
+            "".join(rng.choice("abz" if rng.random() < 0.5 else NAME) for _ in range(length))
+        )
     return f"{n}\n" + "".join(f"{s} {c}\n" for s, c in zip(names, counts))
 
 
@@ -79,9 +81,11 @@ def quicksort(order):
 
 def exists(counts):
     n = len(counts)
-    if n <= 7:   # some assignment of heights leaves each person enough taller people
-        return any(all(c <= n - h for c, h in zip(counts, hs))
-                   for hs in itertools.permutations(range(1, n + 1)))
+    if n <= 7:  # some assignment of heights leaves each person enough taller people
+        return any(
+            all(c <= n - h for c, h in zip(counts, hs))
+            for hs in itertools.permutations(range(1, n + 1))
+        )
     return all(c <= q for q, c in enumerate(sorted(counts)))
 
 
@@ -91,7 +95,7 @@ def reference(text):
         return "-1\n"
     order = list(people)
     quicksort(order)
-    queue = []   # (name, height), front first
+    queue = []  # (name, height), front first
     for q in range(n - 1, -1, -1):
         name, c = order[q]
         queue.insert(c, (name, q + 1))
@@ -136,7 +140,7 @@ def check(text, output):
     heights = [int(h) for _, h in got]
     if sorted(heights) != list(range(1, n + 1)):
         return "heights are not 1..n"
-    tree = [0] * (n + 1)   # counts of the heights already in front, as a Fenwick tree
+    tree = [0] * (n + 1)  # counts of the heights already in front, as a Fenwick tree
     stated = []
     for q, ((name, _), h) in enumerate(zip(got, heights)):
         at_most, i = 0, h

@@ -10,7 +10,7 @@ from suite.model_kit import Reader
 
 def read(r):
     n = r.int("n", 2, 100)
-    t = [None] + [r.int("t[i]", 1, 100) for _ in range(n - 1)]   # t[i]: rank i to i + 1
+    t = [None] + [r.int("t[i]", 1, 100) for _ in range(n - 1)]  # t[i]: rank i to i + 1
     a = r.int("a", 1, n)
     b = r.int("b", a, n)
     r.end()

@@ -37,7 +37,8 @@ int main() {
     }
     if (scanf("%lld %lld", &v, &w) != 2) refuse("expected the ranks a b");
     if (v < 1 || v > w || w > n) {  // the steps a..b-1 must lie in t[1..n-1]
-        fprintf(stderr, "rank_promotion_years: a = %lld, b = %lld: need 1 <= a <= b <= %d\n", v, w, n);
+        fprintf(stderr, "rank_promotion_years: a = %lld, b = %lld: need 1 <= a <= b <= %d\n", v, w,
+                n);
         exit(2);
     }
     int a = (int)v, b = (int)w;

@@ -33,7 +33,7 @@ def reference(text):
     n, h = read(Reader(text))
     best = None
     for j in range(1, n - 1):
-        track = h[:j] + h[j + 1:]
+        track = h[:j] + h[j + 1 :]
         d = max(track[i + 1] - track[i] for i in range(len(track) - 1))
         best = d if best is None else min(best, d)
     return str(best)

@@ -37,8 +37,10 @@ int main() {
     for (int i = 1; i <= n; i++) {
         x[i] = readInt("height", 0, 1000);
         if (i > 1 && x[i] <= x[i - 1]) {
-            fprintf(stderr, "remove_one_hold: height %d is not above the one before it: heights "
-                            "must be strictly increasing\n", x[i]);
+            fprintf(stderr,
+                    "remove_one_hold: height %d is not above the one before it: heights "
+                    "must be strictly increasing\n",
+                    x[i]);
             exit(2);
         }
         if (i > 1 && x[i] - x[i - 1] > maxGap) maxGap = x[i] - x[i - 1];

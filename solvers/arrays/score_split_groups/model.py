@@ -15,7 +15,7 @@ import re
 
 from suite.model_kit import Reader, tokens
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 UNREACHED = {"m max": "2^31-1 group sizes in the input (gigabytes)"}
 
@@ -43,8 +43,10 @@ def generate(rng, size):
         y = rng.choice([INT_MAX, max(x, min(INT_MAX, tot // 2 + 50))])
         return f"{m}\n{' '.join(map(str, c))}\n{x} {y}\n"
     m = rng.choice([2, 2, 3, 4, rng.randint(2, 8), rng.randint(2, 20)])
-    c = [rng.choice([0, 0, 1, 2, 3, 5, rng.randint(0, 10), INT_MAX if rng.random() < 0.1 else 4])
-         for _ in range(m)]
+    c = [
+        rng.choice([0, 0, 1, 2, 3, 5, rng.randint(0, 10), INT_MAX if rng.random() < 0.1 else 4])
+        for _ in range(m)
+    ]
     tot = sum(c)
     x = rng.choice([0, 1, INT_MIN, tot // 2, tot // 3, tot, rng.randint(-2, tot + 2)])
     x = max(min(x, INT_MAX), INT_MIN)

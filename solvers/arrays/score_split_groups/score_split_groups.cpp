@@ -15,9 +15,9 @@
 
 int m;
 std::vector<int> c;  // the sizes, 1-based as c[1..m]; grows with the sizes actually read
-long long T;     // a sum of m 32-bit sizes, so 64-bit
-long long a;     // people in the lower part
-long long cut;   // 0 while no cut has been found
+long long T;         // a sum of m 32-bit sizes, so 64-bit
+long long a;         // people in the lower part
+long long cut;       // 0 while no cut has been found
 int x, y;
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -46,7 +46,8 @@ int main() {
     }
     if (scanf("%lld%lld", &v, &w) != 2) refuse("expected the bounds x y");
     if (v < -2147483648LL || w > 2147483647LL || v > w) {
-        fprintf(stderr, "score_split_groups: x = %lld, y = %lld: need -2^31 <= x <= y <= 2^31-1\n", v, w);
+        fprintf(stderr, "score_split_groups: x = %lld, y = %lld: need -2^31 <= x <= y <= 2^31-1\n",
+                v, w);
         exit(2);
     }
     x = (int)v;

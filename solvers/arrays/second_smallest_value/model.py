@@ -6,7 +6,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 UNREACHED = {"n max": "a count of 2^31-1 needs that many values in the input (gigabytes)"}
 
@@ -29,9 +29,17 @@ def generate(rng, size):
         a = [rng.choice([lo, 100, rng.randint(lo, 100)]) for _ in range(n)]
         return f"{n}\n{' '.join(map(str, a))}\n"
     n = rng.choice([1, 1, 2, 2, 3, rng.randint(1, 8), rng.randint(1, 30)])
-    pool = rng.choice([[100], [99, 100], [INT_MIN, INT_MIN + 1], [INT_MIN, 100], [-4, 1, 2],
-                       [rng.randint(-10, 100) for _ in range(3)],
-                       [rng.randint(INT_MIN, 100) for _ in range(4)]])
+    pool = rng.choice(
+        [
+            [100],
+            [99, 100],
+            [INT_MIN, INT_MIN + 1],
+            [INT_MIN, 100],
+            [-4, 1, 2],
+            [rng.randint(-10, 100) for _ in range(3)],
+            [rng.randint(INT_MIN, 100) for _ in range(4)],
+        ]
+    )
     a = [rng.choice(pool) for _ in range(n)]
     return f"{n}\n{' '.join(map(str, a))}\n"
 

@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 UNREACHED = {"n max": "2^31-1 results in the input (gigabytes)"}
 
@@ -31,11 +31,18 @@ def validate(text):
 def generate(rng, size):
     if size == "max":
         n = 3000
-        res = [(rng.choice([INT_MIN, INT_MAX, rng.randint(0, 3)]), rng.choice([INT_MIN, INT_MAX, rng.randint(0, 3)]))
-               for _ in range(n)]
+        res = [
+            (
+                rng.choice([INT_MIN, INT_MAX, rng.randint(0, 3)]),
+                rng.choice([INT_MIN, INT_MAX, rng.randint(0, 3)]),
+            )
+            for _ in range(n)
+        ]
     else:
         n = rng.choice([1, 1, 2, 3, 4, rng.randint(1, 10), rng.randint(1, 30)])
-        vals = rng.choice([[0], [1, 2], [INT_MIN, INT_MAX, 0], [rng.randint(-3, 3) for _ in range(3)]])
+        vals = rng.choice(
+            [[0], [1, 2], [INT_MIN, INT_MAX, 0], [rng.randint(-3, 3) for _ in range(3)]]
+        )
         res = [(rng.choice(vals), rng.choice(vals)) for _ in range(n)]
     k = rng.choice([1, n, rng.randint(1, n)])
     return f"{n} {k}\n" + "".join(f"{a} {b}\n" for a, b in res)

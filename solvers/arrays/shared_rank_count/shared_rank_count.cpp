@@ -39,7 +39,8 @@ int main() {
     long long n, k;
     if (scanf("%lld%lld", &n, &k) != 2) refuse("expected two integers n k");
     if (n < 1 || n > 2147483647LL || k < 1 || k > n) {
-        fprintf(stderr, "shared_rank_count: n = %lld, k = %lld: need 1 <= k <= n <= 2^31-1\n", n, k);
+        fprintf(stderr, "shared_rank_count: n = %lld, k = %lld: need 1 <= k <= n <= 2^31-1\n", n,
+                k);
         exit(2);
     }
     // The table grows with the results actually read, so that a large n followed by end of

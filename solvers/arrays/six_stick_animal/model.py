@@ -9,7 +9,7 @@ from itertools import combinations
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -23,7 +23,17 @@ def validate(text):
 
 
 def generate(rng, size):
-    pool = rng.choice([[4], [4, 5], [1, 2, 3], [2, 7], [1, INT_MAX], [INT_MAX], [rng.randint(1, INT_MAX) for _ in range(2)]])
+    pool = rng.choice(
+        [
+            [4],
+            [4, 5],
+            [1, 2, 3],
+            [2, 7],
+            [1, INT_MAX],
+            [INT_MAX],
+            [rng.randint(1, INT_MAX) for _ in range(2)],
+        ]
+    )
     s = [rng.choice(pool) for _ in range(6)]
     if rng.random() < 0.5:
         v = rng.choice(pool)

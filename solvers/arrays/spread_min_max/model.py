@@ -9,7 +9,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 UNREACHED = {"n max": "a permutation of 2^31-1 values in the input (gigabytes)"}
 
@@ -27,10 +27,14 @@ def validate(text):
 
 
 def generate(rng, size):
-    n = rng.choice([20000, 5000]) if size == "max" else rng.choice([2, 2, 3, 4, rng.randint(2, 8), rng.randint(2, 30)])
+    n = (
+        rng.choice([20000, 5000])
+        if size == "max"
+        else rng.choice([2, 2, 3, 4, rng.randint(2, 8), rng.randint(2, 30)])
+    )
     a = list(range(1, n + 1))
     rng.shuffle(a)
-    if rng.random() < 0.3:   # extremes at the ends or side by side
+    if rng.random() < 0.3:  # extremes at the ends or side by side
         i, j = a.index(1), a.index(n)
         spots = rng.choice([(0, n - 1), (n - 1, 0), (0, 1), (n - 2, n - 1)])
         for v, pos in zip((1, n), spots):

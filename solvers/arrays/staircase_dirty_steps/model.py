@@ -11,7 +11,7 @@ import bisect
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -33,7 +33,7 @@ def one_flaw(rng):
     n = rng.choice([rng.randint(5, 30), INT_MAX])
     inner = range(2, min(n, 40))
     d = [x for x in inner if rng.random() < 0.5]
-    for x in list(d):   # break every run of three
+    for x in list(d):  # break every run of three
         if x - 1 in d and x - 2 in d:
             d.remove(x)
     flaw = rng.choice(["none", "first", "last", "three"])
@@ -53,12 +53,12 @@ def generate(rng, size):
         return one_flaw(rng)
     if size == "max":
         n = rng.choice([INT_MAX, 300000, 100004])
-        m = 100004 if n == 100004 else 20000   # reading 10^5 values takes the model a while
+        m = 100004 if n == 100004 else 20000  # reading 10^5 values takes the model a while
         if n == 100004:
             d = list(range(1, n + 1))
         else:
             d = rng.sample(range(2, n), m)
-            if rng.random() < 0.5:   # two dirty steps with a gap, never three in a row
+            if rng.random() < 0.5:  # two dirty steps with a gap, never three in a row
                 d = list(range(2, 3 * m // 2 + 2, 3)) + list(range(3, 3 * m // 2 + 3, 3))
                 d = d[:m]
         rng.shuffle(d)
@@ -67,7 +67,7 @@ def generate(rng, size):
     m = rng.choice([0, 1, rng.randint(0, n), rng.randint(0, n // 2 + 1)])
     m = min(m, n)
     d = rng.sample(range(1, n + 1), m)
-    if rng.random() < 0.3 and n > 2:   # avoid the ends, so that inner triples decide
+    if rng.random() < 0.3 and n > 2:  # avoid the ends, so that inner triples decide
         d = [x for x in d if 1 < x < n]
         m = len(d)
     return f"{n} {m}\n{' '.join(map(str, d))}\n"
@@ -76,7 +76,7 @@ def generate(rng, size):
 def reference(text):
     n, m, d = read(Reader(text))
     dirty = set(d)
-    if n <= 10 ** 6:
+    if n <= 10**6:
         reach = [False] * (n + 1)
         for s in range(1, n + 1):
             if s not in dirty:
@@ -91,7 +91,7 @@ def reference(text):
             return False
         if s in reached:
             return reached[s]
-        below = special[bisect.bisect_left(special, s) - 1]   # an ordinary clean step
+        below = special[bisect.bisect_left(special, s) - 1]  # an ordinary clean step
         return reached[below]
 
     for s in special:

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 int n, m;
-int dirty[100004];  // capacity: m <= 100004
+int dirty[100004];                      // capacity: m <= 100004
 int leftRun[100004], rightRun[100004];  // temporary tables for merge
 int impossible;
 
@@ -75,7 +75,8 @@ int main() {
     if (m >= 1 && (dirty[0] == 1 || dirty[m - 1] == n)) impossible = 1;
     if (!impossible)
         for (int p = 0; p <= m - 3; p++)
-            if (dirty[p + 2] == dirty[p] + 2) {  // distinct and sorted, so p, p+1, p+2 are consecutive
+            if (dirty[p + 2] ==
+                dirty[p] + 2) {  // distinct and sorted, so p, p+1, p+2 are consecutive
                 impossible = 1;
                 break;
             }

@@ -28,7 +28,7 @@ def ints(r, name, count, lo, hi):
     if count > 1000:
         start = r.pos
         r.skip_white()
-        tokens = WHITE_RUN.split(r.text[r.pos:], maxsplit=count)
+        tokens = WHITE_RUN.split(r.text[r.pos :], maxsplit=count)
         head = tokens[:count]
         if len(head) == count and all(PLAIN.fullmatch(t) for t in head):
             values = list(map(int, head))
@@ -43,7 +43,7 @@ def ints(r, name, count, lo, hi):
 
 def read(r):
     n = r.int("n", 1, 400)
-    values = iter(ints(r, "s", n * (2 * n - 1), 1, SMAX))   # row i = 2..2n: (i, 1) .. (i, i-1)
+    values = iter(ints(r, "s", n * (2 * n - 1), 1, SMAX))  # row i = 2..2n: (i, 1) .. (i, i-1)
     s = {(i, j): next(values) for i in range(2, 2 * n + 1) for j in range(1, i)}
     r.require(len(set(s.values())) == len(s), "strengths are not distinct")
     r.end()
@@ -68,7 +68,7 @@ def render(n, s):
 
 
 def generate(rng, size):
-    if size == "max":   # the full 400 now and then: reading 319600 values takes the model a while
+    if size == "max":  # the full 400 now and then: reading 319600 values takes the model a while
         n = rng.choice([400, 100, 60])
     else:
         n = rng.choice([1, 1, 2, 2, 3, rng.randint(1, 6)])

@@ -13,10 +13,10 @@
 #include <cstdlib>
 
 int n;
-int tmp;           // the strength value just read
-int r[1000001];    // by strength: the larger person of the pair, 0 when no pair has it
-int c[1000001];    // by strength: the smaller person of the pair
-int res[801];      // by person: the partner chosen so far, 0 while still without one
+int tmp;         // the strength value just read
+int r[1000001];  // by strength: the larger person of the pair, 0 when no pair has it
+int c[1000001];  // by strength: the smaller person of the pair
+int res[801];    // by person: the partner chosen so far, 0 while still without one
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -36,7 +36,8 @@ int main() {
         for (int j = 1; j <= i - 1; j++) {
             if (scanf("%lld", &v) != 1) refuse("expected a strength for every pair");
             if (v < 1 || v > 1000000) {
-                fprintf(stderr, "strongest_pair_partners: strength %lld is outside 1..1000000\n", v);
+                fprintf(stderr, "strongest_pair_partners: strength %lld is outside 1..1000000\n",
+                        v);
                 exit(2);
             }
             tmp = (int)v;

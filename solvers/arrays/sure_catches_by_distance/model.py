@@ -38,8 +38,11 @@ def reference(text):
     counts = lambda row: [sum(row[c] for c in range(1, n + 1) if abs(c - a) == d) for d in range(n)]
     if n <= 12:
         want = counts(t)
-        alive = [row for row in ([None] + list(bits) for bits in product((0, 1), repeat=n))
-                 if counts(row) == want]
+        alive = [
+            row
+            for row in ([None] + list(bits) for bits in product((0, 1), repeat=n))
+            if counts(row) == want
+        ]
         return str(sum(1 for c in range(1, n + 1) if all(row[c] == 1 for row in alive)))
     sure = 0
     for d in range(n):

@@ -16,7 +16,7 @@ from itertools import permutations
 
 from suite.model_kit import Reader, tokens
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 BEFORE, TOTAL = 350, 710
 
 UNREACHED = {"n max": "a count of 2^31-1 needs that many durations in the input (gigabytes)"}
@@ -47,10 +47,24 @@ def generate(rng, size):
         d = [rng.choice([1, 1, 2, INT_MAX, rng.randint(1, 100)]) for _ in range(n)]
         return f"{n}\n{' '.join(map(str, d))}\n"
     n = rng.choice([0, 1, 1, 2, 3, rng.randint(1, 6), rng.randint(1, 7)])
-    pool = [1, 349, 350, 351, 359, 360, 361, 709, 710, 711, INT_MAX, rng.randint(1, 720),
-            rng.randint(1, 200), rng.randint(100, 400)]
+    pool = [
+        1,
+        349,
+        350,
+        351,
+        359,
+        360,
+        361,
+        709,
+        710,
+        711,
+        INT_MAX,
+        rng.randint(1, 720),
+        rng.randint(1, 200),
+        rng.randint(100, 400),
+    ]
     d = [rng.choice(pool) for _ in range(n)]
-    if n >= 2 and rng.random() < 0.3:   # two tasks filling the budget or one past it
+    if n >= 2 and rng.random() < 0.3:  # two tasks filling the budget or one past it
         x = rng.randint(1, 709)
         d[0], d[1] = x, TOTAL - x + rng.choice([0, 0, 1, -1])
         d[1] = max(d[1], 1)
@@ -59,7 +73,7 @@ def generate(rng, size):
 
 def best_plan(d, total):
     """(tasks, penalty) of the best plan that ends by minute total."""
-    best = (0, 0)   # (tasks, -penalty) compared as "more tasks, then less penalty"
+    best = (0, 0)  # (tasks, -penalty) compared as "more tasks, then less penalty"
     if len(d) <= 7:
         for order in permutations(d):
             for k in range(1, len(d) + 1):

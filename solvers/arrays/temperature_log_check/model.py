@@ -11,7 +11,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -36,11 +36,11 @@ def one_flaw(rng):
     m = rng.randint(1, 6)
     flaw = rng.choice(["none", "below", "above", "slots"])
     if flaw == "slots":
-        hi = max(hi, lo + 2)   # both bounds missing, one slot for them
+        hi = max(hi, lo + 2)  # both bounds missing, one slot for them
         t = [rng.randint(lo + 1, hi - 1) for _ in range(m)]
         return f"{m + 1} {m} {lo} {hi}\n{' '.join(map(str, t))}\n"
     t = [rng.choice([lo, hi, rng.randint(lo, hi)]) for _ in range(m)]
-    n = m + 2 - len({lo, hi} & set(t)) + rng.choice([0, 0, 1, 5])   # slots enough for the rest
+    n = m + 2 - len({lo, hi} & set(t)) + rng.choice([0, 0, 1, 5])  # slots enough for the rest
     n = max(n, m + 1)
     if flaw == "below" and lo > INT_MIN:
         t[rng.randrange(m)] = max(INT_MIN, lo - rng.choice([1, 1, 7]))
@@ -64,7 +64,14 @@ def generate(rng, size):
         lo = rng.choice([1, 0, -3, INT_MIN, rng.randint(-5, 5)])
         hi = rng.choice([lo, lo + 1, lo + 2, INT_MAX, rng.randint(lo, lo + 6)])
         hi = min(hi, INT_MAX)
-    pool = [lo, hi, lo + 1 if lo < hi else lo, max(lo - 1, INT_MIN), min(hi + 1, INT_MAX), rng.randint(lo, hi)]
+    pool = [
+        lo,
+        hi,
+        lo + 1 if lo < hi else lo,
+        max(lo - 1, INT_MIN),
+        min(hi + 1, INT_MAX),
+        rng.randint(lo, hi),
+    ]
     weights = [3, 3, 3, 1, 1, 3]
     t = rng.choices(pool, weights=weights, k=m)
     return f"{n} {m} {lo} {hi}\n{' '.join(map(str, t))}\n"

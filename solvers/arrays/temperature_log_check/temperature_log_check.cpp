@@ -15,7 +15,7 @@
 int n, m, lo, hi;
 int temps[110];  // capacity: m <= 110
 int minFound, maxFound;
-int found;       // bounds present among the known temperatures, 0..2
+int found;  // bounds present among the known temperatures, 0..2
 int outOfRange;
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -26,13 +26,16 @@ int outOfRange;
 
 int main() {
     long long vn, vm, vlo, vhi;  // read wide, so that 4294967297 cannot wrap into range
-    if (scanf("%lld %lld %lld %lld", &vn, &vm, &vlo, &vhi) != 4) refuse("expected four integers n m lo hi");
+    if (scanf("%lld %lld %lld %lld", &vn, &vm, &vlo, &vhi) != 4)
+        refuse("expected four integers n m lo hi");
     if (vm < 1 || vm > 110 || vn <= vm || vn > 2147483647LL) {
-        fprintf(stderr, "temperature_log_check: n = %lld, m = %lld: need 1 <= m < n, m <= 110\n", vn, vm);
+        fprintf(stderr, "temperature_log_check: n = %lld, m = %lld: need 1 <= m < n, m <= 110\n",
+                vn, vm);
         exit(2);
     }
     if (vlo < -2147483648LL || vhi > 2147483647LL || vlo > vhi) {
-        fprintf(stderr, "temperature_log_check: lo = %lld, hi = %lld: need lo <= hi, both 32-bit\n", vlo, vhi);
+        fprintf(stderr, "temperature_log_check: lo = %lld, hi = %lld: need lo <= hi, both 32-bit\n",
+                vlo, vhi);
         exit(2);
     }
     n = (int)vn, m = (int)vm, lo = (int)vlo, hi = (int)vhi;
@@ -40,7 +43,8 @@ int main() {
         long long v;
         if (scanf("%lld", &v) != 1) refuse("expected m temperatures");
         if (v < -2147483648LL || v > 2147483647LL) {
-            fprintf(stderr, "temperature_log_check: temperature %lld is outside the 32-bit range\n", v);
+            fprintf(stderr, "temperature_log_check: temperature %lld is outside the 32-bit range\n",
+                    v);
             exit(2);
         }
         temps[i] = (int)v;

@@ -9,12 +9,12 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
     n = r.int("n", 2, 100)
-    a1 = [None] + [r.int("a1[j]", INT_MIN, INT_MAX) for _ in range(n - 1)]   # columns j to j+1
+    a1 = [None] + [r.int("a1[j]", INT_MIN, INT_MAX) for _ in range(n - 1)]  # columns j to j+1
     a2 = [None] + [r.int("a2[j]", INT_MIN, INT_MAX) for _ in range(n - 1)]
     b = [None] + [r.int("b[i]", INT_MIN, INT_MAX) for _ in range(n)]
     r.end()
@@ -27,19 +27,28 @@ def validate(text):
 
 def generate(rng, size):
     n = 100 if size == "max" else rng.choice([2, 2, 3, 4, rng.randint(2, 10), rng.randint(2, 100)])
-    pool = rng.choice([[1, 2, 3], [1], [INT_MIN, INT_MAX], [INT_MAX], [INT_MIN], [0, INT_MIN, INT_MAX],
-                       [rng.randint(INT_MIN, INT_MAX) for _ in range(3)]])
+    pool = rng.choice(
+        [
+            [1, 2, 3],
+            [1],
+            [INT_MIN, INT_MAX],
+            [INT_MAX],
+            [INT_MIN],
+            [0, INT_MIN, INT_MAX],
+            [rng.randint(INT_MIN, INT_MAX) for _ in range(3)],
+        ]
+    )
     row = lambda k: " ".join(str(rng.choice(pool)) for _ in range(k))
     return f"{n}\n{row(n - 1)}\n{row(n - 1)}\n{row(n)}\n"
 
 
 def route(n, a1, a2, b, i):
     cost, col = 0, n
-    while col > i:          # row 2, from column n down to i
+    while col > i:  # row 2, from column n down to i
         cost += a2[col - 1]
         col -= 1
-    cost += b[i]            # across the avenue
-    while col > 1:          # row 1, from column i down to 1
+    cost += b[i]  # across the avenue
+    while col > 1:  # row 1, from column i down to 1
         cost += a1[col - 1]
         col -= 1
     return cost
@@ -55,5 +64,5 @@ def small_space():
     """Every street of 2 columns with waits in -1..2 and of 3 columns with waits 0..1."""
     for n, values in ((2, range(-1, 3)), (3, range(2))):
         for w in itertools.product(values, repeat=3 * n - 2):
-            a1, a2, b = w[:n - 1], w[n - 1:2 * n - 2], w[2 * n - 2:]
+            a1, a2, b = w[: n - 1], w[n - 1 : 2 * n - 2], w[2 * n - 2 :]
             yield f"{n}\n{' '.join(map(str, a1))}\n{' '.join(map(str, a2))}\n{' '.join(map(str, b))}\n"

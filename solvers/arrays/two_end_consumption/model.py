@@ -10,18 +10,18 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def eat(t):
     """The clock simulation: (pieces of the left consumer, its total time, the right's total)."""
     n = len(t)
-    lo, hi = 0, n - 1            # the pieces still in the row
-    free_l = free_r = 0          # the moments each consumer is done with its current piece
+    lo, hi = 0, n - 1  # the pieces still in the row
+    free_l = free_r = 0  # the moments each consumer is done with its current piece
     got_l = total_l = total_r = 0
     clock = 0
     while lo <= hi:
-        if free_l <= clock:      # the left one first: it wins a piece both would start now
+        if free_l <= clock:  # the left one first: it wins a piece both would start now
             free_l = clock + t[lo]
             total_l += t[lo]
             lo += 1
@@ -30,7 +30,7 @@ def eat(t):
             free_r = clock + t[hi]
             total_r += t[hi]
             hi -= 1
-        clock = min(free_l, free_r)   # both are busy past the clock: jump to the next finish
+        clock = min(free_l, free_r)  # both are busy past the clock: jump to the next finish
     return got_l, total_l, total_r
 
 

@@ -29,10 +29,10 @@ def one_flaw(rng):
         cells += [digit] * min(rng.choice([2 * k, rng.randint(0, 2 * k)]), 16 - len(cells))
     if rng.random() < 0.6:
         over = rng.choice("0123456789")
-        cells = [c for c in cells if c != over][:16 - (2 * k + 1)] + [over] * (2 * k + 1)
+        cells = [c for c in cells if c != over][: 16 - (2 * k + 1)] + [over] * (2 * k + 1)
     cells = (cells + ["."] * 16)[:16]
     rng.shuffle(cells)
-    return f"{k}\n" + "".join("".join(cells[4 * i:4 * i + 4]) + "\n" for i in range(4))
+    return f"{k}\n" + "".join("".join(cells[4 * i : 4 * i + 4]) + "\n" for i in range(4))
 
 
 def generate(rng, size):
@@ -41,7 +41,7 @@ def generate(rng, size):
     k = rng.choice([1, 1, 2, 5, rng.randint(1, 5)])
     pool = rng.choice([".", "1.", ".5", "09.", "9", "0123456789.", "12"])
     grid = [rng.choice(pool) for _ in range(16)]
-    rows = ["".join(grid[4 * i:4 * i + 4]) for i in range(4)]
+    rows = ["".join(grid[4 * i : 4 * i + 4]) for i in range(4)]
     sep = rng.choice(["\n", "\n", " \n", "\r\n"])
     return f"{k}\n" + "".join(row + sep for row in rows)
 

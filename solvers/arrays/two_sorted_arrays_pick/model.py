@@ -9,10 +9,12 @@ from itertools import combinations
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
-UNREACHED = {"nA max": "2^31-1 values of A in the input (gigabytes)",
-             "nB max": "2^31-1 values of B in the input (gigabytes)"}
+UNREACHED = {
+    "nA max": "2^31-1 values of A in the input (gigabytes)",
+    "nB max": "2^31-1 values of B in the input (gigabytes)",
+}
 
 
 def read(r):
@@ -57,7 +59,9 @@ def reference(text):
 
 def small_space():
     """Every pair of sorted arrays of 1 or 2 values in 1..3, with every k and m."""
-    rows = [a for size in (1, 2) for a in itertools.combinations_with_replacement(range(1, 4), size)]
+    rows = [
+        a for size in (1, 2) for a in itertools.combinations_with_replacement(range(1, 4), size)
+    ]
     for a, b in itertools.product(rows, repeat=2):
         for k in range(1, len(a) + 1):
             for m in range(1, len(b) + 1):

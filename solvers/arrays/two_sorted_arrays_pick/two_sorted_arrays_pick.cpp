@@ -40,8 +40,10 @@ static int readSorted(const char *name, int count, int keep) {
     for (int i = 0; i < count; i++) {
         int v = readInt(name, -2147483648LL, 2147483647);
         if (i > 0 && v < prev) {
-            fprintf(stderr, "two_sorted_arrays_pick: %s value %d is below the one before it: "
-                            "the values must be sorted\n", name, v);
+            fprintf(stderr,
+                    "two_sorted_arrays_pick: %s value %d is below the one before it: "
+                    "the values must be sorted\n",
+                    name, v);
             exit(2);
         }
         if (i == keep) kept = v;

@@ -7,7 +7,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -28,8 +28,15 @@ def validate(text):
 
 def generate(rng, size):
     n = 30 if size == "max" else rng.choice([2, 2, 3, 4, rng.randint(2, 10), rng.randint(2, 30)])
-    pool = rng.choice([[1, 2], [1, 2, 3], [INT_MIN, INT_MAX], [INT_MIN, INT_MAX, 0],
-                       [rng.randint(INT_MIN, INT_MAX) for _ in range(4)]])
+    pool = rng.choice(
+        [
+            [1, 2],
+            [1, 2, 3],
+            [INT_MIN, INT_MAX],
+            [INT_MIN, INT_MAX, 0],
+            [rng.randint(INT_MIN, INT_MAX) for _ in range(4)],
+        ]
+    )
     teams = []
     for _ in range(n):
         h, a = rng.sample(pool, 2)

@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 MUSCLES = ("chest", "biceps", "back")
 
 
@@ -35,8 +35,16 @@ def validate(text):
 def generate(rng, size):
     while True:
         n = 30 if size == "max" else rng.choice([1, 2, 3, 4, 5, rng.randint(1, 30)])
-        pool = rng.choice([[INT_MIN, INT_MAX], [0, 1], [1, 2, 3], [INT_MAX], [INT_MIN],
-                           [rng.randint(INT_MIN, INT_MAX) for _ in range(3)]])
+        pool = rng.choice(
+            [
+                [INT_MIN, INT_MAX],
+                [0, 1],
+                [1, 2, 3],
+                [INT_MAX],
+                [INT_MIN],
+                [rng.randint(INT_MIN, INT_MAX) for _ in range(3)],
+            ]
+        )
         a = [rng.choice(pool + [rng.randint(-10, 10)]) for _ in range(n)]
         text = f"{n}\n{' '.join(map(str, a))}\n"
         if validate(text) is None:

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 int n;
-int a[30];  // capacity: n <= 30
+int a[30];                      // capacity: n <= 30
 long long chest, biceps, back;  // sums of up to ten 32-bit counts, so 64-bit
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.

@@ -6,7 +6,7 @@ against the bar when d >= 5, then d mod 5 lower beads at the bar, the gap, and t
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -22,8 +22,17 @@ def validate(text):
 def generate(rng, size):
     if size == "max":
         return f"{rng.choice([INT_MAX, 1999999999, 2000000000, 1000000000])}\n"
-    n = rng.choice([0, 5, 9, 10, rng.randint(0, 99), rng.randint(0, 10 ** rng.randint(1, 9)),
-                    int("".join(rng.choice("0590") for _ in range(rng.randint(1, 9))))])
+    n = rng.choice(
+        [
+            0,
+            5,
+            9,
+            10,
+            rng.randint(0, 99),
+            rng.randint(0, 10 ** rng.randint(1, 9)),
+            int("".join(rng.choice("0590") for _ in range(rng.randint(1, 9)))),
+        ]
+    )
     return f"{n}\n"
 
 

@@ -22,7 +22,11 @@ def validate(text):
 
 
 def generate(rng, size):
-    k = rng.choice([34, 33]) if size == "max" else rng.choice([0, 1, 3, 4, 5, 7, 8, rng.randint(0, 34)])
+    k = (
+        rng.choice([34, 33])
+        if size == "max"
+        else rng.choice([0, 1, 3, 4, 5, 7, 8, rng.randint(0, 34)])
+    )
     return f"{k}\n"
 
 
@@ -31,12 +35,12 @@ def drawing(k):
     taken = set(seats[:k])
     rows = []
     for r in range(4):
-        cells = "".join(("O" if (r, c) in taken else "#" if (r, c) in seats else ".") + "."
-                        for c in range(11))
+        cells = "".join(
+            ("O" if (r, c) in taken else "#" if (r, c) in seats else ".") + "." for c in range(11)
+        )
         rows.append("|" + cells + ENDINGS[r])
     return "\n".join([LINE] + rows + [LINE])
 
 
 def reference(text):
     return drawing(read(Reader(text)))
-

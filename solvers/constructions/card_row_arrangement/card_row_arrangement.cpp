@@ -53,12 +53,22 @@ int main() {
     if (zero == one + 1 || zero == one) {
         for (long long i = 0; i < len; i++) card[i] = (char)(i % 2);  // 0101...
     } else if (one == zero + 1) {
-        for (int i = 0; i < zero; i++) { card[c++] = 0; card[c++] = 1; }
+        for (int i = 0; i < zero; i++) {
+            card[c++] = 0;
+            card[c++] = 1;
+        }
         card[c++] = 1;
     } else {
         int t = one - zero - 2;  // blocks 1 1 0, then 1 0, then a final 1 1
-        for (int i = 0; i < t; i++) { card[c++] = 1; card[c++] = 1; card[c++] = 0; }
-        for (int i = 0; i < zero - t; i++) { card[c++] = 1; card[c++] = 0; }
+        for (int i = 0; i < t; i++) {
+            card[c++] = 1;
+            card[c++] = 1;
+            card[c++] = 0;
+        }
+        for (int i = 0; i < zero - t; i++) {
+            card[c++] = 1;
+            card[c++] = 0;
+        }
         card[c++] = 1;
         card[c++] = 1;
     }

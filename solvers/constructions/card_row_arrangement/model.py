@@ -29,12 +29,30 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        zero, one = rng.choice([(1000000, 1000000), (1000000, 999999), (499999, 1000000),
-                                (333333, 1000000), (1000000, 1)])
+        zero, one = rng.choice(
+            [
+                (1000000, 1000000),
+                (1000000, 999999),
+                (499999, 1000000),
+                (333333, 1000000),
+                (1000000, 1),
+            ]
+        )
         return f"{zero} {one}\n"
     zero = rng.choice([1, 2, 3, rng.randint(1, 20)])
-    one = rng.choice([zero - 1, zero, zero + 1, zero + 2, 2 * zero + 2, 2 * zero + 3,
-                      zero - 2, 1, rng.randint(1, 2 * zero + 4)])
+    one = rng.choice(
+        [
+            zero - 1,
+            zero,
+            zero + 1,
+            zero + 2,
+            2 * zero + 2,
+            2 * zero + 3,
+            zero - 2,
+            1,
+            rng.randint(1, 2 * zero + 4),
+        ]
+    )
     return f"{zero} {max(1, one)}\n"
 
 
@@ -43,7 +61,7 @@ def reference(text):
     if one > 2 * zero + 2 or zero > one + 1:
         return "-1\n", 0
     if zero >= one:
-        row = ("01" * zero)[:zero + one]
+        row = ("01" * zero)[: zero + one]
     elif one == zero + 1:
         row = "01" * zero + "1"
     else:

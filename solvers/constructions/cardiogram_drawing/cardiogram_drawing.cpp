@@ -38,7 +38,10 @@ int main() {
             return 2;
         }
         if (len < 1 || len > 1000 - S) {
-            fprintf(stderr, "cardiogram_drawing: length %lld is below 1 or takes the drawing past 1000 unit steps\n", len);
+            fprintf(stderr,
+                    "cardiogram_drawing: length %lld is below 1 or takes the drawing past 1000 "
+                    "unit steps\n",
+                    len);
             return 2;
         }
         a[k] = (int)len;
@@ -72,7 +75,8 @@ int main() {
     while (top < ROWS && !used(top)) top++;
     while (bottom >= 0 && !used(bottom)) bottom--;
     for (int row = top; row <= bottom; row++) {
-        for (long long col = 1; col <= S; col++) putchar(canvas[row][col] == BLANK ? ' ' : canvas[row][col]);
+        for (long long col = 1; col <= S; col++)
+            putchar(canvas[row][col] == BLANK ? ' ' : canvas[row][col]);
         printf("\n");
     }
     return 0;

@@ -7,12 +7,12 @@ the polyline spans, every row S characters wide.
 from itertools import product
 from suite.model_kit import Reader
 
-COMPARE = "lines"   # the blanks place the strokes: the drawing is compared line by line
+COMPARE = "lines"  # the blanks place the strokes: the drawing is compared line by line
 
 
 def read(r):
     n = r.int("n", 2, 1000)
-    a = [r.int("a[i]", 1, 999) for _ in range(n)]   # n >= 2 leaves at most 999 for one
+    a = [r.int("a[i]", 1, 999) for _ in range(n)]  # n >= 2 leaves at most 999 for one
     r.require(sum(a) <= 1000, "the lengths add up to more than 1000")
     r.end()
     return n, a
@@ -47,7 +47,7 @@ def generate(rng, size):
 
 def reference(text):
     n, a = read(Reader(text))
-    h, cells = 0, []          # cells[c] = (band, char)
+    h, cells = 0, []  # cells[c] = (band, char)
     for k, length in enumerate(a):
         for _ in range(length):
             if k % 2 == 0:

@@ -25,7 +25,9 @@ def generate(rng, size):
         x, y = 100, rng.choice([100, 1, 99])
         a, b = rng.choice([1, 100, 50]), rng.choice([1, y])
         return f"{x} {y} {min(a, x)} {b}\n"
-    x, y = rng.choice([1, 2, 3, rng.randint(1, 12), 100]), rng.choice([1, 2, 3, rng.randint(1, 12), 100])
+    x, y = rng.choice([1, 2, 3, rng.randint(1, 12), 100]), rng.choice(
+        [1, 2, 3, rng.randint(1, 12), 100]
+    )
     a, b = rng.choice([1, x, rng.randint(1, x)]), rng.choice([1, y, rng.randint(1, y)])
     return f"{x} {y} {a} {b}\n"
 
@@ -38,5 +40,10 @@ def reference(text):
 
 def small_space():
     """Every game of up to 8 coins a player."""
-    return [f"{x} {y} {a} {b}\n" for x in range(1, 9) for y in range(1, 9)
-            for a in range(1, x + 1) for b in range(1, y + 1)]
+    return [
+        f"{x} {y} {a} {b}\n"
+        for x in range(1, 9)
+        for y in range(1, 9)
+        for a in range(1, x + 1)
+        for b in range(1, y + 1)
+    ]

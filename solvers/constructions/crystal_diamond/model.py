@@ -26,5 +26,7 @@ def generate(rng, size):
 def reference(text):
     n = read(Reader(text))
     h = n // 2
-    return "".join("".join("D" if abs(i - h) + abs(j - h) <= h else "*" for j in range(n)) + "\n"
-                   for i in range(n))
+    return "".join(
+        "".join("D" if abs(i - h) + abs(j - h) <= h else "*" for j in range(n)) + "\n"
+        for i in range(n)
+    )

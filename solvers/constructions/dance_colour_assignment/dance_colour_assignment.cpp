@@ -38,11 +38,14 @@ int main() {
         long long v[3];
         for (int j = 0; j < 3; j++) {
             if (scanf("%lld", &v[j]) != 1) {
-                fprintf(stderr, "dance_colour_assignment: dance %lld: expected three dancer numbers\n", i + 1);
+                fprintf(stderr,
+                        "dance_colour_assignment: dance %lld: expected three dancer numbers\n",
+                        i + 1);
                 exit(2);
             }
             if (v[j] < 1 || v[j] > n) {
-                fprintf(stderr, "dance_colour_assignment: dancer %lld is outside 1..%lld\n", v[j], n);
+                fprintf(stderr, "dance_colour_assignment: dancer %lld is outside 1..%lld\n", v[j],
+                        n);
                 exit(2);
             }
         }
@@ -58,7 +61,9 @@ int main() {
                 if (known < 0) known = j;
             }
         if (seen > 1) {
-            fprintf(stderr, "dance_colour_assignment: dance %lld has %d dancers who danced before\n", i + 1, seen);
+            fprintf(stderr,
+                    "dance_colour_assignment: dance %lld has %d dancers who danced before\n", i + 1,
+                    seen);
             exit(2);
         }
         if (known < 0) {

@@ -11,9 +11,11 @@ lists every colouring of small shows.
 from itertools import permutations, product
 from suite.model_kit import Reader, tokens
 
-INT_MAX = 2 ** 31 - 1
-UNREACHED = {"m max": "every dance brings at least two newcomers, so a valid show has at most "
-                      "(n - 1) / 2 <= 49999 dances"}
+INT_MAX = 2**31 - 1
+UNREACHED = {
+    "m max": "every dance brings at least two newcomers, so a valid show has at most "
+    "(n - 1) / 2 <= 49999 dances"
+}
 
 
 def read(r):
@@ -123,6 +125,11 @@ def small_space():
             if n == 5:
                 for second in permutations(range(1, 6), 3):
                     if sum(x in first for x in second) == 1:
-                        out.append("5 2\n" + " ".join(map(str, first)) + "\n"
-                                   + " ".join(map(str, second)) + "\n")
+                        out.append(
+                            "5 2\n"
+                            + " ".join(map(str, first))
+                            + "\n"
+                            + " ".join(map(str, second))
+                            + "\n"
+                        )
     return out

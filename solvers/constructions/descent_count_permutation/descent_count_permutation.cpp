@@ -15,7 +15,8 @@
 // True when only white space is left before the end of the input.
 static bool atEnd() {
     int c;
-    while ((c = getchar()) == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f') {}
+    while ((c = getchar()) == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' ||
+           c == '\f') {}
     if (c == EOF) return true;
     ungetc(c, stdin);
     return false;
@@ -39,8 +40,10 @@ int main() {
         int n = (int)N, k = (int)K;
         int cur = n;  // next value of the decreasing run
         for (int i = 1; i <= n - 1; i++) {
-            if (k > 0 && k >= n - i) printf("%d ", cur--);
-            else printf("%d ", i);
+            if (k > 0 && k >= n - i)
+                printf("%d ", cur--);
+            else
+                printf("%d ", i);
         }
         printf("%d\n", k > 0 ? cur : n);
     }

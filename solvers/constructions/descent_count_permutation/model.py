@@ -63,7 +63,7 @@ def check(text, output):
         return "not one permutation of 1..n per pair"
     at = 0
     for n, k in pairs:
-        p, at = values[at:at + n], at + n
+        p, at = values[at : at + n], at + n
         if sorted(p) != list(range(1, n + 1)):
             return f"pair {n} {k}: not a permutation of 1..n"
         d = sum(1 for x, y in zip(p, p[1:]) if x > y)
@@ -78,8 +78,10 @@ def all_answers(text, cap=20000):
     pairs = read(Reader(text))
     if max(n for n, _ in pairs) > 7:
         return None
-    each = [[p for p in permutations(range(1, n + 1))
-             if sum(1 for x, y in zip(p, p[1:]) if x > y) == k] for n, k in pairs]
+    each = [
+        [p for p in permutations(range(1, n + 1)) if sum(1 for x, y in zip(p, p[1:]) if x > y) == k]
+        for n, k in pairs
+    ]
     total = 1
     for e in each:
         total *= len(e)
@@ -89,8 +91,11 @@ def all_answers(text, cap=20000):
 
 
 def one(rng, size):
-    n = rng.choice([100000, rng.randint(1, 100000)]) if size == "max" else \
-        rng.choice([1, 2, 3, 5, rng.randint(1, 30)])
+    n = (
+        rng.choice([100000, rng.randint(1, 100000)])
+        if size == "max"
+        else rng.choice([1, 2, 3, 5, rng.randint(1, 30)])
+    )
     k = rng.choice([0, n - 1, rng.randrange(n), min(1, n - 1)])
     return f"{n} {k}"
 

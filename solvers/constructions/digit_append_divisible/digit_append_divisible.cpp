@@ -11,15 +11,16 @@
 #include <cstdlib>
 
 int a, b, n;
-int j;      // the digit being tried
-int k;      // found-flag
-int i;      // zeros printed
+int j;  // the digit being tried
+int k;  // found-flag
+int i;  // zeros printed
 
 // Reads one integer into a 64-bit value and refuses it outside 1..100000.
 static int readInt(const char *name) {
     long long v;
     if (scanf("%lld", &v) != 1) {
-        fprintf(stderr, "digit_append_divisible: expected three integers a b n, %s missing\n", name);
+        fprintf(stderr, "digit_append_divisible: expected three integers a b n, %s missing\n",
+                name);
         exit(2);
     }
     if (v < 1 || v > 100000) {

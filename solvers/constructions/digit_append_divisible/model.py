@@ -47,11 +47,15 @@ def check(text, output):
     if toks == ["-1"]:
         return "a first digit fits" if any((10 * a + d) % b == 0 for d in range(10)) else None
     head = str(a)
-    if len(toks) != 1 or not re.fullmatch(r"[0-9]+", toks[0]) or not toks[0].startswith(head) \
-            or len(toks[0]) != len(head) + n:
+    if (
+        len(toks) != 1
+        or not re.fullmatch(r"[0-9]+", toks[0])
+        or not toks[0].startswith(head)
+        or len(toks[0]) != len(head) + n
+    ):
         return f"not -1 and not {a} followed by {n} digits"
     value = a
-    for i, ch in enumerate(toks[0][len(head):]):
+    for i, ch in enumerate(toks[0][len(head) :]):
         value = (value * 10 + int(ch)) % b
         if value:
             return f"not divisible by {b} after digit {i + 1}"

@@ -19,13 +19,21 @@ int main() {
         return 2;
     }
     if (n < 2 || n > 100000 || k < 1 || k >= n) {
-        fprintf(stderr, "distinct_difference_permutation: n = %lld, k = %lld is outside 1 <= k < n <= 100000\n", n, k);
+        fprintf(
+            stderr,
+            "distinct_difference_permutation: n = %lld, k = %lld is outside 1 <= k < n <= 100000\n",
+            n, k);
         return 2;
     }
     int lo = 1, hi = (int)n;
     for (int c = 0; c < k; c++) {
-        if (c % 2 == 0) { printf("%d ", lo); mark[lo++] = 1; }
-        else { printf("%d ", hi); mark[hi--] = 1; }
+        if (c % 2 == 0) {
+            printf("%d ", lo);
+            mark[lo++] = 1;
+        } else {
+            printf("%d ", hi);
+            mark[hi--] = 1;
+        }
     }
     if (k % 2 == 1) {  // the zigzag ended on the low side: continue upwards
         for (int v = 1; v <= n; v++)

@@ -63,8 +63,11 @@ def all_answers(text):
     n, k = read(Reader(text))
     if n > 7:
         return None
-    return {tuple(map(str, p)) for p in permutations(range(1, n + 1))
-            if len({abs(a - b) for a, b in zip(p, p[1:])}) == k}
+    return {
+        tuple(map(str, p))
+        for p in permutations(range(1, n + 1))
+        if len({abs(a - b) for a, b in zip(p, p[1:])}) == k
+    }
 
 
 def small_space():

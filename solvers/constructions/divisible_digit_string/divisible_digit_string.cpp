@@ -16,7 +16,10 @@ int main() {
         return 2;
     }
     if (n < 1 || n > 100 || t < 2 || t > 10) {
-        fprintf(stderr, "divisible_digit_string: n = %lld, t = %lld is outside 1 <= n <= 100, 2 <= t <= 10\n", n, t);
+        fprintf(
+            stderr,
+            "divisible_digit_string: n = %lld, t = %lld is outside 1 <= n <= 100, 2 <= t <= 10\n",
+            n, t);
         return 2;
     }
     if (t != 10) {

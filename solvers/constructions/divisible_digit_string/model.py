@@ -35,7 +35,7 @@ def reference(text):
 
 def check(text, output):
     n, t = read(Reader(text))
-    lo, hi = 10 ** (n - 1), 10 ** n - 1
+    lo, hi = 10 ** (n - 1), 10**n - 1
     exists = (lo + t - 1) // t * t <= hi
     toks = tokens(output)
     if toks == ["-1"]:
@@ -50,5 +50,5 @@ def all_answers(text):
     n, t = read(Reader(text))
     if n > 4:
         return None
-    found = {(str(v),) for v in range(10 ** (n - 1), 10 ** n) if v % t == 0}
+    found = {(str(v),) for v in range(10 ** (n - 1), 10**n) if v % t == 0}
     return found or {("-1",)}

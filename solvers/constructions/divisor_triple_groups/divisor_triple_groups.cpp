@@ -18,7 +18,8 @@ int main() {
         return 2;
     }
     if (N < 3 || N > 2147483647LL || N % 3 != 0) {
-        fprintf(stderr, "divisor_triple_groups: n = %lld is not a multiple of 3 in 3..2147483647\n", N);
+        fprintf(stderr, "divisor_triple_groups: n = %lld is not a multiple of 3 in 3..2147483647\n",
+                N);
         return 2;
     }
     int n = (int)N;
@@ -39,12 +40,25 @@ int main() {
         }
         num.push_back((int)v);
         switch (num[i]) {
-            case 1: c1++; break;
-            case 2: c2++; break;
-            case 3: c3++; break;
-            case 4: c4++; break;
-            case 6: c6++; break;
-            case 5: case 7: bad = true; break;
+            case 1:
+                c1++;
+                break;
+            case 2:
+                c2++;
+                break;
+            case 3:
+                c3++;
+                break;
+            case 4:
+                c4++;
+                break;
+            case 6:
+                c6++;
+                break;
+            case 5:
+            case 7:
+                bad = true;
+                break;
         }
     }
     int s = n / 3;

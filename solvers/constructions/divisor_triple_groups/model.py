@@ -18,7 +18,7 @@ UNREACHED = {"n max": "2^31 - 2 numbers would take four gigabytes of input"}
 
 
 def read(r):
-    n = r.int("n", 3, 2 ** 31 - 1)
+    n = r.int("n", 3, 2**31 - 1)
     r.require(n % 3 == 0, "n is not a multiple of 3")
     a = [r.int("a[i]", 1, 7) for _ in range(n)]
     r.end()
@@ -34,7 +34,7 @@ def generate(rng, size):
     kinds = [(1, 2, 4), (1, 2, 6), (1, 3, 6)]
     picks = rng.choice([kinds, kinds[:1], kinds[1:], [kinds[0], kinds[2]]])
     a = [v for _ in range(s) for v in rng.choice(picks)]
-    if rng.random() < 0.4:   # spoil it: change one number
+    if rng.random() < 0.4:  # spoil it: change one number
         a[rng.randrange(len(a))] = rng.randint(1, 7)
     rng.shuffle(a)
     return f"{len(a)}\n" + " ".join(map(str, a)) + "\n"
@@ -68,7 +68,7 @@ def check(text, output):
         return "a split exists" if reference(text) != "-1" else None
     if len(toks) != len(a) or not all(t in "1234567" and len(t) == 1 for t in toks):
         return f"not -1 and not {len(a) // 3} triples of numbers from 1..7"
-    groups = [tuple(int(v) for v in toks[i:i + 3]) for i in range(0, len(toks), 3)]
+    groups = [tuple(int(v) for v in toks[i : i + 3]) for i in range(0, len(toks), 3)]
     for t in groups:
         if t not in TRIPLES:
             return f"{t} is not a divisor triple a < b < c"
@@ -88,8 +88,11 @@ def all_answers(text, cap=5000):
         orders //= factorial(groups.count(t))
     if orders > cap:
         return None
-    return {tuple(v for t in order for v in t) for order in set(permutations(groups))} \
-        if len(groups) <= 8 else None
+    return (
+        {tuple(v for t in order for v in t) for order in set(permutations(groups))}
+        if len(groups) <= 8
+        else None
+    )
 
 
 def small_space():

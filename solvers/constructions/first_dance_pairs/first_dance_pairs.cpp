@@ -23,8 +23,16 @@ int main() {
         return 2;
     }
     int n = (int)N, m = (int)M;
-    for (int g = 1; g <= m; g++) { boy[cnt] = 1; girl[cnt] = g; cnt++; }
-    for (int b = 2; b <= n; b++) { boy[cnt] = b; girl[cnt] = m; cnt++; }
+    for (int g = 1; g <= m; g++) {
+        boy[cnt] = 1;
+        girl[cnt] = g;
+        cnt++;
+    }
+    for (int b = 2; b <= n; b++) {
+        boy[cnt] = b;
+        girl[cnt] = m;
+        cnt++;
+    }
     printf("%d\n", cnt);
     for (int i = 0; i < cnt; i++) printf("%d %d\n", boy[i], girl[i]);
     return 0;

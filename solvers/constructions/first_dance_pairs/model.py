@@ -26,7 +26,9 @@ def generate(rng, size):
     if size == "max":
         n, m = rng.choice([(100, 100), (100, 1), (1, 100)])
     else:
-        n, m = rng.choice([1, 2, 3, rng.randint(1, 100)]), rng.choice([1, 2, 3, rng.randint(1, 100)])
+        n, m = rng.choice([1, 2, 3, rng.randint(1, 100)]), rng.choice(
+            [1, 2, 3, rng.randint(1, 100)]
+        )
     return f"{n} {m}\n"
 
 

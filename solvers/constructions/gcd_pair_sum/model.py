@@ -27,7 +27,11 @@ def validate(text):
 
 
 def generate(rng, size):
-    n = rng.choice([100000, 99999]) if size == "max" else rng.choice([1, 2, 3, 4, 5, rng.randint(1, 30)])
+    n = (
+        rng.choice([100000, 99999])
+        if size == "max"
+        else rng.choice([1, 2, 3, 4, 5, rng.randint(1, 30)])
+    )
     k = rng.choice([0, 1, n // 2, n // 2 - 1, n // 2 + 1, 100000000, rng.randint(0, 3 * n)])
     return f"{n} {max(0, k)}\n"
 
@@ -70,11 +74,15 @@ def bounded_answers(text):
     bound = max(6, 2 * (k - (n // 2 - 1)) + n - 2)
     if n > 4 or bound > 14 or not ((k >= n // 2) if n > 1 else k == 0):
         return None
-    answers = {tuple(map(str, a)) for a in itertools.permutations(range(1, bound + 1), n)
-               if sum(gcd(a[i], a[i + 1]) for i in range(0, n - 1, 2)) == k}
+    answers = {
+        tuple(map(str, a))
+        for a in itertools.permutations(range(1, bound + 1), n)
+        if sum(gcd(a[i], a[i + 1]) for i in range(0, n - 1, 2)) == k
+    }
 
     def within(toks):
         return all(re.fullmatch(r"-?[0-9]+", t) and -1 <= int(t) <= bound for t in toks)
+
     return answers, within
 
 

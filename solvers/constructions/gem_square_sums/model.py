@@ -41,22 +41,26 @@ def generate(rng, size):
         if rng.random() < 0.3:
             sums[rng.randrange(6)] += rng.choice([-1, 1])
     else:
-        sums = [rng.choice([0, 1, 2, 10, 17, 20, 21, -3, 2 ** 32 + 3, 10 ** 25, rng.randint(1, 20)])
-                for _ in range(6)]
+        sums = [
+            rng.choice([0, 1, 2, 10, 17, 20, 21, -3, 2**32 + 3, 10**25, rng.randint(1, 20)])
+            for _ in range(6)
+        ]
     return " ".join(map(str, sums)) + "\n"
 
 
 def reference(text):
     r1, r2, c1, c2, d1, d2 = read(Reader(text))
     for p, q, s, t in product(range(1, 10), repeat=4):
-        if (p + q, s + t, p + s, q + t, p + t, q + s) == (r1, r2, c1, c2, d1, d2) \
-                and len({p, q, s, t}) == 4:
+        if (p + q, s + t, p + s, q + t, p + t, q + s) == (r1, r2, c1, c2, d1, d2) and len(
+            {p, q, s, t}
+        ) == 4:
             return f"{p} {q}\n{s} {t}\n"
     return "-1"
 
 
-
 def small_space():
     """The targets of every square of gems from 1..6, equal gems included (those answer -1)."""
-    return [" ".join(map(str, (p + q, s + t, p + s, q + t, p + t, q + s))) + "\n"
-            for p, q, s, t in product(range(1, 7), repeat=4)]
+    return [
+        " ".join(map(str, (p + q, s + t, p + s, q + t, p + t, q + s))) + "\n"
+        for p, q, s, t in product(range(1, 7), repeat=4)
+    ]

@@ -48,11 +48,11 @@ def check(text, output):
     if any(x >= y for x, y in zip(a, a[1:])):
         return "not strictly increasing"
     top = a[-1]
-    if 2 * a[0] > top:   # no multiple of any value other than itself is as small as the largest
+    if 2 * a[0] > top:  # no multiple of any value other than itself is as small as the largest
         return None
     values = set(a)
     if sum(top // v for v in a) <= 30000000:
-        for v in a:   # each value's multiples, walked up to the largest value
+        for v in a:  # each value's multiples, walked up to the largest value
             for w in range(2 * v, top + 1, v):
                 if w in values:
                     return f"{w} is divisible by the earlier {v}"
@@ -73,11 +73,15 @@ def bounded_answers(text):
     if n > 5:
         return None
     bound = 2 * n + 6
-    answers = {tuple(map(str, c)) for c in itertools.combinations(range(1, bound + 1), n)
-               if not any(b % a == 0 for a, b in itertools.combinations(c, 2))}
+    answers = {
+        tuple(map(str, c))
+        for c in itertools.combinations(range(1, bound + 1), n)
+        if not any(b % a == 0 for a, b in itertools.combinations(c, 2))
+    }
 
     def within(toks):
         return all(re.fullmatch(r"[0-9]+", t) and 1 <= int(t) <= bound for t in toks)
+
     return answers, within
 
 

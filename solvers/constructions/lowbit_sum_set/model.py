@@ -62,7 +62,7 @@ def reachable(total, limit):
     while p <= limit:
         count = len(range(p, limit + 1, 2 * p))
         chunk = 1
-        while count > 0:          # binary splitting of the class's count
+        while count > 0:  # binary splitting of the class's count
             take = min(chunk, count)
             reach = (reach | (reach << (take * p))) & mask
             count -= take
@@ -76,8 +76,11 @@ def check(text, output):
     toks = tokens(output)
     if toks == ["-1"]:
         return "a set exists" if reachable(total, limit) else None
-    if not toks or not all(re.fullmatch(r"[1-9][0-9]{0,8}", t) for t in toks) \
-            or int(toks[0]) != len(toks) - 1:
+    if (
+        not toks
+        or not all(re.fullmatch(r"[1-9][0-9]{0,8}", t) for t in toks)
+        or int(toks[0]) != len(toks) - 1
+    ):
         return "not -1 and not a count followed by that many positive integers"
     nums = [int(t) for t in toks[1:]]
     if len(set(nums)) != len(nums) or not all(x <= limit for x in nums):
@@ -93,8 +96,12 @@ def all_answers(text, cap=20000):
         return {("-1",)}
     if limit > 7:
         return None
-    sets = [c for size in range(1, limit + 1) for c in combinations(range(1, limit + 1), size)
-            if sum(map(lowbit, c)) == total]
+    sets = [
+        c
+        for size in range(1, limit + 1)
+        for c in combinations(range(1, limit + 1), size)
+        if sum(map(lowbit, c)) == total
+    ]
     if sum(factorial(len(c)) for c in sets) > cap:
         return None
     return {(str(len(c)),) + tuple(map(str, p)) for c in sets for p in permutations(c)}

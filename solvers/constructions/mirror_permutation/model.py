@@ -41,7 +41,9 @@ def reference(text):
 
 def exists(n):
     if n <= 7:
-        return any(all(q[q[i] - 1] == n - i for i in range(n)) for q in permutations(range(1, n + 1)))
+        return any(
+            all(q[q[i] - 1] == n - i for i in range(n)) for q in permutations(range(1, n + 1))
+        )
     return n % 4 in (0, 1)
 
 
@@ -72,8 +74,11 @@ def all_answers(text):
     n = read(Reader(text))
     if n > 8:
         return None
-    found = {tuple(map(str, q)) for q in permutations(range(1, n + 1))
-             if all(q[q[i] - 1] == n - i for i in range(n))}
+    found = {
+        tuple(map(str, q))
+        for q in permutations(range(1, n + 1))
+        if all(q[q[i] - 1] == n - i for i in range(n))
+    }
     return found or {("-1",)}
 
 

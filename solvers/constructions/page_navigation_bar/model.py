@@ -37,4 +37,6 @@ def reference(text):
 
 def small_space():
     """Every bar of up to 14 pages."""
-    return [f"{n} {p} {k}\n" for n in range(3, 15) for p in range(1, n + 1) for k in range(1, n + 1)]
+    return [
+        f"{n} {p} {k}\n" for n in range(3, 15) for p in range(1, n + 1) for k in range(1, n + 1)
+    ]

@@ -59,8 +59,13 @@ def apart(hall):
     for r in range(a):
         for c in range(b):
             for rr, cc in ((r + 1, c), (r, c + 1)):
-                if rr < a and cc < b and hall[r][c] and hall[rr][cc] \
-                        and hall[r][c] % 2 == hall[rr][cc] % 2:
+                if (
+                    rr < a
+                    and cc < b
+                    and hall[r][c]
+                    and hall[rr][cc]
+                    and hall[r][c] % 2 == hall[rr][cc] % 2
+                ):
                     return f"same party side by side at ({r},{c}) and ({rr},{cc})"
     return None
 
@@ -75,7 +80,7 @@ def check(text, output):
         return f"not {a} rows of {b} seats"
     if sorted(x for x in v if x != 0) != list(range(1, n + 1)):
         return "not members 1..n each seated once and 0 for the empty seats"
-    return apart([v[r * b:(r + 1) * b] for r in range(a)])
+    return apart([v[r * b : (r + 1) * b] for r in range(a)])
 
 
 def all_answers(text, cap=20000):
@@ -91,7 +96,7 @@ def all_answers(text, cap=20000):
         v = [0] * (a * b)
         for member, seat in enumerate(seats, start=1):
             v[seat] = member
-        if apart([v[r * b:(r + 1) * b] for r in range(a)]) is None:
+        if apart([v[r * b : (r + 1) * b] for r in range(a)]) is None:
             out.add(tuple(map(str, v)))
     return out
 

@@ -20,7 +20,10 @@ int main() {
         return 2;
     }
     if (n < 1 || n > 10000 || a < 1 || a > 100 || b < 1 || b > 100) {
-        fprintf(stderr, "party_seating_grid: n = %lld, a = %lld, b = %lld is outside 1 <= n <= 10000, 1 <= a, b <= 100\n", n, a, b);
+        fprintf(stderr,
+                "party_seating_grid: n = %lld, a = %lld, b = %lld is outside 1 <= n <= 10000, 1 <= "
+                "a, b <= 100\n",
+                n, a, b);
         return 2;
     }
     if (a * b < n) {

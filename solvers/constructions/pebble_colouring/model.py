@@ -41,7 +41,7 @@ def one(rng, size):
         hi = min(100, lo + rng.choice([k, k + 1, 99]))
         a = [rng.randint(lo, hi) for _ in range(n)]
         a[0], a[-1] = lo, hi
-    elif rng.random() < 0.4:   # tiny piles and few colours: every colouring can be listed
+    elif rng.random() < 0.4:  # tiny piles and few colours: every colouring can be listed
         n, k = rng.randint(1, 3), rng.randint(1, 2)
         a = [rng.randint(1, 3) for _ in range(n)]
     else:
@@ -97,13 +97,13 @@ def check(text, output):
             continue
         if head != "YES":
             return f"test case {number}: expected YES or NO, got {head!r}"
-        colours = toks[at:at + sum(a)]
+        colours = toks[at : at + sum(a)]
         at += sum(a)
         if len(colours) != sum(a) or not all(c in COLOURS[:k] for c in colours):
             return f"test case {number}: not {sum(a)} colours in 1..{k}"
         piles, start = [], 0
         for s in a:
-            piles.append([int(c) for c in colours[start:start + s]])
+            piles.append([int(c) for c in colours[start : start + s]])
             start += s
         if not balanced(piles, k):
             return f"test case {number}: a colour's counts differ by more than one"
@@ -129,7 +129,7 @@ def all_answers(text, cap=20000):
         for colours in product(COLOURS[:k], repeat=sum(a)):
             piles, start = [], 0
             for s in a:
-                piles.append([int(c) for c in colours[start:start + s]])
+                piles.append([int(c) for c in colours[start : start + s]])
                 start += s
             if balanced(piles, k):
                 right.append(("YES",) + colours)

@@ -36,8 +36,9 @@ int main() {
     for (;;) {
         int r = scanf("%lld", &first);
         if (r == EOF && cases > 0) break;  // the end of input between test cases
-        if (r != 1) refuse(cases == 0 ? "expected a test case: n k, then n pile sizes"
-                                      : "expected n, an integer, or the end of input");
+        if (r != 1)
+            refuse(cases == 0 ? "expected a test case: n k, then n pile sizes"
+                              : "expected n, an integer, or the end of input");
         if (first < 1 || first > 100) refuse("n is outside 1..100");
         int n = (int)first;
         int k = readInt(1, 100, "expected k, an integer in 1..100");

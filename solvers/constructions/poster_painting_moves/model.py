@@ -120,5 +120,9 @@ def all_answers(text, cap=20000):
 
 def small_space():
     """Every slogan of up to 6 squares written with A and B, from every starting square."""
-    return [f"{n} {k}\n" + "".join(s) + "\n" for n in range(1, 7) for k in range(1, n + 1)
-            for s in product("AB", repeat=n)]
+    return [
+        f"{n} {k}\n" + "".join(s) + "\n"
+        for n in range(1, 7)
+        for k in range(1, n + 1)
+        for s in product("AB", repeat=n)
+    ]

@@ -41,7 +41,7 @@ def check(text, output):
     if set(ring) != set(BASE):
         return "a colour is not used"
     ring += ring[:3]
-    bad = [i for i in range(n) if len(set(ring[i:i + 4])) < 4]
+    bad = [i for i in range(n) if len(set(ring[i : i + 4])) < 4]
     return f"eggs {bad[0]}..{bad[0] + 3} repeat a colour" if bad else None
 
 

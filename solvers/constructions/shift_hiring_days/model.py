@@ -89,8 +89,8 @@ def staffing(m, n, k, days):
     if min(days) != 1:
         return "nobody works on day 1"
     hires = sorted(Counter(days).items())
-    work = [0] * (period + 1)   # by day mod period, as a circular difference array
-    hand = [0] * (period + 1)   # people working on day d and d + 1
+    work = [0] * (period + 1)  # by day mod period, as a circular difference array
+    hand = [0] * (period + 1)  # people working on day d and d + 1
 
     def add(diff, first, length, count):
         s = first % period
@@ -128,7 +128,7 @@ def check(text, output):
     for m, n, k in read(Reader(text)):
         if at >= len(v) or v[at] < 1 or at + 1 + v[at] > len(v):
             return f"triple {m} {n} {k}: not a count of people and that many hiring days"
-        days, at = v[at + 1:at + 1 + v[at]], at + 1 + v[at]
+        days, at = v[at + 1 : at + 1 + v[at]], at + 1 + v[at]
         if min(days) < 1:
             return f"triple {m} {n} {k}: a hiring day before day 1"
         why = staffing(m, n, k, days)
@@ -154,9 +154,11 @@ def bounded_answers(text):
 
     def right(days):
         horizon = max(days) + 2 * period
-        return all(sum(works(x, d) for x in days) >= k
-                   and any(works(x, d) and works(x, d + 1) for x in days)
-                   for d in range(1, horizon + 1))
+        return all(
+            sum(works(x, d) for x in days) >= k
+            and any(works(x, d) and works(x, d + 1) for x in days)
+            for d in range(1, horizon + 1)
+        )
 
     region, answers = set(), set()
     for count in range(1, 5):

@@ -56,7 +56,8 @@ static int readInt(const char *name, long long lo, long long hi) {
 // True when only white space is left before the end of the input.
 static bool atEnd() {
     int c;
-    while ((c = getchar()) == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f') {}
+    while ((c = getchar()) == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' ||
+           c == '\f') {}
     if (c == EOF) return true;
     ungetc(c, stdin);
     return false;

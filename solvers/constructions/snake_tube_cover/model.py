@@ -36,9 +36,10 @@ def generate(rng, size):
 
 def reference(text):
     n, m, k = read(Reader(text))
-    cells = [(r, c) for r in range(1, n + 1)
-             for c in (range(1, m + 1) if r % 2 else range(m, 0, -1))]
-    tubes = [cells[2 * i:2 * i + 2] for i in range(k - 1)] + [cells[2 * (k - 1):]]
+    cells = [
+        (r, c) for r in range(1, n + 1) for c in (range(1, m + 1) if r % 2 else range(m, 0, -1))
+    ]
+    tubes = [cells[2 * i : 2 * i + 2] for i in range(k - 1)] + [cells[2 * (k - 1) :]]
     return "".join(f"{len(t)} " + "".join(f"{r} {c} " for r, c in t) + "\n" for t in tubes)
 
 
@@ -58,7 +59,7 @@ def check(text, output):
     for tube in range(k):
         if at >= len(v) or v[at] < 2 or at + 1 + 2 * v[at] > len(v):
             return f"tube {tube + 1} is not a count of at least 2 and that many cells"
-        cells = list(zip(v[at + 1:at + 1 + 2 * v[at]:2], v[at + 2:at + 1 + 2 * v[at]:2]))
+        cells = list(zip(v[at + 1 : at + 1 + 2 * v[at] : 2], v[at + 2 : at + 1 + 2 * v[at] : 2]))
         at += 1 + 2 * v[at]
         for a, b in zip(cells, cells[1:]):
             if abs(a[0] - b[0]) + abs(a[1] - b[1]) != 1:
@@ -105,18 +106,24 @@ def all_answers(text, cap=20000):
                 cover(free - set(p), chosen + [p])
 
     cover(frozenset(cells), [])
-    if len(splits) * factorial(k) * 2 ** k > cap:
+    if len(splits) * factorial(k) * 2**k > cap:
         return None
     out = set()
     for split in splits:
         for order in permutations(split):
             for ways in product((1, -1), repeat=k):
-                out.add(tuple(str(x) for p, w in zip(order, ways)
-                              for x in (len(p),) + tuple(v for cell in p[::w] for v in cell)))
+                out.add(
+                    tuple(
+                        str(x)
+                        for p, w in zip(order, ways)
+                        for x in (len(p),) + tuple(v for cell in p[::w] for v in cell)
+                    )
+                )
     return out
 
 
 def small_space():
     """Every split of a grid of up to 8 rows and 8 columns."""
-    return [f"{n} {m} {k}\n" for n in range(2, 9) for m in range(2, 9)
-            for k in range(1, n * m // 2 + 1)]
+    return [
+        f"{n} {m} {k}\n" for n in range(2, 9) for m in range(2, 9) for k in range(1, n * m // 2 + 1)
+    ]

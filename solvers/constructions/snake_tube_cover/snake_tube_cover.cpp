@@ -19,9 +19,15 @@ long long sum;  // cells visited so far
 // Advances the walk one cell and prints it.
 void find() {
     if (x % 2 == 1) {
-        if (y < m) y++; else x++;
+        if (y < m)
+            y++;
+        else
+            x++;
     } else {
-        if (y < 2) x++; else y--;
+        if (y < 2)
+            x++;
+        else
+            y--;
     }
     printf("%d %d ", x, y);
     sum++;

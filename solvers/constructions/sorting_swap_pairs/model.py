@@ -17,7 +17,7 @@ from itertools import product
 from random import Random
 from suite.model_kit import Reader, INTEGER, tokens
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -49,7 +49,7 @@ def quick(text):
     read strictly once only, by validate)."""
     v = [int(t) for t in INTEGER.findall(text)]
     n, m, k = v[:3]
-    return m, k, [v[3 + i * m:3 + (i + 1) * m] for i in range(n)]
+    return m, k, [v[3 + i * m : 3 + (i + 1) * m] for i in range(n)]
 
 
 def reference(text):
@@ -158,6 +158,6 @@ def small_space():
         for m in (1, 2, 3):
             for k in (0, 1):
                 for values in product(range(3), repeat=n * m):
-                    rows = [" ".join(map(str, values[i * m:(i + 1) * m])) for i in range(n)]
+                    rows = [" ".join(map(str, values[i * m : (i + 1) * m])) for i in range(n)]
                     out.append(f"{n} {m} {k}\n" + "\n".join(rows) + "\n")
     return out

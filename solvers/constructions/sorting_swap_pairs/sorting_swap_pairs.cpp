@@ -39,7 +39,9 @@ int main() {
     printf("%d\n", m * (m - 1) / 2);
     for (int i = 1; i <= m; i++)
         for (int j = i + 1; j <= m; j++)
-            if (k == 0) printf("%d %d\n", i, j);
-            else printf("%d %d\n", j, i);
+            if (k == 0)
+                printf("%d %d\n", i, j);
+            else
+                printf("%d %d\n", j, i);
     return 0;
 }

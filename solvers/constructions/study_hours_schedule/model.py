@@ -29,7 +29,7 @@ def validate(text):
 
 
 def generate(rng, size):
-    if size == "small" and rng.random() < 0.4:   # a few short days: many plans to choose from
+    if size == "small" and rng.random() < 0.4:  # a few short days: many plans to choose from
         lows = [rng.randint(0, 5) for _ in range(rng.randint(1, 4))]
         days = [(a, a + rng.randint(0, 3)) for a in lows]
         lo, hi = sum(a for a, _ in days), sum(b for _, b in days)
@@ -41,8 +41,19 @@ def generate(rng, size):
         hi = rng.choice([lo, 8, rng.randint(lo, 8)])
         days.append((lo, hi))
     lo, hi = sum(a for a, _ in days), sum(b for _, b in days)
-    total = rng.choice([lo, hi, lo - 1, hi + 1, rng.randint(lo, hi), rng.randint(lo, hi),
-                        0, 240, rng.randint(0, 240)])
+    total = rng.choice(
+        [
+            lo,
+            hi,
+            lo - 1,
+            hi + 1,
+            rng.randint(lo, hi),
+            rng.randint(lo, hi),
+            0,
+            240,
+            rng.randint(0, 240),
+        ]
+    )
     total = min(240, max(0, total))
     return f"{d} {total}\n" + "".join(f"{a} {b}\n" for a, b in days)
 
@@ -89,9 +100,13 @@ def all_answers(text, cap=5000):
         return {("NO",)}
     plans = [((), 0)]
     for i, (lo, hi) in enumerate(days):
-        rest_lo, rest_hi = sum(a for a, _ in days[i + 1:]), sum(b for _, b in days[i + 1:])
-        plans = [(p + (h,), s + h) for p, s in plans for h in range(lo, hi + 1)
-                 if rest_lo <= total - s - h <= rest_hi]
+        rest_lo, rest_hi = sum(a for a, _ in days[i + 1 :]), sum(b for _, b in days[i + 1 :])
+        plans = [
+            (p + (h,), s + h)
+            for p, s in plans
+            for h in range(lo, hi + 1)
+            if rest_lo <= total - s - h <= rest_hi
+        ]
         if len(plans) > cap:
             return None
     return {("YES",) + tuple(map(str, p)) for p, _ in plans}

@@ -37,7 +37,7 @@ def reference(text):
     t = read(Reader(text))
     queues = {s: [i for i in range(len(t)) if t[i] == s] for s in (1, 2, 3)}
     teams = []
-    while all(queues.values()):   # the earliest child of each subject not yet in a team
+    while all(queues.values()):  # the earliest child of each subject not yet in a team
         teams.append([queues[s].pop(0) for s in (1, 2, 3)])
     return f"{len(teams)}\n" + "".join(f"{a + 1} {b + 1} {c + 1}\n" for a, b, c in teams)
 
@@ -77,12 +77,18 @@ def all_answers(text, cap=20000):
         total *= perm(len(c), w)
     if total > cap:
         return None
-    return {(str(w),) + tuple(x for team in zip(a, b, c) for x in team)
-            for a in permutations(kids[0], w) for b in permutations(kids[1], w)
-            for c in permutations(kids[2], w)}
+    return {
+        (str(w),) + tuple(x for team in zip(a, b, c) for x in team)
+        for a in permutations(kids[0], w)
+        for b in permutations(kids[1], w)
+        for c in permutations(kids[2], w)
+    }
 
 
 def small_space():
     """Every class of up to 6 children."""
-    return [f"{n}\n" + " ".join(map(str, t)) + "\n" for n in range(1, 7)
-            for t in product((1, 2, 3), repeat=n)]
+    return [
+        f"{n}\n" + " ".join(map(str, t)) + "\n"
+        for n in range(1, 7)
+        for t in product((1, 2, 3), repeat=n)
+    ]

@@ -36,9 +36,12 @@ int main() {
     int n = readInt("n", 1, 5000);
     for (int i = 1; i <= n; i++) {
         subject[i] = readInt("a subject", 1, 3);
-        if (subject[i] == 1) list1[c1++] = i;
-        else if (subject[i] == 2) list2[c2++] = i;
-        else list3[c3++] = i;
+        if (subject[i] == 1)
+            list1[c1++] = i;
+        else if (subject[i] == 2)
+            list2[c2++] = i;
+        else
+            list3[c3++] = i;
     }
     int w = c1;
     if (c2 < w) w = c2;

@@ -16,7 +16,7 @@ EXIT_STATUSES = {1}
 
 def read(r):
     n = r.int("n", 1, 50)
-    m = r.int("m", 1, 2 ** 63 - 1)
+    m = r.int("m", 1, 2**63 - 1)
     r.end()
     return n, m
 
@@ -28,15 +28,25 @@ def validate(text):
 def generate(rng, size):
     n = 50 if size == "max" else rng.choice([1, 2, 3, 4, rng.randint(1, 8), rng.randint(1, 50)])
     total = 2 ** (n - 1)
-    m = rng.choice([1, total, total + 1, rng.randint(1, total), rng.randint(1, total),
-                    2 ** 63 - 1, min(2 ** 63 - 1, 2 * total)])
+    m = rng.choice(
+        [
+            1,
+            total,
+            total + 1,
+            rng.randint(1, total),
+            rng.randint(1, total),
+            2**63 - 1,
+            min(2**63 - 1, 2 * total),
+        ]
+    )
     return f"{n} {m}\n"
 
 
 def unimodal(p):
     top = p.index(max(p))
-    return all(p[i] < p[i + 1] for i in range(top)) and \
-        all(p[i] > p[i + 1] for i in range(top, len(p) - 1))
+    return all(p[i] < p[i + 1] for i in range(top)) and all(
+        p[i] > p[i + 1] for i in range(top, len(p) - 1)
+    )
 
 
 def completions(n, prefix):

@@ -50,7 +50,10 @@ int main() {
         return 2;
     }
     if (m > (1LL << (n - 1))) {  // beyond the last permutation
-        fprintf(stderr, "unimodal_permutation_rank: m = %lld is beyond the last of the 2^%lld permutations\n", m, n - 1);
+        fprintf(
+            stderr,
+            "unimodal_permutation_rank: m = %lld is beyond the last of the 2^%lld permutations\n",
+            m, n - 1);
         return 1;
     }
     permutation((int)n, 0, (int)n - 1);

@@ -14,7 +14,7 @@ import re
 from itertools import product
 from suite.model_kit import Reader, tokens
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -75,8 +75,11 @@ def reference(text):
 def exchange_exists(a):
     n = len(a)
     if n <= 8:
-        return any(a[i] != a[j] and not is_sorted(swapped(a, i, j))
-                   for i in range(n) for j in range(i + 1, n))
+        return any(
+            a[i] != a[j] and not is_sorted(swapped(a, i, j))
+            for i in range(n)
+            for j in range(i + 1, n)
+        )
     return len(set(a)) > 1
 
 
@@ -98,12 +101,19 @@ def all_answers(text):
     n, a = read(Reader(text))
     if n > 12:
         return None
-    found = {(str(i + 1), str(j + 1)) for i in range(n) for j in range(n)
-             if a[i] != a[j] and not is_sorted(swapped(a, i, j))}
+    found = {
+        (str(i + 1), str(j + 1))
+        for i in range(n)
+        for j in range(n)
+        if a[i] != a[j] and not is_sorted(swapped(a, i, j))
+    }
     return found or {("-1",)}
 
 
 def small_space():
     """Every array of up to 6 values from 1..3."""
-    return [f"{n}\n" + " ".join(map(str, a)) + "\n" for n in range(1, 7)
-            for a in product((1, 2, 3), repeat=n)]
+    return [
+        f"{n}\n" + " ".join(map(str, a)) + "\n"
+        for n in range(1, 7)
+        for a in product((1, 2, 3), repeat=n)
+    ]

@@ -56,7 +56,8 @@ int main() {
         u128 a = combinaison(n, i), b = combinaison(m, t - i);
         if (a == 0 || b == 0) continue;
         if (a > LIMIT || b > LIMIT || a * b > LIMIT) {
-            fprintf(stderr, "binomial_split_count: a product of binomials does not fit in 64 bits\n");
+            fprintf(stderr,
+                    "binomial_split_count: a product of binomials does not fit in 64 bits\n");
             return 2;
         }
         sum += a * b;  // fewer than 2^15 terms below 2^64 each: the sum stays below 2^79

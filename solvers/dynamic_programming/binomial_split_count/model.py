@@ -18,7 +18,7 @@ def read(r):
     t = r.int("t", 5, 32767)
     r.require(t <= n + m, "t exceeds n + m")
     for i in range(max(4, t - m), min(n, t - 1) + 1):
-        r.require(comb(n, i) * comb(m, t - i) < 2 ** 64, "a product of binomials passes 64 bits")
+        r.require(comb(n, i) * comb(m, t - i) < 2**64, "a product of binomials passes 64 bits")
     r.end()
     return n, m, t
 
@@ -58,4 +58,6 @@ def reference(text):
 
 def small_space():
     """n 4..9, m 1..6, every t from 5 to n + m."""
-    return [f"{n} {m} {t}\n" for n in range(4, 10) for m in range(1, 7) for t in range(5, n + m + 1)]
+    return [
+        f"{n} {m} {t}\n" for n in range(4, 10) for m in range(1, 7) for t in range(5, n + m + 1)
+    ]

@@ -20,7 +20,8 @@ int main() {
         return 2;
     }
     if (n < 1 || n > 2000 || t < 1 || t > 2000) {
-        fprintf(stderr, "capped_success_expectation: n = %lld or t = %lld is outside 1..2000\n", n, t);
+        fprintf(stderr, "capped_success_expectation: n = %lld or t = %lld is outside 1..2000\n", n,
+                t);
         return 2;
     }
     if (!(0 <= p && p <= 1)) {  // written so that NaN fails too
@@ -28,8 +29,7 @@ int main() {
         return 2;
     }
     for (int i = 1; i <= n; i++)
-        for (int j = 1; j <= t; j++)
-            d[i][j] = (1 - p) * d[i][j - 1] + p * (1 + d[i - 1][j - 1]);
+        for (int j = 1; j <= t; j++) d[i][j] = (1 - p) * d[i][j - 1] + p * (1 + d[i - 1][j - 1]);
     printf("%lf", d[n][t]);
     return 0;
 }

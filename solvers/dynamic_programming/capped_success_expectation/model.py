@@ -33,23 +33,39 @@ def generate(rng, size):
     else:
         n = rng.choice([1, 2, 3, rng.randint(1, 30)])
         t = rng.choice([1, 2, n, n + 1, rng.randint(1, 30)])
-    p = rng.choice(["0", "1", "0.5", "1.00", "0.00", f"{rng.random():.2f}", f"{rng.random():.6f}", ".25", "1e-1"])
+    p = rng.choice(
+        [
+            "0",
+            "1",
+            "0.5",
+            "1.00",
+            "0.00",
+            f"{rng.random():.2f}",
+            f"{rng.random():.6f}",
+            ".25",
+            "1e-1",
+        ]
+    )
     return f"{n} {p} {t}\n"
 
 
 def reference(text):
     n, p, t = read(Reader(text))
-    a, d = p.numerator, p.denominator          # p = a / d, 1 - p = (d - a) / d
+    a, d = p.numerator, p.denominator  # p = a / d, 1 - p = (d - a) / d
     up = [1]
     down = [1]
     for _ in range(t):
         up.append(up[-1] * a)
         down.append(down[-1] * (d - a))
     total = sum(min(n, x) * comb(t, x) * up[x] * down[t - x] for x in range(t + 1))
-    return fmt_fixed(Fraction(total, d ** t), 6)
+    return fmt_fixed(Fraction(total, d**t), 6)
 
 
 def small_space():
     """Caps and steps 1..5, p in quarters."""
-    return [f"{n} {p} {t}\n" for n in range(1, 6) for p in ("0", "0.25", "0.5", "0.75", "1")
-            for t in range(1, 6)]
+    return [
+        f"{n} {p} {t}\n"
+        for n in range(1, 6)
+        for p in ("0", "0.25", "0.5", "0.75", "1")
+        for t in range(1, 6)
+    ]

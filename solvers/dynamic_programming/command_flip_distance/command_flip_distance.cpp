@@ -17,15 +17,25 @@
 char cmd[101];
 int len;
 int n;
-int dx[2] = {-1, 1};        // direction 0 moves left, 1 moves right
-int left[101][55][2];       // smallest position after p commands, c changes, facing d; 100500: none
-int right[101][55][2];      // largest such position; -100500: none
+int dx[2] = {-1, 1};    // direction 0 moves left, 1 moves right
+int left[101][55][2];   // smallest position after p commands, c changes, facing d; 100500: none
+int right[101][55][2];  // largest such position; -100500: none
 
-int min(int a, int b) { return a < b ? a : b; }
-int max(int a, int b) { return a > b ? a : b; }
-void updMax(int *cell, int v) { *cell = max(*cell, v); }
-void updMin(int *cell, int v) { *cell = min(*cell, v); }
-int abs(int v) { return v < 0 ? -v : v; }
+int min(int a, int b) {
+    return a < b ? a : b;
+}
+int max(int a, int b) {
+    return a > b ? a : b;
+}
+void updMax(int *cell, int v) {
+    *cell = max(*cell, v);
+}
+void updMin(int *cell, int v) {
+    *cell = min(*cell, v);
+}
+int abs(int v) {
+    return v < 0 ? -v : v;
+}
 
 // Both transitions of command p from position v, with c changes used, facing d.
 static void advance(int p, int c, int d, int v) {

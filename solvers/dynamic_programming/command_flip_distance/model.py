@@ -25,10 +25,18 @@ def validate(text):
 
 
 def generate(rng, size):
-    length = 100 if size == "max" else rng.choice([1, 2, 3, 4, 7, rng.randint(1, 12), rng.randint(13, 30)])
+    length = (
+        100
+        if size == "max"
+        else rng.choice([1, 2, 3, 4, 7, rng.randint(1, 12), rng.randint(13, 30)])
+    )
     p = rng.choice([0, 0.2, 0.5, 0.8, 1])
     program = "".join("F" if rng.random() < p else rng.choice("TTTX") for _ in range(length))
-    n = rng.choice([53, 52, 1, rng.randint(1, 53)]) if size == "max" else rng.choice([1, 2, 3, length, length + 1, 53, rng.randint(1, 53)])
+    n = (
+        rng.choice([53, 52, 1, rng.randint(1, 53)])
+        if size == "max"
+        else rng.choice([1, 2, 3, length, length + 1, 53, rng.randint(1, 53)])
+    )
     return f"{program} {min(n, 53)}\n"
 
 
@@ -54,8 +62,8 @@ def reference(text):
                     changed[i] = "T" if changed[i] == "F" else "F"
                 best = max(best, run(changed))
         return f"{best}\n"
-    off = 128                                   # bit off + x stands for position x
-    reach = {(0, 1): 1 << off}                  # (changes, facing) -> positions
+    off = 128  # bit off + x stands for position x
+    reach = {(0, 1): 1 << off}  # (changes, facing) -> positions
     for cmd in program:
         nxt = {}
         for (c, d), mask in reach.items():

@@ -47,7 +47,7 @@ def generate(rng, size):
 def wins(position):
     for i, v in enumerate(position):
         for k in range(1, v + 1):
-            nxt = tuple(sorted(position[:i] + (v - k,) + position[i + 1:]))
+            nxt = tuple(sorted(position[:i] + (v - k,) + position[i + 1 :]))
             if not wins(nxt):
                 return True
     for k in range(1, min(position) + 1):

@@ -13,14 +13,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-int a[501];         // defect rate of each programmer
-int dp[501][501];   // [lines][defects]: ways for the programmers so far, below the modulus
+int a[501];        // defect rate of each programmer
+int dp[501][501];  // [lines][defects]: ways for the programmers so far, below the modulus
 
 // Reads one integer into v and checks lo <= v <= hi; name describes the value in a refusal.
 static int readValue(const char *name, long long lo, long long hi) {
     long long v;  // read wide so that 4294967297 cannot wrap into range
     if (scanf("%lld", &v) != 1) {
-        fprintf(stderr, "defect_bounded_plans: expected %s, got end of input or a non-number\n", name);
+        fprintf(stderr, "defect_bounded_plans: expected %s, got end of input or a non-number\n",
+                name);
         exit(2);
     }
     if (v < lo || v > hi) {

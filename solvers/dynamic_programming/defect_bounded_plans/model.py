@@ -23,7 +23,7 @@ def read(r):
     n = r.int("n", 1, 501)
     m = r.int("m", 1, 500)
     b = r.int("b", 0, 500)
-    modulus = r.int("modulus", 1, 10 ** 9 + 7)
+    modulus = r.int("modulus", 1, 10**9 + 7)
     rates = [r.int("a", 0, 500) for _ in range(n)]
     r.end()
     return m, b, modulus, rates
@@ -42,7 +42,7 @@ def generate(rng, size):
         m = rng.choice([1, 2, 3, rng.randint(1, 6)])
         b = rng.choice([0, 1, m, rng.randint(0, 12)])
         rates = [rng.choice([0, 1, 2, 3, rng.randint(0, 4)]) for _ in range(n)]
-    modulus = rng.choice([1, 2, 7, 11, 100, 10 ** 9, 10 ** 9 + 7, rng.randint(1, 10 ** 9 + 7)])
+    modulus = rng.choice([1, 2, 7, 11, 100, 10**9, 10**9 + 7, rng.randint(1, 10**9 + 7)])
     return f"{n} {m} {b} {modulus}\n" + " ".join(map(str, rates)) + "\n"
 
 
@@ -81,5 +81,7 @@ def reference(text):
 def small_space():
     """One or two programmers, m 1..2, b 0..2, moduli 1..3, rates 0..2."""
     for n in (1, 2):
-        for m, b, mod, rates in product(range(1, 3), range(3), range(1, 4), product(range(3), repeat=n)):
+        for m, b, mod, rates in product(
+            range(1, 3), range(3), range(1, 4), product(range(3), repeat=n)
+        ):
             yield f"{n} {m} {b} {mod}\n" + " ".join(map(str, rates)) + "\n"

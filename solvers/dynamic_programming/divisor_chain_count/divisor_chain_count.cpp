@@ -31,7 +31,8 @@ int main() {
     }
     for (int a = 0; a <= k + 11; a++) {
         choose[a][0] = 1;
-        for (int b = 1; b <= 11 && b <= a; b++) choose[a][b] = (choose[a - 1][b - 1] + choose[a - 1][b]) % no;
+        for (int b = 1; b <= 11 && b <= a; b++)
+            choose[a][b] = (choose[a - 1][b - 1] + choose[a - 1][b]) % no;
     }
     for (int v = 2; v <= n; v++)
         if (spf[v] == 0)

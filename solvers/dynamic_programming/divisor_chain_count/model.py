@@ -37,12 +37,14 @@ def generate(rng, size):
 def reference(text):
     n, k = read(Reader(text))
     if n <= 12 and k <= 6:
+
         def chains(last, length):
             if length == k:
                 return 1
             return sum(chains(nxt, length + 1) for nxt in range(last, n + 1, last))
+
         return str(sum(chains(b, 1) for b in range(1, n + 1)) % M)
-    strict = [None, [0] + [1] * n]          # strict[j][x]: strict chains of j values ending at x
+    strict = [None, [0] + [1] * n]  # strict[j][x]: strict chains of j values ending at x
     while any(strict[-1]):
         prev, cur = strict[-1], [0] * (n + 1)
         for d in range(1, n + 1):

@@ -11,9 +11,9 @@ from suite.model_kit import Reader
 
 
 def read(r):
-    a = r.int("a", 1, 2 ** 31 - 1)
-    b = r.int("b", 1, 2 ** 31 - 1)
-    rad = r.int("r", 1, 2 ** 30 - 1)
+    a = r.int("a", 1, 2**31 - 1)
+    b = r.int("b", 1, 2**31 - 1)
+    rad = r.int("r", 1, 2**30 - 1)
     r.end()
     return a, b, rad
 
@@ -23,10 +23,19 @@ def validate(text):
 
 
 def generate(rng, size):
-    big = 2 ** 31 - 1
+    big = 2**31 - 1
     a = rng.choice([1, 2, big, rng.randint(1, 20), rng.randint(1, big)])
     b = rng.choice([1, 2, big, a, rng.randint(1, 20), rng.randint(1, big)])
-    rad = rng.choice([1, 2 ** 30 - 1, min(a, b) // 2, min(a, b) // 2 + 1, rng.randint(1, 10), rng.randint(1, 2 ** 30 - 1)])
+    rad = rng.choice(
+        [
+            1,
+            2**30 - 1,
+            min(a, b) // 2,
+            min(a, b) // 2 + 1,
+            rng.randint(1, 10),
+            rng.randint(1, 2**30 - 1),
+        ]
+    )
     return f"{a} {b} {min(max(rad, 1), 2 ** 30 - 1)}\n"
 
 

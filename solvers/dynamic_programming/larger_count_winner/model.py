@@ -12,7 +12,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-BIG = 2 ** 31 - 1
+BIG = 2**31 - 1
 
 
 def read(r):
@@ -41,10 +41,14 @@ def generate(rng, size):
 def reference(text):
     a, b, k1, k2 = read(Reader(text))
     if max(a, b, k1, k2) <= 12:
+
         @lru_cache(maxsize=None)
         def mover_wins(mine, theirs, my_limit, their_limit):
-            return any(not mover_wins(theirs, mine - take, their_limit, my_limit)
-                       for take in range(1, min(mine, my_limit) + 1))
+            return any(
+                not mover_wins(theirs, mine - take, their_limit, my_limit)
+                for take in range(1, min(mine, my_limit) + 1)
+            )
+
         first_wins = mover_wins(a, b, k1, k2)
     else:
         first_wins = a > b

@@ -15,11 +15,11 @@
 
 const long long MOD = 1000000007;
 
-int m;               // upper end of the range
-long long pw[11];    // pw[a] = 10^a
+int m;                    // upper end of the range
+long long pw[11];         // pw[a] = 10^a
 long long dp[11][11][2];  // memo of solve; -1 when not yet computed
-long long num[11];   // num[b] = how many numbers in 1..m have lucky count b
-long long dp2[100];  // ordered ways for the six others, by the sum of their lucky counts
+long long num[11];        // num[b] = how many numbers in 1..m have lucky count b
+long long dp2[100];       // ordered ways for the six others, by the sum of their lucky counts
 
 // Ways to fill digit positions a..0 with exactly b lucky digits without exceeding m;
 // c = 1 once a more significant digit was placed below m's digit.
@@ -65,23 +65,24 @@ int main() {
 
     int l[7];
     for (l[1] = 0; l[1] <= 9; l[1]++)
-    for (l[2] = 0; l[2] <= 9; l[2]++)
-    for (l[3] = 0; l[3] <= 9; l[3]++) {
-        if (l[1] + l[2] + l[3] > 11) continue;
-        for (l[4] = 0; l[4] <= 9; l[4]++)
-        for (l[5] = 0; l[5] <= 9; l[5]++) {
-            if (l[1] + l[2] + l[3] + l[4] + l[5] > 11) continue;
-            for (l[6] = 0; l[6] <= 9; l[6]++) {
-                int s = l[1] + l[2] + l[3] + l[4] + l[5] + l[6];
-                if (s > 11) continue;
-                int counter[10] = {0};
-                for (int i = 1; i <= 6; i++) counter[l[i]]++;
-                long long w = 1;
-                for (int d = 0; d <= 9; d++) w = get_p((int)num[d], counter[d]) * w % MOD;
-                dp2[s] = (dp2[s] + w) % MOD;
+        for (l[2] = 0; l[2] <= 9; l[2]++)
+            for (l[3] = 0; l[3] <= 9; l[3]++) {
+                if (l[1] + l[2] + l[3] > 11) continue;
+                for (l[4] = 0; l[4] <= 9; l[4]++)
+                    for (l[5] = 0; l[5] <= 9; l[5]++) {
+                        if (l[1] + l[2] + l[3] + l[4] + l[5] > 11) continue;
+                        for (l[6] = 0; l[6] <= 9; l[6]++) {
+                            int s = l[1] + l[2] + l[3] + l[4] + l[5] + l[6];
+                            if (s > 11) continue;
+                            int counter[10] = {0};
+                            for (int i = 1; i <= 6; i++) counter[l[i]]++;
+                            long long w = 1;
+                            for (int d = 0; d <= 9; d++)
+                                w = get_p((int)num[d], counter[d]) * w % MOD;
+                            dp2[s] = (dp2[s] + w) % MOD;
+                        }
+                    }
             }
-        }
-    }
 
     long long ans = 0;
     for (int p = 1; p <= 10; p++) {

@@ -20,7 +20,7 @@ M = 1000000007
 
 
 def read(r):
-    m = r.int("m", 1, 2 ** 31 - 1)
+    m = r.int("m", 1, 2**31 - 1)
     r.end()
     return m
 
@@ -52,7 +52,7 @@ def counts_by_lucky(m):
         for first in range(1, 10):
             f = first in (4, 7)
             for j in range(length):
-                num[f + j] += comb(length - 1, j) * 2 ** j * 8 ** (length - 1 - j)
+                num[f + j] += comb(length - 1, j) * 2**j * 8 ** (length - 1 - j)
     # numbers with m's length: equal to m up to position i, smaller digit at i, free after
     prefix = 0
     for i, ch in enumerate(digits):
@@ -61,7 +61,7 @@ def counts_by_lucky(m):
         for dgt in range(1 if i == 0 else 0, top):
             f = prefix + (dgt in (4, 7))
             for j in range(free + 1):
-                num[f + j] += comb(free, j) * 2 ** j * 8 ** (free - j)
+                num[f + j] += comb(free, j) * 2**j * 8 ** (free - j)
         prefix += top in (4, 7)
     num[prefix] += 1  # m itself
     return num
@@ -77,7 +77,7 @@ def reference(text):
     total = 0
     profiles = []
 
-    def build(d, left, acc, weight):   # counts of the six others by lucky count, weight <= 9
+    def build(d, left, acc, weight):  # counts of the six others by lucky count, weight <= 9
         if d == 10:
             if left == 0:
                 profiles.append(acc)
@@ -85,6 +85,7 @@ def reference(text):
         for k in range(left + 1):
             if weight + d * k <= 9:
                 build(d + 1, left - k, acc + [k], weight + d * k)
+
     build(0, 6, [], 0)
     for p in range(1, 11):
         sets = 0

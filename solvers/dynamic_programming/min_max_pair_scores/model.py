@@ -14,8 +14,8 @@ from suite.model_kit import Reader
 
 
 def read(r):
-    n = r.int("n", 1, 2 ** 31 - 1)
-    m = r.int("m", 1, 2 ** 31 - 1)
+    n = r.int("n", 1, 2**31 - 1)
+    m = r.int("m", 1, 2**31 - 1)
     r.end()
     return n, m
 
@@ -26,7 +26,7 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        big = 2 ** 31 - 1
+        big = 2**31 - 1
         return f"{rng.choice([big, 1, big - 1])} {rng.choice([big, 1])}\n"
     pick = lambda: rng.choice([1, 2, 3, rng.randint(1, 12)])
     return f"{pick()} {pick()}\n"

@@ -11,8 +11,8 @@ from suite.model_kit import Reader
 
 
 def read(r):
-    n = r.int("n", 1, 2 ** 31 - 1)
-    m = r.int("m", 1, 2 ** 31 - 1)
+    n = r.int("n", 1, 2**31 - 1)
+    m = r.int("m", 1, 2**31 - 1)
     r.end()
     return n, m
 
@@ -22,10 +22,12 @@ def validate(text):
 
 
 def generate(rng, size):
-    big = 2 ** 31 - 1
+    big = 2**31 - 1
     if size == "max":
         return f"{rng.choice([big, big - 1])} {rng.choice([big, big - 1, 1])}\n"
-    pick = lambda: rng.choice([1, 2, 3, rng.randint(1, 100), rng.randint(1, 100000), rng.randint(1, big)])
+    pick = lambda: rng.choice(
+        [1, 2, 3, rng.randint(1, 100), rng.randint(1, 100000), rng.randint(1, big)]
+    )
     return f"{pick()} {pick()}\n"
 
 

@@ -17,7 +17,7 @@ def read(r):
     points = {}
     for _ in range(n):
         x = r.int("position", 0, 1000000)
-        reach = r.int("reach", 0, 2 ** 31 - 1)
+        reach = r.int("reach", 0, 2**31 - 1)
         r.require(x not in points, "two points at one position")
         points[x] = reach
     r.end()
@@ -42,17 +42,17 @@ def generate(rng, size):
     spread = max(1, top // max(n, 1))
     lines = []
     for x in positions:
-        reach = rng.choice([0, 1, 2, spread, 3 * spread, rng.randint(0, 3 * spread), 2 ** 31 - 1])
+        reach = rng.choice([0, 1, 2, spread, 3 * spread, rng.randint(0, 3 * spread), 2**31 - 1])
         lines.append(f"{x} {reach}\n")
     return f"{len(positions)}\n" + "".join(lines)
 
 
 def reference(text):
     points = read(Reader(text))
-    order = sorted(points)          # left to right
+    order = sorted(points)  # left to right
     best = None
     for j in range(len(order) + 1):
-        alive = order[:len(order) - j]
+        alive = order[: len(order) - j]
         removed = j
         gone = set()
         for x in reversed(alive):

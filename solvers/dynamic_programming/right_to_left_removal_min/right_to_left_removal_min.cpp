@@ -37,8 +37,10 @@ int main() {
             return 2;
         }
         if (pos < 0 || pos > 1000000 || reach < 0 || reach > 2147483647) {
-            fprintf(stderr, "right_to_left_removal_min: point %lld with reach %lld is outside positions "
-                    "0..1000000 or reaches 0..2147483647\n", pos, reach);
+            fprintf(stderr,
+                    "right_to_left_removal_min: point %lld with reach %lld is outside positions "
+                    "0..1000000 or reaches 0..2147483647\n",
+                    pos, reach);
             return 2;
         }
         if (bi[pos]) {

@@ -16,11 +16,17 @@ def read(r):
     m = r.int("m", 1, 10)
     attempts = []
     for i in range(m):
-        r.require(r.pos < len(r.text) and r.text[r.pos] in " \t\n\v\f\r", "no white space before an attempt")
+        r.require(
+            r.pos < len(r.text) and r.text[r.pos] in " \t\n\v\f\r",
+            "no white space before an attempt",
+        )
         r.skip_white()
         s = "".join(r.char("digit", "01", skip=False) for _ in range(n))
         if n > 0:
-            r.require(r.pos < len(r.text) and r.text[r.pos] in " \t\n\v\f\r", "attempt longer than n digits")
+            r.require(
+                r.pos < len(r.text) and r.text[r.pos] in " \t\n\v\f\r",
+                "attempt longer than n digits",
+            )
         score = r.int("first score", 0, 5) if i == 0 else r.int("score", 0, 32767)
         attempts.append((s, score))
     r.end()
@@ -51,8 +57,10 @@ def generate(rng, size):
                 # keep the first attempt within five matches: move it towards the complement
                 pos = [j for j in range(n) if s[j] == hidden[j]]
                 rng.shuffle(pos)
-                keep = set(pos[:rng.randint(0, min(5, len(pos)))])
-                s = "".join(s[j] if j in keep or s[j] != hidden[j] else "10"[int(s[j])] for j in range(n))
+                keep = set(pos[: rng.randint(0, min(5, len(pos)))])
+                s = "".join(
+                    s[j] if j in keep or s[j] != hidden[j] else "10"[int(s[j])] for j in range(n)
+                )
                 score = len(keep) if rng.random() < 0.8 else rng.randint(0, 5)
         elif rng.random() < 0.2:
             score = rng.choice([0, n, n + 1, 32767, max(0, score + rng.choice([-1, 1]))])

@@ -74,7 +74,8 @@ int main() {
         if (brk == EOF) refuse("expected m attempts, input ends early");
         if (!isspace(brk)) refuse("expected a line break before each attempt");
         int ch = getchar();
-        while (ch != EOF && isspace(ch)) ch = getchar();  // further blanks or a CR before the digits
+        while (ch != EOF && isspace(ch))
+            ch = getchar();  // further blanks or a CR before the digits
         ungetc(ch, stdin);
         for (int j = 0; j < n; j++) {
             int ch = getchar();

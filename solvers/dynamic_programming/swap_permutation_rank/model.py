@@ -43,7 +43,11 @@ def generate(rng, size):
     count = rng.choice([1, 1, 2, 5]) if size == "small" else 40
     lines = []
     for _ in range(count):
-        n = rng.choice([52, 51, 50]) if size == "max" else rng.choice([1, 2, 3, 4, 12, rng.randint(1, 12), rng.randint(1, 52)])
+        n = (
+            rng.choice([52, 51, 50])
+            if size == "max"
+            else rng.choice([1, 2, 3, 4, 12, rng.randint(1, 12), rng.randint(1, 52)])
+        )
         top = completions(n)
         k = rng.choice([1, top, max(1, top - 1), rng.randint(1, top)])
         lines.append(f"{n} {k}\n")
@@ -61,6 +65,7 @@ def all_permutations(n):
         grow(prefix + [i + 1])
         if i + 2 <= n:
             grow(prefix + [i + 2, i + 1])
+
     grow([])
     return sorted(found)
 

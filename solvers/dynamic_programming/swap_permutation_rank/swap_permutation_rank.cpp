@@ -19,8 +19,10 @@ void F(int L, long long k, int off) {
     if (L == 1) {
         printf("%d ", off + 1);
     } else if (L == 2) {
-        if (k == 1) printf("%d %d ", off + 1, off + 2);
-        else printf("%d %d ", off + 2, off + 1);
+        if (k == 1)
+            printf("%d %d ", off + 1, off + 2);
+        else
+            printf("%d %d ", off + 2, off + 1);
     } else if (k > fib[L - 1]) {
         printf("%d %d ", off + 2, off + 1);
         F(L - 2, k - fib[L - 1], off + 2);
@@ -46,7 +48,8 @@ int main() {
         }
         long long T = n == 52 ? fib[51] + fib[50] : fib[n];  // the permutations of length n
         if (k < 1 || k > T) {
-            fprintf(stderr, "swap_permutation_rank: k = %lld is outside 1..%lld for n = %lld\n", k, T, n);
+            fprintf(stderr, "swap_permutation_rank: k = %lld is outside 1..%lld for n = %lld\n", k,
+                    T, n);
             return 2;
         }
         F((int)n, k, 0);

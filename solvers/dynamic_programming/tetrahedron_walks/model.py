@@ -15,7 +15,7 @@ M = 1000000007
 
 
 def read(r):
-    n = r.int("n", 0, 2 ** 31 - 1)
+    n = r.int("n", 0, 2**31 - 1)
     r.end()
     return n
 
@@ -37,7 +37,7 @@ def reference(text):
         for steps in product((1, 2, 3), repeat=n):
             vertex = 0
             for s in steps:
-                vertex = (vertex + s) % 4   # a step to one of the three other vertices
+                vertex = (vertex + s) % 4  # a step to one of the three other vertices
             count += vertex == 0
         return f"{count % M}\n"
     numerator = (pow(3, n, 4 * M) + (3 if n % 2 == 0 else -3)) % (4 * M)

@@ -30,7 +30,8 @@ int main() {
             return 2;
         }
         if (!(radius[i] > 0 && std::isfinite(radius[i]))) {  // NaN fails the test
-            fprintf(stderr, "alternating_ring_area: radius %g is not a finite positive number\n", radius[i]);
+            fprintf(stderr, "alternating_ring_area: radius %g is not a finite positive number\n",
+                    radius[i]);
             return 2;
         }
     }
@@ -50,7 +51,10 @@ int main() {
     double red = 0, blue = 0;
     for (int i = 0; i < n; i++) {
         double area = 3.141592653589793 * radius[i] * radius[i];
-        if (i % 2 == 0) red += area; else blue += area;
+        if (i % 2 == 0)
+            red += area;
+        else
+            blue += area;
     }
     printf("%.15lf\n", red - blue);
     return 0;

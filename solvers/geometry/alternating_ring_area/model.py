@@ -26,7 +26,10 @@ def read(r):
     radii = []
     for _ in range(n):
         v = r.real("radius", exact=True)
-        r.require(isinstance(v, Fraction) and 0 < float(v) < float("inf"), "a radius is not finite and positive")
+        r.require(
+            isinstance(v, Fraction) and 0 < float(v) < float("inf"),
+            "a radius is not finite and positive",
+        )
         radii.append(v)
     r.require(len({float(v) for v in radii}) == n, "two radii are equal")
     r.end()
@@ -40,12 +43,14 @@ def validate(text):
 def generate(rng, size):
     if size == "max":
         n = 2000
-        radii = rng.sample(range(1, 10 ** 9), n)
+        radii = rng.sample(range(1, 10**9), n)
         return f"{n}\n" + " ".join(f"{v / 1000:.3f}" for v in radii) + "\n"
     n = rng.choice([0, 1, 2, 3, rng.randint(0, 12)])
-    top = rng.choice([5, 100, 10 ** 6])
+    top = rng.choice([5, 100, 10**6])
     radii = rng.sample(range(1, top * 10 + n + 1), n)
-    return f"{n}\n" + " ".join(f"{v // 10}.{v % 10}" if v % 10 else str(v // 10) for v in radii) + "\n"
+    return (
+        f"{n}\n" + " ".join(f"{v // 10}.{v % 10}" if v % 10 else str(v // 10) for v in radii) + "\n"
+    )
 
 
 def reference(text):
@@ -59,14 +64,16 @@ def reference(text):
 
 def tolerance(text, token):
     radii = read(Reader(text))
-    return len(radii) * Fraction(1, 2 ** 50) * 4 * sum(r * r for r in radii)
+    return len(radii) * Fraction(1, 2**50) * 4 * sum(r * r for r in radii)
 
 
 def same(expected, actual, text):
     """The suite's own solver: the reference's layout, the area within tolerance."""
     shape = lambda s: re.sub(r"-?\d+", "0", s)
-    return shape(expected) == shape(actual) and \
-        compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    return (
+        shape(expected) == shape(actual)
+        and compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    )
 
 
 def small_space():

@@ -21,17 +21,24 @@ double G, K_cos, K_sin;
 double p1x, p1y, p2x, p2y, p3x, p3y, p4x, p4y, p5x, p5y, p6x, p6y, p7x, p7y;  // arrow's own frame
 double P1x, P1y, P2x, P2y, P3x, P3y, P4x, P4y, P5x, P5y, P6x, P6y, P7x, P7y;  // the plane
 
-double square(double v) { return v * v; }
+double square(double v) {
+    return v * v;
+}
 
 // Rotation by the arrow's direction, then a shift to (px, py).
-double PX(double x, double y) { return K_cos * x - K_sin * y + px; }
-double PY(double x, double y) { return K_sin * x + K_cos * y + py; }
+double PX(double x, double y) {
+    return K_cos * x - K_sin * y + px;
+}
+double PY(double x, double y) {
+    return K_sin * x + K_cos * y + py;
+}
 
 // Reads one integer into a 64-bit value and refuses it outside lo..hi.
 static int readInt(const char *name, long long lo, long long hi) {
     long long v;
     if (scanf("%lld", &v) != 1) {
-        fprintf(stderr, "arrow_outline: expected eight integers px py vx vy a b c d, %s missing\n", name);
+        fprintf(stderr, "arrow_outline: expected eight integers px py vx vy a b c d, %s missing\n",
+                name);
         exit(2);
     }
     if (v < lo || v > hi) {
@@ -60,21 +67,35 @@ int main() {
         K_cos = 1;
     }
 
-    p1x = b;   p1y = 0;
-    p2x = 0;   p2y = a / 2.0;
-    p3x = 0;   p3y = c / 2.0;
-    p4x = -d;  p4y = c / 2.0;
-    p5x = -d;  p5y = -c / 2.0;
-    p6x = 0;   p6y = -c / 2.0;
-    p7x = 0;   p7y = -a / 2.0;
+    p1x = b;
+    p1y = 0;
+    p2x = 0;
+    p2y = a / 2.0;
+    p3x = 0;
+    p3y = c / 2.0;
+    p4x = -d;
+    p4y = c / 2.0;
+    p5x = -d;
+    p5y = -c / 2.0;
+    p6x = 0;
+    p6y = -c / 2.0;
+    p7x = 0;
+    p7y = -a / 2.0;
 
-    P1x = PX(p1x, p1y); P1y = PY(p1x, p1y);
-    P2x = PX(p2x, p2y); P2y = PY(p2x, p2y);
-    P3x = PX(p3x, p3y); P3y = PY(p3x, p3y);
-    P4x = PX(p4x, p4y); P4y = PY(p4x, p4y);
-    P5x = PX(p5x, p5y); P5y = PY(p5x, p5y);
-    P6x = PX(p6x, p6y); P6y = PY(p6x, p6y);
-    P7x = PX(p7x, p7y); P7y = PY(p7x, p7y);
+    P1x = PX(p1x, p1y);
+    P1y = PY(p1x, p1y);
+    P2x = PX(p2x, p2y);
+    P2y = PY(p2x, p2y);
+    P3x = PX(p3x, p3y);
+    P3y = PY(p3x, p3y);
+    P4x = PX(p4x, p4y);
+    P4y = PY(p4x, p4y);
+    P5x = PX(p5x, p5y);
+    P5y = PY(p5x, p5y);
+    P6x = PX(p6x, p6y);
+    P6y = PY(p6x, p6y);
+    P7x = PX(p7x, p7y);
+    P7y = PY(p7x, p7y);
 
     printf("%.9f %.9f\n", P1x, P1y);
     printf("%.9f %.9f\n", P2x, P2y);

@@ -18,7 +18,7 @@ from types import SimpleNamespace
 
 from suite.model_kit import Reader, compare
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -39,27 +39,39 @@ def generate(rng, size):
     if size == "max":
         big = lambda: rng.choice([INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)])
         c = rng.choice([1, INT_MAX - 1, rng.randint(1, INT_MAX - 1)])
-        return (f"{big()} {big()} {big()} {big()} {rng.choice([INT_MAX, c + 1])} "
-                f"{rng.choice([1, INT_MAX])} {c} {rng.choice([1, INT_MAX])}\n")
+        return (
+            f"{big()} {big()} {big()} {big()} {rng.choice([INT_MAX, c + 1])} "
+            f"{rng.choice([1, INT_MAX])} {c} {rng.choice([1, INT_MAX])}\n"
+        )
     v = lambda s: rng.choice([0, 1, -1, s, -s, rng.randint(-s, s)])
     s = rng.choice([3, 10, 1000])
     c = rng.choice([1, rng.randint(1, s)])
-    return (f"{v(s)} {v(s)} {v(s)} {v(s)} {c + rng.choice([1, 2, rng.randint(1, s)])} "
-            f"{rng.choice([1, rng.randint(1, s)])} {c} {rng.choice([1, rng.randint(1, s)])}\n")
+    return (
+        f"{v(s)} {v(s)} {v(s)} {v(s)} {c + rng.choice([1, 2, rng.randint(1, s)])} "
+        f"{rng.choice([1, rng.randint(1, s)])} {c} {rng.choice([1, rng.randint(1, s)])}\n"
+    )
 
 
 def reference(text):
     px, py, vx, vy, a, b, c, d = read(Reader(text))
-    corners = [(b, 0), (0, Fraction(a, 2)), (0, Fraction(c, 2)), (-d, Fraction(c, 2)),
-               (-d, -Fraction(c, 2)), (0, -Fraction(c, 2)), (0, -Fraction(a, 2))]
+    corners = [
+        (b, 0),
+        (0, Fraction(a, 2)),
+        (0, Fraction(c, 2)),
+        (-d, Fraction(c, 2)),
+        (-d, -Fraction(c, 2)),
+        (0, -Fraction(c, 2)),
+        (0, -Fraction(a, 2)),
+    ]
     out = []
     with localcontext() as ctx:
         ctx.prec = 60
         g = D(vx * vx + vy * vy).sqrt() if (vx, vy) != (0, 0) else None
         cs, sn = (D(vx) / g, D(vy) / g) if g else (D(1), D(0))
         for x, y in corners:
-            x, y = D(x.numerator) / x.denominator if isinstance(x, Fraction) else D(x), \
-                D(y.numerator) / y.denominator if isinstance(y, Fraction) else D(y)
+            x, y = D(x.numerator) / x.denominator if isinstance(x, Fraction) else D(x), D(
+                y.numerator
+            ) / y.denominator if isinstance(y, Fraction) else D(y)
             X, Y = cs * x - sn * y + px, sn * x + cs * y + py
             out.append(f"{X.quantize(D('1e-9')) + 0:f} {Y.quantize(D('1e-9')) + 0:f}\n")
     return "".join(out)
@@ -67,11 +79,13 @@ def reference(text):
 
 def tolerance(text, token):
     px, py, vx, vy, a, b, c, d = read(Reader(text))
-    return Fraction(max(abs(px), abs(py)) + max(a, b, c, d), 2 ** 49)
+    return Fraction(max(abs(px), abs(py)) + max(a, b, c, d), 2**49)
 
 
 def same(expected, actual, text):
     """The suite's own solver: the reference's layout, each coordinate within tolerance."""
     shape = lambda s: re.sub(r"-?\d+", "0", s)
-    return shape(expected) == shape(actual) and \
-        compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    return (
+        shape(expected) == shape(actual)
+        and compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    )

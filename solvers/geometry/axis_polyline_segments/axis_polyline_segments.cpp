@@ -16,11 +16,19 @@
 int m[25];  // row 0 (entries 0..2): x of points 0..2; row 1 (entries 5..7): their y
 
 // The three entries of row a are equal: the points share one vertical or horizontal line.
-bool iguales(int a) { return m[a * 5] == m[a * 5 + 1] && m[a * 5 + 1] == m[a * 5 + 2]; }
-int min(int a, int b) { return a < b ? a : b; }
-int max(int a, int b) { return a > b ? a : b; }
+bool iguales(int a) {
+    return m[a * 5] == m[a * 5 + 1] && m[a * 5 + 1] == m[a * 5 + 2];
+}
+int min(int a, int b) {
+    return a < b ? a : b;
+}
+int max(int a, int b) {
+    return a > b ? a : b;
+}
 // v lies strictly between p and q.
-bool into(int v, int p, int q) { return min(p, q) < v && v < max(p, q); }
+bool into(int v, int p, int q) {
+    return min(p, q) < v && v < max(p, q);
+}
 
 // Points b and c share their row-a coordinate and e's other coordinate is not strictly between
 // theirs: e joins the nearer of b and c by one segment, and the line through b and c finishes.
@@ -29,7 +37,9 @@ bool ret(int a, int b, int c, int e) {
     return m[a * 5 + b] == m[a * 5 + c] && !into(m[o + e], m[o + b], m[o + c]);
 }
 
-bool cap(int a) { return ret(a, 0, 1, 2) || ret(a, 1, 2, 0) || ret(a, 2, 0, 1); }
+bool cap(int a) {
+    return ret(a, 0, 1, 2) || ret(a, 1, 2, 0) || ret(a, 2, 0, 1);
+}
 
 // Reads one coordinate into a 64-bit value and refuses it outside 32 bits.
 static int readCoordinate() {
@@ -53,7 +63,8 @@ int main() {
     for (int i = 0; i < 3; i++)
         for (int j = 0; j < i; j++)
             if (m[i] == m[j] && m[5 + i] == m[5 + j]) {
-                fprintf(stderr, "axis_polyline_segments: points %d and %d are the same\n", j + 1, i + 1);
+                fprintf(stderr, "axis_polyline_segments: points %d and %d are the same\n", j + 1,
+                        i + 1);
                 return 2;
             }
     if (iguales(0) || iguales(1))

@@ -10,7 +10,7 @@ from itertools import permutations, product
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -26,7 +26,11 @@ def validate(text):
 
 def generate(rng, size):
     top = rng.choice([2, 4, INT_MAX])
-    c = lambda: rng.randint(-top, top) if top < 10 else rng.choice([INT_MIN, INT_MAX, 0, rng.randint(-top, top)])
+    c = (
+        lambda: rng.randint(-top, top)
+        if top < 10
+        else rng.choice([INT_MIN, INT_MAX, 0, rng.randint(-top, top)])
+    )
     while True:
         pts = [(c(), c()) for _ in range(3)]
         if len(set(pts)) == 3:
@@ -40,7 +44,9 @@ def reference(text):
     for (cx, _), (_, cy) in product(pts, pts):
         for sx, sy in product((1, -1), (1, -1)):
             # horizontal leg: y = cy, x on the sx side of cx; vertical leg: x = cx, y on the sy side
-            on = lambda p: (p[1] == cy and (p[0] - cx) * sx >= 0) or (p[0] == cx and (p[1] - cy) * sy >= 0)
+            on = lambda p: (p[1] == cy and (p[0] - cx) * sx >= 0) or (
+                p[0] == cx and (p[1] - cy) * sy >= 0
+            )
             if all(on(p) for p in pts):
                 return "2"
     return "3"

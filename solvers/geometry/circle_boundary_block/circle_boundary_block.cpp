@@ -29,8 +29,14 @@ int main() {
         return 2;
     }
     n = (int)N;
-    if (n == 0) { printf("%d\n", 1); return 0; }
-    if (n == 1) { printf("%d\n", 4); return 0; }
+    if (n == 0) {
+        printf("%d\n", 1);
+        return 0;
+    }
+    if (n == 1) {
+        printf("%d\n", 4);
+        return 0;
+    }
     // The walk lowers the height to isqrt(n^2 - j^2) in column j. That point lies strictly above
     // the diagonal exactly when (j, j + 1) is special, which holds for the columns j = 0 .. J and
     // no later one; column J + 1 then holds a diagonal point exactly when (J + 1, J + 1) is
@@ -39,7 +45,7 @@ int main() {
     long long J = ((long long)sqrtl(2.0L * n * n - 1) - 1) / 2;
     while (special(J + 1, J + 2)) J++;
     while (J > 0 && !special(J, J + 1)) J--;
-    long long straight = J + 1;                     // j = 0 .. J; (0, 1) is special for n >= 1
+    long long straight = J + 1;  // j = 0 .. J; (0, 1) is special for n >= 1
     long long diagonal = special(J + 1, J + 1);
     // 64-bit: for n above about 3.8 * 10^8 the answer passes 2^31.
     printf("%lld\n", 4 * diagonal + 8 * straight - 4);

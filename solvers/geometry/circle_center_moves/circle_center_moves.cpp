@@ -18,7 +18,8 @@ int r, x, y, x2, y2;
 static int readInt(const char *name, long long lo, long long hi) {
     long long v;
     if (scanf("%lld", &v) != 1) {
-        fprintf(stderr, "circle_center_moves: expected five integers r x y x' y', %s missing\n", name);
+        fprintf(stderr, "circle_center_moves: expected five integers r x y x' y', %s missing\n",
+                name);
         exit(2);
     }
     if (v < lo || v > hi) {
@@ -43,7 +44,8 @@ int main() {
     // a sideways step of 1 rounds down to a whole number of moves): settle the count exactly, the
     // fewest moves k with (2r k)^2 >= dx^2 + dy^2, in 128 bits.
     typedef unsigned __int128 u128;
-    u128 d2 = (u128)(dx < 0 ? -dx : dx) * (u128)(dx < 0 ? -dx : dx) + (u128)(dy < 0 ? -dy : dy) * (u128)(dy < 0 ? -dy : dy);
+    u128 d2 = (u128)(dx < 0 ? -dx : dx) * (u128)(dx < 0 ? -dx : dx) +
+              (u128)(dy < 0 ? -dy : dy) * (u128)(dy < 0 ? -dy : dy);
     while (moves > 0 && (u128)(step * (moves - 1)) * (u128)(step * (moves - 1)) >= d2) moves--;
     while ((u128)(step * moves) * (u128)(step * moves) < d2) moves++;
     printf("%lld", moves);

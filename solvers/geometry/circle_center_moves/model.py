@@ -9,7 +9,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -25,8 +25,11 @@ def validate(text):
 
 def generate(rng, size):
     top = rng.choice([5, 1000, INT_MAX])
-    c = lambda: rng.choice([0, top, -top, rng.randint(-top, top), INT_MIN, INT_MAX]) if top == INT_MAX \
+    c = (
+        lambda: rng.choice([0, top, -top, rng.randint(-top, top), INT_MIN, INT_MAX])
+        if top == INT_MAX
         else rng.randint(-top, top)
+    )
     r = rng.choice([1, 2, INT_MAX, rng.randint(1, 10), rng.randint(1, top)])
     x, y = c(), c()
     if rng.random() < 0.3:  # a distance of a whole number of steps, or one past it

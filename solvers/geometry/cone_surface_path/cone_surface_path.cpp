@@ -18,10 +18,10 @@
 
 int r, h;
 double ax, ay, az, bx, by, bz;
-double ad, bd;     // distances of A and B from the apex
-double d;          // slant height
-double ha, hb;     // distances of A and B from the axis
-double th;         // unsigned angle between A and B around the axis
+double ad, bd;  // distances of A and B from the apex
+double d;       // slant height
+double ha, hb;  // distances of A and B from the axis
+double th;      // unsigned angle between A and B around the axis
 double temp1, temp2;
 
 const double eps = 1e-10;
@@ -33,10 +33,14 @@ const double twoPi = 6.283185307179586;
     exit(ok ? 0 : 1);
 }
 
-double hypot3(double a, double b, double c) { return sqrt(c * c + (a * a + b * b)); }
+double hypot3(double a, double b, double c) {
+    return sqrt(c * c + (a * a + b * b));
+}
 
 // Signed angle in (-pi, pi] from the plane vector (a, b) to the plane vector (c, e).
-double angle(double a, double b, double c, double e) { return atan2(a * e - b * c, a * c + b * e); }
+double angle(double a, double b, double c, double e) {
+    return atan2(a * e - b * c, a * c + b * e);
+}
 
 void swap(double *p, double *q) {
     double t = *p;
@@ -130,7 +134,8 @@ int main() {
     }
     r = (int)R;
     h = (int)H;
-    if (scanf("%lf%lf%lf%lf%lf%lf", &ax, &ay, &az, &bx, &by, &bz) != 6) refuse("expected two points x y z");
+    if (scanf("%lf%lf%lf%lf%lf%lf", &ax, &ay, &az, &bx, &by, &bz) != 6)
+        refuse("expected two points x y z");
     double tol = 0.1 + 1e-3 * (r > h ? r : h);
     if (!onSurface(ax, ay, az, tol)) refuse("point A is not on the cone's surface");
     if (!onSurface(bx, by, bz, tol)) refuse("point B is not on the cone's surface");

@@ -36,7 +36,7 @@ from types import SimpleNamespace
 
 from suite.model_kit import Reader, compare
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 EPS = 1e-10
 MAX_REFERENCE = False
 
@@ -68,20 +68,38 @@ def validate(text):
     return Reader.check(text, read)
 
 
-NICE = [(1, 0), (0, 1), (-1, 0), (0, -1), (Fraction(3, 5), Fraction(4, 5)), (Fraction(-4, 5), Fraction(3, 5)),
-        (Fraction(7, 25), Fraction(-24, 25)), (Fraction(-24, 25), Fraction(-7, 25)), (Fraction(3, 5), Fraction(-4, 5))]
+NICE = [
+    (1, 0),
+    (0, 1),
+    (-1, 0),
+    (0, -1),
+    (Fraction(3, 5), Fraction(4, 5)),
+    (Fraction(-4, 5), Fraction(3, 5)),
+    (Fraction(7, 25), Fraction(-24, 25)),
+    (Fraction(-24, 25), Fraction(-7, 25)),
+    (Fraction(3, 5), Fraction(-4, 5)),
+]
 
 
 def dec(v):
     """A coordinate as text: exact when it is a short decimal, else to 17 significant digits."""
-    if isinstance(v, (int, Fraction)) and 10 ** 12 % Fraction(v).denominator == 0:
+    if isinstance(v, (int, Fraction)) and 10**12 % Fraction(v).denominator == 0:
         return f"{D(Fraction(v).numerator) / D(Fraction(v).denominator):f}"
     return format(float(v), ".17g")
 
 
 def point(rng, r, h, kind, rim=True):
     if kind == "base":
-        q = Fraction(rng.choice([0, r if rim else 0, rng.randint(0, 10 * r - 1) / 10, rng.randint(0, 100 * r - 1) / 100]))
+        q = Fraction(
+            rng.choice(
+                [
+                    0,
+                    r if rim else 0,
+                    rng.randint(0, 10 * r - 1) / 10,
+                    rng.randint(0, 100 * r - 1) / 100,
+                ]
+            )
+        )
         if rng.random() < 0.5:
             c, s = rng.choice(NICE)
             return [dec(q * c), dec(q * s), "0"]
@@ -101,13 +119,28 @@ def point(rng, r, h, kind, rim=True):
 def generate(rng, size):
     if size == "max":
         r, h = rng.choice([(INT_MAX, INT_MAX), (INT_MAX, 1), (1, INT_MAX), (INT_MAX, 1000)])
-        kinds = rng.choice([("base", "apex"), ("lateral", "lateral"), ("base", "lateral"), ("base", "base")])
+        kinds = rng.choice(
+            [("base", "apex"), ("lateral", "lateral"), ("base", "lateral"), ("base", "base")]
+        )
     else:
-        r, h = rng.choice([1, 2, 3, 4, 5, 6, rng.randint(1, 6)]), rng.choice([1, 2, 3, 4, 5, 6, rng.randint(1, 6)])
+        r, h = rng.choice([1, 2, 3, 4, 5, 6, rng.randint(1, 6)]), rng.choice(
+            [1, 2, 3, 4, 5, 6, rng.randint(1, 6)]
+        )
         # two lateral points cost the solver millions of steps: keep them to a few instances
-        kinds = rng.choice([("base", "base"), ("base", "apex"), ("lateral", "apex"), ("base", "lateral"),
-                            ("lateral", "base"), ("base", "lateral"), ("apex", "lateral"), ("base", "lateral")]
-                           * 2 + [("lateral", "lateral"), ("same", "same")])
+        kinds = rng.choice(
+            [
+                ("base", "base"),
+                ("base", "apex"),
+                ("lateral", "apex"),
+                ("base", "lateral"),
+                ("lateral", "base"),
+                ("base", "lateral"),
+                ("apex", "lateral"),
+                ("base", "lateral"),
+            ]
+            * 2
+            + [("lateral", "lateral"), ("same", "same")]
+        )
     if kinds[0] == "same":
         p = point(rng, r, h, rng.choice(["base", "lateral"]))
         pa = pb = p
@@ -136,6 +169,7 @@ def dpi():
             if term < D(10) ** -(PREC + 5):
                 break
         return total
+
     return 16 * at(5) - 4 * at(239)
 
 
@@ -224,13 +258,19 @@ def reference(text):
             ax, ay, frb, ftb = float(A[0]), float(A[1]), float(rb), float(tb)
 
             def f1(p):
-                return math.hypot(ax - fR * math.cos(p), ay - fR * math.sin(p)) + flat(fd, frb, fwrap(p - ftb))
+                return math.hypot(ax - fR * math.cos(p), ay - fR * math.sin(p)) + flat(
+                    fd, frb, fwrap(p - ftb)
+                )
 
             def d1(p):
-                return ((A[0] - R * dcos(p, pi)) ** 2 + (A[1] - R * dcos(p - pi / 2, pi)) ** 2).sqrt() \
-                    + lat(d, rb, wrap(p - tb, pi))
+                return (
+                    (A[0] - R * dcos(p, pi)) ** 2 + (A[1] - R * dcos(p - pi / 2, pi)) ** 2
+                ).sqrt() + lat(d, rb, wrap(p - tb, pi))
+
             best = refine([f1], d1, 1)
-            if abs((A[0] ** 2 + A[1] ** 2).sqrt() - R) < D(EPS):  # A on the rim: straight up from it
+            if abs((A[0] ** 2 + A[1] ** 2).sqrt() - R) < D(
+                EPS
+            ):  # A on the rim: straight up from it
                 best = min(best, lat(d, rb, wrap(theta(A) - tb, pi)))
             return fixed(best)
         # both lateral
@@ -241,11 +281,16 @@ def reference(text):
         fra, fta, frb, ftb = float(ra), float(ta), float(rb), float(tb)
 
         def f2(p, q):
-            return flat(fd, fra, fwrap(p - fta)) + 2 * fR * abs(math.sin((p - q) / 2)) + flat(fd, frb, fwrap(q - ftb))
+            return (
+                flat(fd, fra, fwrap(p - fta))
+                + 2 * fR * abs(math.sin((p - q) / 2))
+                + flat(fd, frb, fwrap(q - ftb))
+            )
 
         def d2(p, q):
             chord = 2 * R * abs(dcos((p - q) / 2 - pi / 2, pi))
             return lat(d, ra, wrap(p - ta, pi)) + chord + lat(d, rb, wrap(q - tb, pi))
+
         through = refine([f2], d2, 2, stay=float(stay))
         return fixed(min(stay, through) if through is not None else stay)
 
@@ -266,6 +311,7 @@ def refine(fs, dfun, dim, stay=None):
 
         def inner(p):
             return golden(lambda q: f(p, q), q0 - 2 * tau / n, q0 + 2 * tau / n)
+
         p = golden(lambda p: f(p, inner(p)), p0 - 2 * tau / n, p0 + 2 * tau / n)
         q = inner(p)
         if f(p, q) > stay - 1e-9 or abs(fwrap(p - q)) < 1e-6:
@@ -276,7 +322,7 @@ def refine(fs, dfun, dim, stay=None):
     for _ in range(8):  # Newton's method with central differences
         if dim == 1:
             fp, fm = dfun(x[0] + hstep), dfun(x[0] - hstep)
-            g, hh = (fp - fm) / (2 * hstep), (fp - 2 * fl + fm) / hstep ** 2
+            g, hh = (fp - fm) / (2 * hstep), (fp - 2 * fl + fm) / hstep**2
             if hh <= 0:
                 break
             x = [x[0] - g / hh]
@@ -287,8 +333,8 @@ def refine(fs, dfun, dim, stay=None):
             fa, fb = dfun(p + hstep, q + hstep), dfun(p - hstep, q - hstep)
             fc, fdd = dfun(p + hstep, q - hstep), dfun(p - hstep, q + hstep)
             gp, gq = (fpp - fpm) / (2 * hstep), (fqp - fqm) / (2 * hstep)
-            hpp, hqq = (fpp - 2 * fl + fpm) / hstep ** 2, (fqp - 2 * fl + fqm) / hstep ** 2
-            hpq = (fa + fb - fc - fdd) / (4 * hstep ** 2)
+            hpp, hqq = (fpp - 2 * fl + fpm) / hstep**2, (fqp - 2 * fl + fqm) / hstep**2
+            hpq = (fa + fb - fc - fdd) / (4 * hstep**2)
             det = hpp * hqq - hpq * hpq
             if det <= 0 or hpp <= 0:
                 break
@@ -319,7 +365,7 @@ def fixed(v):
 def tolerance(text, token):
     rr, h, A, B = read(Reader(text))
     if not all(on_surface(rr, h, *P, tol=1e-6 + 1e-12 * max(rr, h)) for P in (A, B)):
-        return 10 ** 300  # a point the input's tolerance admits off the surface: no exact length
+        return 10**300  # a point the input's tolerance admits off the surface: no exact length
     e = abs(float(token))
     # The radicand d^2 + rho^2 - 2 d rho cos(...) carries an error of a few units of d^2, so a
     # length L comes out with a relative error of about 2^-52 (d / L)^2.
@@ -332,5 +378,7 @@ def tolerance(text, token):
 def same(expected, actual, text):
     """The suite's own solver: the reference's layout, the length within tolerance."""
     shape = lambda s: re.sub(r"-?\d+", "0", s)
-    return shape(expected) == shape(actual) and \
-        compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    return (
+        shape(expected) == shape(actual)
+        and compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    )

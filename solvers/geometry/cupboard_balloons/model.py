@@ -12,12 +12,12 @@ from fractions import Fraction
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def f32_int(n):
     """The binary32 value nearest to the integer n (ties to even)."""
-    if abs(n) < 2 ** 24:
+    if abs(n) < 2**24:
         return n
     sign, n = (-1 if n < 0 else 1), abs(n)
     shift = n.bit_length() - 24
@@ -41,11 +41,29 @@ def validate(text):
 
 def generate(rng, size):
     r = rng.choice([1, 2, 10, INT_MAX, rng.randint(1, 100), rng.randint(1, INT_MAX)])
-    h = rng.choice([0, 1, r, r - 1, r // 2, (r + 1) // 2, r * 866 // 1000, r * 866 // 1000 + 1,
-                    rng.randint(0, 1000), rng.randint(INT_MIN, INT_MAX), INT_MAX, INT_MIN, -1])
-    if rng.random() < 0.5 and r < 10 ** 6:
-        h = min(INT_MAX, r * rng.randint(0, 100) + rng.choice([0, r // 2, (r + 1) // 2, r * 866 // 1000,
-                                                               r * 866 // 1000 + 1, r - 1]))
+    h = rng.choice(
+        [
+            0,
+            1,
+            r,
+            r - 1,
+            r // 2,
+            (r + 1) // 2,
+            r * 866 // 1000,
+            r * 866 // 1000 + 1,
+            rng.randint(0, 1000),
+            rng.randint(INT_MIN, INT_MAX),
+            INT_MAX,
+            INT_MIN,
+            -1,
+        ]
+    )
+    if rng.random() < 0.5 and r < 10**6:
+        h = min(
+            INT_MAX,
+            r * rng.randint(0, 100)
+            + rng.choice([0, r // 2, (r + 1) // 2, r * 866 // 1000, r * 866 // 1000 + 1, r - 1]),
+        )
     return f"{r} {h}\n"
 
 

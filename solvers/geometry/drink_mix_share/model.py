@@ -11,7 +11,7 @@ from fractions import Fraction
 
 from suite.model_kit import Reader, within_last_digit
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 same = within_last_digit
 UNREACHED = {"n max": "2^31-1 percentages are gigabytes of input"}
 
@@ -32,15 +32,23 @@ def validate(text):
 
 def generate(rng, size):
     n = 200000 if size == "max" else rng.choice([1, 2, 3, rng.randint(1, 10)])
-    pick = lambda: rng.choice(["0", "100", "50", str(rng.randint(0, 100)), f"{rng.randint(0, 10 ** 5) / 1000:g}",
-                               f"{rng.random() * 100:.17g}"])
+    pick = lambda: rng.choice(
+        [
+            "0",
+            "100",
+            "50",
+            str(rng.randint(0, 100)),
+            f"{rng.randint(0, 10 ** 5) / 1000:g}",
+            f"{rng.random() * 100:.17g}",
+        ]
+    )
     return f"{n}\n" + " ".join(pick() for _ in range(n)) + "\n"
 
 
 def reference(text):
     vals = read(Reader(text))
     mean = Fraction(sum(vals), len(vals))
-    k = math.floor(mean * 10 ** 6 + Fraction(1, 2))
+    k = math.floor(mean * 10**6 + Fraction(1, 2))
     return f"{k // 10 ** 6}.{k % 10 ** 6:06d}"
 
 

@@ -19,12 +19,15 @@
 const double eps = 1e-6;  // smallest step, and the acceptance threshold of the variance
 int x[3], y[3], r[3];
 
-double sqr(double v) { return v * v; }
+double sqr(double v) {
+    return v * v;
+}
 
 // Population variance of the three ratios distance/radius seen from (a, b); 0 where they agree.
 double fval(double a, double b) {
     double t[3];
-    for (int i = 0; i < 3; i++) t[i] = sqrt(sqr((double)x[i] - a) + sqr((double)y[i] - b)) / (double)r[i];
+    for (int i = 0; i < 3; i++)
+        t[i] = sqrt(sqr((double)x[i] - a) + sqr((double)y[i] - b)) / (double)r[i];
     double m = (t[0] + t[1] + t[2]) / 3;
     return (sqr(t[0] - m) + sqr(t[1] - m) + sqr(t[2] - m)) / 3;
 }
@@ -37,7 +40,8 @@ static int readInt(const char *name, int i, long long lo, long long hi) {
         exit(2);
     }
     if (v < lo || v > hi) {
-        fprintf(stderr, "equal_angle_viewpoint: %s = %lld of circle %d is outside %lld..%lld\n", name, v, i, lo, hi);
+        fprintf(stderr, "equal_angle_viewpoint: %s = %lld of circle %d is outside %lld..%lld\n",
+                name, v, i, lo, hi);
         exit(2);
     }
     return (int)v;

@@ -18,7 +18,7 @@ import math
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 EPS = 1e-6
 
 
@@ -44,8 +44,14 @@ def generate(rng, size):
         return "".join(f"{x} {y} {rad}\n" for _ in range(3))
     while True:
         span = rng.choice([3, 10, 50])
-        c = [(rng.randint(-span, span), rng.randint(-span, span),
-              rng.choice([1, rng.randint(1, 5), rng.randint(1, span)])) for _ in range(3)]
+        c = [
+            (
+                rng.randint(-span, span),
+                rng.randint(-span, span),
+                rng.choice([1, rng.randint(1, 5), rng.randint(1, span)]),
+            )
+            for _ in range(3)
+        ]
         if rng.random() < 0.3:
             rad = rng.randint(1, 10)
             c = [(x, y, rad) for x, y, _ in c]
@@ -54,7 +60,10 @@ def generate(rng, size):
         (x0, y0, r0), (x1, y1, r1), (x2, y2, r2) = c
         collinear = (x1 - x0) * (y2 - y0) == (x2 - x0) * (y1 - y0)
         text = "".join(f"{x} {y} {rad}\n" for x, y, rad in c)
-        if not (collinear and (r0 == r1 or r1 == r2 or r0 == r2)) and search(text, 3000) is not None:
+        if (
+            not (collinear and (r0 == r1 or r1 == r2 or r0 == r2))
+            and search(text, 3000) is not None
+        ):
             return text
 
 
@@ -96,4 +105,3 @@ def quick(text):
     centres set to a 32-bit limit, or drawn over the whole range, walk for minutes. Instances the
     tools build from generated ones are kept to those it ends within a few thousand passes."""
     return search(text, 3000) is not None
-

@@ -48,7 +48,9 @@ int main() {
     a5 = readSide("a5");
     a6 = readSide("a6");
     if ((long long)a1 + a2 != (long long)a4 + a5 || (long long)a2 + a3 != (long long)a5 + a6) {
-        fprintf(stderr, "hexagon_triangle_count: the sides do not close a hexagon: a1 + a2 = a4 + a5 and a2 + a3 = a5 + a6 must hold\n");
+        fprintf(stderr,
+                "hexagon_triangle_count: the sides do not close a hexagon: a1 + a2 = a4 + a5 and "
+                "a2 + a3 = a5 + a6 must hold\n");
         return 2;
     }
     // Summed strip by strip from the top side down, the triangles come to this closed form; it is

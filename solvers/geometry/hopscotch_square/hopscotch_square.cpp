@@ -16,27 +16,46 @@ int a, x, y;
 
 int main() {
     long long A, X, Y;  // read wide, so that 4294967297 cannot wrap into range
-    errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+    errno = 0;          // "%lld" saturates a number past 64 bits and reports it with ERANGE
     if (scanf("%lld%lld%lld", &A, &X, &Y) != 3) {
         fprintf(stderr, "hopscotch_square: expected three integers a x y\n");
         return 2;
     }
-    if (errno == ERANGE || A < 1 || A > 100 || X < -1000000 || X > 1000000 || Y < 0 || Y > 1000000) { printf("-1"); return 0; }
+    if (errno == ERANGE || A < 1 || A > 100 || X < -1000000 || X > 1000000 || Y < 0 ||
+        Y > 1000000) {
+        printf("-1");
+        return 0;
+    }
     a = (int)A;
     x = (int)X;
     y = (int)Y;
-    if (x <= -a || x >= a) { printf("-1"); return 0; }
-    if (y % a == 0) { printf("-1"); return 0; }  // on a horizontal border
+    if (x <= -a || x >= a) {
+        printf("-1");
+        return 0;
+    }
+    if (y % a == 0) {
+        printf("-1");
+        return 0;
+    }  // on a horizontal border
     int row = y / a + 1;
     int ax = x < 0 ? -x : x;
     if (row == 1) {
-        if (2 * ax < a) printf("1"); else printf("-1");
+        if (2 * ax < a)
+            printf("1");
+        else
+            printf("-1");
     } else if (row % 2 == 0) {
-        if (2 * ax < a) printf("%d", row + row / 2 - 1); else printf("-1");
+        if (2 * ax < a)
+            printf("%d", row + row / 2 - 1);
+        else
+            printf("-1");
     } else {
-        if (x == 0) printf("-1");  // the border between the two squares
-        else if (x < 0) printf("%d", row + row / 2 - 1);
-        else printf("%d", row + row / 2);
+        if (x == 0)
+            printf("-1");  // the border between the two squares
+        else if (x < 0)
+            printf("%d", row + row / 2 - 1);
+        else
+            printf("%d", row + row / 2);
     }
     return 0;
 }

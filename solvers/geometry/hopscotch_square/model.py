@@ -36,10 +36,33 @@ def validate(text):
 def generate(rng, size):
     a = rng.choice([1, 2, 3, 4, 100, rng.randint(1, 100), 0, 101, -5])
     b = max(a, 1)
-    y = rng.choice([0, b * rng.randint(0, 8), b * rng.randint(0, 8) + rng.randint(0, b), 1000000,
-                    rng.randint(0, 1000000), -1, 1000001])
-    x = rng.choice([0, b, -b, b // 2, -(b // 2), (b + 1) // 2, rng.randint(-b, b), 1000000, -1000000,
-                    rng.randint(-10 ** 6, 10 ** 6), 1000001, -1000001])
+    y = rng.choice(
+        [
+            0,
+            b * rng.randint(0, 8),
+            b * rng.randint(0, 8) + rng.randint(0, b),
+            1000000,
+            rng.randint(0, 1000000),
+            -1,
+            1000001,
+        ]
+    )
+    x = rng.choice(
+        [
+            0,
+            b,
+            -b,
+            b // 2,
+            -(b // 2),
+            (b + 1) // 2,
+            rng.randint(-b, b),
+            1000000,
+            -1000000,
+            rng.randint(-(10**6), 10**6),
+            1000001,
+            -1000001,
+        ]
+    )
     text = f"{a} {x} {y}\n"
     if rng.random() < 0.05:
         text = rng.choice([f"{'9' * 30} {x} {y}\n", f"{a} -{'1' * 25} {y}\n"])
@@ -48,7 +71,7 @@ def generate(rng, size):
 
 def reference(text):
     a, x, y = read(Reader(text))
-    if not (1 <= a <= 100 and -10 ** 6 <= x <= 10 ** 6 and 0 <= y <= 10 ** 6):
+    if not (1 <= a <= 100 and -(10**6) <= x <= 10**6 and 0 <= y <= 10**6):
         return "-1"
     X, Y, A = 2 * x, 2 * y, 2 * a  # doubled: a centred square spans -a..a
     squares = []  # (number, x0, x1, y0, y1) in doubled coordinates, of the stone's row

@@ -21,8 +21,8 @@ typedef unsigned long long u64;
 typedef unsigned __int128 u128;
 
 double a, b;
-long long A, B;      // the legs as whole numbers, A <= B
-long long k;         // A / gcd(A, B): B x / A is whole exactly when k divides x
+long long A, B;          // the legs as whole numbers, A <= B
+long long k;             // A / gcd(A, B): B x / A is whole exactly when k divides x
 long long bestX, bestY;  // the smallest x found that works, A while there is none
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -35,7 +35,8 @@ long long bestX, bestY;  // the smallest x found that works, A while there is no
 // integer the divisibility tests work on (NaN fails the test).
 static void checkLeg(const char *name, double x) {
     if (!(1 <= x && x < 9223372036854775808.0) || x != (double)(long long)x) {
-        fprintf(stderr, "lattice_right_triangle: %s = %g is not a whole number in 1..2^63-1\n", name, x);
+        fprintf(stderr, "lattice_right_triangle: %s = %g is not a whole number in 1..2^63-1\n",
+                name, x);
         exit(2);
     }
 }
@@ -57,7 +58,9 @@ static u64 gcd(u64 x, u64 y) {
     return x;
 }
 
-static u64 mulMod(u64 x, u64 y, u64 m) { return (u64)((u128)x * y % m); }
+static u64 mulMod(u64 x, u64 y, u64 m) {
+    return (u64)((u128)x * y % m);
+}
 
 static u64 powMod(u64 x, u64 e, u64 m) {
     u64 r = 1;
@@ -143,10 +146,14 @@ static void twoSquares(u64 p, long long &m, long long &n) {
     n = exactRoot((__int128)(p - y * y));
 }
 
-struct Gauss { long long re, im; };
+struct Gauss {
+    long long re, im;
+};
 
 // Components stay below sqrt(A) in absolute value: each is at most the root of the norm.
-static Gauss times(Gauss z, Gauss w) { return {z.re * w.re - z.im * w.im, z.re * w.im + z.im * w.re}; }
+static Gauss times(Gauss z, Gauss w) {
+    return {z.re * w.re - z.im * w.im, z.re * w.im + z.im * w.re};
+}
 
 std::vector<long long> primes;  // the primes 1 mod 4 of A
 std::vector<int> exps;          // their exponents in A
@@ -192,7 +199,8 @@ static void enumerate(size_t i, long long c, Gauss z) {
 static void printWhole(unsigned __int128 v) {
     char digits[40];
     int k = 0;
-    do digits[k++] = (char)('0' + (int)(v % 10)); while ((v /= 10) > 0);
+    do digits[k++] = (char)('0' + (int)(v % 10));
+    while ((v /= 10) > 0);
     while (k > 0) putchar(digits[--k]);
 }
 
@@ -200,7 +208,11 @@ int main() {
     if (scanf("%lf%lf", &a, &b) != 2) refuse("expected two leg lengths a b");
     checkLeg("a", a);
     checkLeg("b", b);
-    if (a > b) { double t = a; a = b; b = t; }
+    if (a > b) {
+        double t = a;
+        a = b;
+        b = t;
+    }
     A = (long long)a, B = (long long)b;  // the lengths are whole numbers
     k = A / (long long)gcd(A, B);
     std::vector<u64> found;

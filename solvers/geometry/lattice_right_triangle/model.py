@@ -30,8 +30,10 @@ def read(r):
     vals = []
     for name in ("a", "b"):
         v = r.real(name)
-        r.require(v == int(v) if v == v and abs(v) != float("inf") else False, f"{name} is not whole")
-        r.require(1 <= v < 2.0 ** 63, f"{name} is outside 1..2^63-1")
+        r.require(
+            v == int(v) if v == v and abs(v) != float("inf") else False, f"{name} is not whole"
+        )
+        r.require(1 <= v < 2.0**63, f"{name} is outside 1..2^63-1")
         vals.append(int(v))
     r.end()
     return vals
@@ -43,10 +45,27 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        big = rng.choice([5 ** 20, 65 * 10 ** 15, 2 ** 62, 13 ** 16, 999999999999999989])
-        other = rng.choice([big, 2 * big, 3 * 5 ** 19])
+        big = rng.choice([5**20, 65 * 10**15, 2**62, 13**16, 999999999999999989])
+        other = rng.choice([big, 2 * big, 3 * 5**19])
         return f"{big} {other if other < 2 ** 63 else big}\n"
-    legs = [1, 2, 3, 5, 10, 13, 15, 25, 65, 75, 195, 468, 85, 1105, rng.randint(1, 300), rng.randint(1, 2000)]
+    legs = [
+        1,
+        2,
+        3,
+        5,
+        10,
+        13,
+        15,
+        25,
+        65,
+        75,
+        195,
+        468,
+        85,
+        1105,
+        rng.randint(1, 300),
+        rng.randint(1, 2000),
+    ]
     a, b = rng.choice(legs), rng.choice(legs)
     if rng.random() < 0.4:  # a common factor 1 mod 4: a placement exists
         g = rng.choice([5, 10, 13, 17, 25])
@@ -128,8 +147,9 @@ def right_triangle(a, b, pts):
     for i in range(3):
         p, q, o = pts[i], pts[(i + 1) % 3], pts[(i + 2) % 3]
         u, w = (q[0] - p[0], q[1] - p[1]), (o[0] - p[0], o[1] - p[1])
-        if u[0] * w[0] + u[1] * w[1] == 0 and \
-                sorted([u[0] ** 2 + u[1] ** 2, w[0] ** 2 + w[1] ** 2]) == sorted([a * a, b * b]):
+        if u[0] * w[0] + u[1] * w[1] == 0 and sorted(
+            [u[0] ** 2 + u[1] ** 2, w[0] ** 2 + w[1] ** 2]
+        ) == sorted([a * a, b * b]):
             break
     else:
         return False
@@ -159,8 +179,12 @@ def all_answers(text):
         return None
     coords = [int(t) for t in reference(text).split()[1:]]
     lo, hi = min(coords) - 1, max(coords) + 1
-    legs = [(x, y) for x in range(-a + 1, a) for y in (isqrt(a * a - x * x),)
-            if x and y and x * x + y * y == a * a]
+    legs = [
+        (x, y)
+        for x in range(-a + 1, a)
+        for y in (isqrt(a * a - x * x),)
+        if x and y and x * x + y * y == a * a
+    ]
     legs += [(x, -y) for x, y in legs]
     answers = set()
     for u in legs:

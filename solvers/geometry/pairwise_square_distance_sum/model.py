@@ -9,7 +9,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 MAX_REFERENCE = True
 UNREACHED = {"n max": "2^31-1 points are gigabytes of input"}
 
@@ -51,8 +51,11 @@ def reference(text):
                 s += u
                 s2 += u * u
         return str(total)
-    return str(sum((p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2
-                   for i, p in enumerate(pts) for q in pts[i + 1:]))
+    return str(
+        sum(
+            (p[0] - q[0]) ** 2 + (p[1] - q[1]) ** 2 for i, p in enumerate(pts) for q in pts[i + 1 :]
+        )
+    )
 
 
 def small_space():

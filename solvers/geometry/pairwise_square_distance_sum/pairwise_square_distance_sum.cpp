@@ -32,7 +32,8 @@ static long long readInt(const char *what, long long lo, long long hi) {
         exit(2);
     }
     if (v < lo || v > hi) {
-        fprintf(stderr, "pairwise_square_distance_sum: %s = %lld is outside %lld..%lld\n", what, v, lo, hi);
+        fprintf(stderr, "pairwise_square_distance_sum: %s = %lld is outside %lld..%lld\n", what, v,
+                lo, hi);
         exit(2);
     }
     return v;
@@ -40,7 +41,7 @@ static long long readInt(const char *what, long long lo, long long hi) {
 
 int main() {
     n = (int)readInt("n", 0, 2147483647LL);  // no points have no pairs: the sum is 0
-    __int128 sq = 0;  // sum of x^2 + y^2
+    __int128 sq = 0;                         // sum of x^2 + y^2
     long long sumX = 0, sumY = 0;
     for (int i = 0; i < n; i++) {
         int x = (int)readInt("a coordinate x", -2147483648LL, 2147483647LL);

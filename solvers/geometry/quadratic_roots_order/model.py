@@ -27,7 +27,9 @@ from suite.model_kit import Reader, compare
 # What "%10lf" takes as a whole token: decimal (an exponent marker without digits is ignored),
 # hexadecimal, or the special names (never finite, so never valid here).
 DECIMAL = re.compile(r"([+-]?(?:[0-9]+\.?[0-9]*|\.[0-9]+))(?:[eE]([+-]?[0-9]+)?|[eE][+-])?")
-HEX = re.compile(r"([+-]?0[xX](?:[0-9a-fA-F]+\.?[0-9a-fA-F]*|\.[0-9a-fA-F]+))(?:[pP]([+-]?[0-9]+)?|[pP][+-])?")
+HEX = re.compile(
+    r"([+-]?0[xX](?:[0-9a-fA-F]+\.?[0-9a-fA-F]*|\.[0-9a-fA-F]+))(?:[pP]([+-]?[0-9]+)?|[pP][+-])?"
+)
 SPECIAL = re.compile(r"[+-]?(?:inf|infinity|nan)", re.IGNORECASE)
 
 
@@ -47,9 +49,13 @@ def read(r):
     a, b, c = number(r, "a"), number(r, "b"), number(r, "c")
     r.require(a != 0, "a = 0")
     D = b * b - 4 * a * c
-    r.require(math.isfinite(D) and D > 0, "no two distinct real roots (or an infinite discriminant)")
+    r.require(
+        math.isfinite(D) and D > 0, "no two distinct real roots (or an infinite discriminant)"
+    )
     s = math.sqrt(D)
-    r.require(math.isfinite((s - b) / (2 * a)) and math.isfinite(-(b + s) / (2 * a)), "a root is infinite")
+    r.require(
+        math.isfinite((s - b) / (2 * a)) and math.isfinite(-(b + s) / (2 * a)), "a root is infinite"
+    )
     r.end()
     return a, b, c, D
 
@@ -58,8 +64,33 @@ def validate(text):
     return Reader.check(text, read)
 
 
-SMALL = ["1", "-1", "2", "-3", "0", "0.5", "-0.25", "10", "-7", "1e3", "1e6", "-1e9", "1e12", "1e-6",
-         "0.001", "30", "200", "-6", "4", "3.5", "-1234.5678", "99999", "1.5e-3", "-2e8", "1e-8"]
+SMALL = [
+    "1",
+    "-1",
+    "2",
+    "-3",
+    "0",
+    "0.5",
+    "-0.25",
+    "10",
+    "-7",
+    "1e3",
+    "1e6",
+    "-1e9",
+    "1e12",
+    "1e-6",
+    "0.001",
+    "30",
+    "200",
+    "-6",
+    "4",
+    "3.5",
+    "-1234.5678",
+    "99999",
+    "1.5e-3",
+    "-2e8",
+    "1e-8",
+]
 
 
 def ten_chars(rng):
@@ -87,7 +118,7 @@ def generate(rng, size):
             tokens = [rng.choice(SMALL) for _ in range(3)]
         elif rng.random() < 0.2:
             # nearly a double root r with an inexact a: the discriminant cancels
-            a, r = rng.choice([0.7, 0.1, 0.3, 1.1]), rng.randint(-10 ** 5, 10 ** 5)
+            a, r = rng.choice([0.7, 0.1, 0.3, 1.1]), rng.randint(-(10**5), 10**5)
             tokens = [str(a), f"{-2 * a * r:.10g}", f"{a * r * r - rng.randint(0, 9):.10g}"]
         else:
             # integer roots p and q, scaled by a: b = -a(p+q), c = a*p*q
@@ -102,23 +133,23 @@ def generate(rng, size):
 def reference(text):
     a, b, c, D = read(Reader(text))
     exact = Fraction(b) ** 2 - 4 * Fraction(a) * Fraction(c)
-    if abs(Fraction(D) - exact) <= abs(exact) * Fraction(4, 2 ** 52):
+    if abs(Fraction(D) - exact) <= abs(exact) * Fraction(4, 2**52):
         D = exact
     with localcontext() as ctx:
         ctx.prec = 60
         dec = lambda q: Decimal(q.numerator) / Decimal(q.denominator)
         s, A, B = dec(Fraction(D)).sqrt(), Decimal(a), Decimal(b)
         sign = 1 if b >= 0 else -1
-        far = -(B + sign * s) / (2 * A)                            # -b and -sign(b)*s add up
+        far = -(B + sign * s) / (2 * A)  # -b and -sign(b)*s add up
         near = sign * dec(Fraction(D) - Fraction(b) ** 2) / (2 * A * (s + abs(B)))  # -b + sign(b)*s
         if c == 0:
-            near = Decimal(0)   # 0 is a root exactly, whatever the discriminant's rounding
-        roots = [float(x) if x else 0.0 for x in (far, near)]   # an exact 0 prints without a sign
+            near = Decimal(0)  # 0 is a root exactly, whatever the discriminant's rounding
+        roots = [float(x) if x else 0.0 for x in (far, near)]  # an exact 0 prints without a sign
     return "".join(f"{x:10.6f}\n" for x in sorted(roots, reverse=True))
 
 
 def tolerance(text, token):
-    return abs(Fraction(token)) * Fraction(4, 2 ** 52)
+    return abs(Fraction(token)) * Fraction(4, 2**52)
 
 
 def same(expected, actual, text):

@@ -32,7 +32,8 @@ static double readCoefficient(const char *name) {
     }
     int next = getchar();  // a longer token would leave its tail here
     if (next != EOF && !isspace(next)) {
-        fprintf(stderr, "quadratic_roots_order: %s is not a number of at most ten characters\n", name);
+        fprintf(stderr, "quadratic_roots_order: %s is not a number of at most ten characters\n",
+                name);
         exit(2);
     }
     if (next != EOF) ungetc(next, stdin);
@@ -44,10 +45,12 @@ int main() {
     a = readCoefficient("a");
     b = readCoefficient("b");
     c = readCoefficient("c");
-    if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c))) refuse("a coefficient is not a finite number");
+    if (!(std::isfinite(a) && std::isfinite(b) && std::isfinite(c)))
+        refuse("a coefficient is not a finite number");
     if (a == 0) refuse("a = 0: the equation is not quadratic");
     double D = b * b - 4 * a * c;
-    if (!(D > 0 && std::isfinite(D))) refuse("the discriminant b^2 - 4ac is not finite and positive: no two distinct real roots");
+    if (!(D > 0 && std::isfinite(D)))
+        refuse("the discriminant b^2 - 4ac is not finite and positive: no two distinct real roots");
     double s = sqrt(D);
     double r1 = (s - b) / (2 * a);
     double r2 = -(b + s) / (2 * a);

@@ -7,7 +7,7 @@ ends (s * sign x, 0) and (0, s * sign y), printed in increasing x. Exact integer
 """
 from suite.model_kit import Reader
 
-LO, HI = -2 ** 63, 2 ** 63 - 1
+LO, HI = -(2**63), 2**63 - 1
 
 
 def read(r):
@@ -23,7 +23,7 @@ def validate(text):
 
 
 def generate(rng, size):
-    top = rng.choice([3, 10 ** 9, HI])
+    top = rng.choice([3, 10**9, HI])
     c = lambda: rng.choice([LO, HI, 1, -1, rng.randint(-top, top) or 1])
     return f"{c()} {c()}\n"
 

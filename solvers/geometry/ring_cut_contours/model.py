@@ -53,7 +53,10 @@ def generate(rng, size):
 
     def radii():
         r = rng.randint(1, 2 * top)
-        return Fraction(r, rng.choice([1, 2])), Fraction(r + rng.randint(1, 2 * top), rng.choice([1, 2]))
+        return Fraction(r, rng.choice([1, 2])), Fraction(
+            r + rng.randint(1, 2 * top), rng.choice([1, 2])
+        )
+
     (r1, R1), (r2, R2) = radii(), radii()
     if r1 >= R1:
         r1, R1 = R1 / 2, r1
@@ -62,18 +65,22 @@ def generate(rng, size):
     if rng.random() < 0.2:
         r2, R2 = r1, R1
     text = lambda v: str(v.numerator) if v.denominator == 1 else f"{float(v):g}"
-    return " ".join(map(text, (x1, y1, r1, R1))) + "\n" + " ".join(map(text, (x2, y2, r2, R2))) + "\n"
+    return (
+        " ".join(map(text, (x1, y1, r1, R1))) + "\n" + " ".join(map(text, (x2, y2, r2, R2))) + "\n"
+    )
 
 
 def reference(text):
     (x1, y1, r1, R1), (x2, y2, r2, R2) = read(Reader(text))
     d2 = (x2 - x1) ** 2 + (y2 - y1) ** 2
     if d2 > 0:
+
         def counts(rho, r, R):
             outside = d2 >= (rho + R) ** 2
             in_hole = r - rho >= 0 and d2 <= (r - rho) ** 2
             encloses = rho - R >= 0 and (rho - R) ** 2 >= d2
             return outside or in_hole or encloses
+
         total = counts(r1, r2, R2) + counts(R1, r2, R2) + counts(r2, r1, R1) + counts(R2, r1, R1)
         return f"{total}\n"
     radii = sorted({r1, R1, r2, R2})
@@ -87,5 +94,7 @@ def small_space():
     """The first ring at the origin, the second centred at 0..3 on the x axis or at (1, 1),
     radii 0 < r < R <= 4 for both."""
     radii = [(r, R) for R in range(1, 5) for r in range(1, R)]
-    for (r1, R1), (x, y), (r2, R2) in product(radii, [(0, 0), (1, 0), (2, 0), (3, 0), (1, 1)], radii):
+    for (r1, R1), (x, y), (r2, R2) in product(
+        radii, [(0, 0), (1, 0), (2, 0), (3, 0), (1, 1)], radii
+    ):
         yield f"0 0 {r1} {R1}\n{x} {y} {r2} {R2}\n"

@@ -37,7 +37,8 @@ static void checkRing(int k, double x, double y, double r, double R) {
 }
 
 int main() {
-    if (scanf("%lf%lf%lf%lf", &x1, &y1_, &r1, &R1) != 4 || scanf("%lf%lf%lf%lf", &x2, &y2, &r2, &R2) != 4) {
+    if (scanf("%lf%lf%lf%lf", &x1, &y1_, &r1, &R1) != 4 ||
+        scanf("%lf%lf%lf%lf", &x2, &y2, &r2, &R2) != 4) {
         fprintf(stderr, "ring_cut_contours: expected two rings x y r R\n");
         return 2;
     }
@@ -46,7 +47,8 @@ int main() {
     double d = sqrt((y2 - y1_) * (y2 - y1_) + (x2 - x1) * (x2 - x1));
     int count = 0;
     if (d > 0) {
-        count = clear(d, r1, r2, R2) + clear(d, R1, r2, R2) + clear(d, r2, r1, R1) + clear(d, R2, r1, R1);
+        count = clear(d, r1, r2, R2) + clear(d, R1, r2, R2) + clear(d, r2, r1, R1) +
+                clear(d, R2, r1, R1);
     } else {
         // Concentric: each distinct radius counts where the colour changes across it.
         double radii[4] = {r1, R1, r2, R2};

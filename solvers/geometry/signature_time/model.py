@@ -17,7 +17,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 UNREACHED = {"n max": "2^31-1 points are gigabytes of input"}
 
 
@@ -80,7 +80,7 @@ def generate(rng, size):
 
 def tolerance(text, token):
     k, pts = read(Reader(text))
-    return abs(Fraction(token)) * Fraction(len(pts) + 4, 2 ** 24)
+    return abs(Fraction(token)) * Fraction(len(pts) + 4, 2**24)
 
 
 def reference(text):

@@ -16,7 +16,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-U32 = 2 ** 32 - 1
+U32 = 2**32 - 1
 UNREACHED = {"n max": "2^32-1 ingredients are tens of gigabytes of input"}
 
 
@@ -63,19 +63,26 @@ def generate(rng, size):
         big = lambda: rng.choice([0, 1, U32, rng.randint(0, U32)])
         a = [big() for _ in range(n)]
         a[0] = U32
-        return f"{n} {rng.choice([U32, big()])}\n" + " ".join(map(str, a)) + "\n" + \
-            " ".join(str(big()) for _ in range(n)) + "\n"
+        return (
+            f"{n} {rng.choice([U32, big()])}\n"
+            + " ".join(map(str, a))
+            + "\n"
+            + " ".join(str(big()) for _ in range(n))
+            + "\n"
+        )
     n = rng.choice([1, 2, 3, rng.randint(1, 8)])
     top = rng.choice([10, 1000, U32])
     v = lambda: rng.choice([0, 1, top, rng.randint(0, top)])
     a = [v() for _ in range(n)]
     if not any(a):
         a[rng.randrange(n)] = rng.randint(1, top)
-    return f"{n} {v()}\n" + " ".join(map(str, a)) + "\n" + " ".join(str(v()) for _ in range(n)) + "\n"
+    return (
+        f"{n} {v()}\n" + " ".join(map(str, a)) + "\n" + " ".join(str(v()) for _ in range(n)) + "\n"
+    )
 
 
 def tolerance(text, token):
-    return abs(Fraction(token)) * Fraction(8, 2 ** 24)
+    return abs(Fraction(token)) * Fraction(8, 2**24)
 
 
 def reference(text):

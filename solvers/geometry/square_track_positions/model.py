@@ -27,7 +27,7 @@ def length(r, name, lo, hi):
 def read(r):
     a = length(r, "a", 0.0001, 100000)
     d = length(r, "d", 0, 100000)
-    n = r.int("n", 1, 10 ** 5)
+    n = r.int("n", 1, 10**5)
     r.end()
     return a, d, n
 
@@ -43,9 +43,20 @@ def show(v):
 
 def generate(rng, size):
     def val(lo, hi):
-        units = rng.choice([lo, hi, rng.randint(lo, hi), rng.randint(lo, min(hi, 100000)), 10000 * rng.randint(1, 10)])
+        units = rng.choice(
+            [
+                lo,
+                hi,
+                rng.randint(lo, hi),
+                rng.randint(lo, min(hi, 100000)),
+                10000 * rng.randint(1, 10),
+            ]
+        )
         text = show(Fraction(units, 10000))
-        return rng.choice([text, text + "00", text.rstrip("0").rstrip(".") if "." in text else text])
+        return rng.choice(
+            [text, text + "00", text.rstrip("0").rstrip(".") if "." in text else text]
+        )
+
     if size == "max":
         return f"{val(1, 10 ** 9)} {val(0, 10 ** 9)} 100000\n"
     if rng.random() < 0.3:  # d a simple fraction of the side: corners are hit exactly

@@ -38,7 +38,8 @@ static double readLength(const char *name, double lo, double hi) {
         fprintf(stderr, "square_track_positions: expected %s, got end of input\n", name);
         exit(2);
     }
-    if (strlen(s) == 63) {  // a token that fills the buffer may go on: refuse it rather than split it
+    if (strlen(s) ==
+        63) {  // a token that fills the buffer may go on: refuse it rather than split it
         int next = getchar();
         if (next != EOF && !isspace(next)) refuse("a number longer than 63 characters");
     }

@@ -34,14 +34,16 @@ def read(r):
     vals = []
     for name in ("l", "d", "v", "g", "r"):
         x = r.real(name, exact=True)
-        r.require(isinstance(x, Fraction) and x > 0 and math.isfinite(float(x)) and float(x) > 0,
-                  f"{name} is not a finite positive number")
+        r.require(
+            isinstance(x, Fraction) and x > 0 and math.isfinite(float(x)) and float(x) > 0,
+            f"{name} is not a finite positive number",
+        )
         vals.append(x)
     l, d, v, g, red = vals
     r.require(float(d) < float(l), "d is not below l")
     t = float(d) / float(v)
     r.require(math.isfinite(t), "d / v is not finite")
-    r.require(t / max(float(g), float(red)) < 2.0 ** 52, "the arrival is beyond the phases")
+    r.require(t / max(float(g), float(red)) < 2.0**52, "the arrival is beyond the phases")
     r.end()
     return vals
 
@@ -83,16 +85,22 @@ def generate(rng, size):
             continue
         pos = t - (t // C) * C
         exact_binary = all(x.denominator <= 8 for x in (l, d, v, g, r))
-        if not exact_binary and min(abs(pos), abs(pos - g), abs(C - pos)) < Fraction(1, 10 ** 6):
+        if not exact_binary and min(abs(pos), abs(pos - g), abs(C - pos)) < Fraction(1, 10**6):
             continue
-        texts = [str(float(l)) if exact_binary else f"{float(l):g}", texts[1], texts[2], texts[3], texts[4]]
+        texts = [
+            str(float(l)) if exact_binary else f"{float(l):g}",
+            texts[1],
+            texts[2],
+            texts[3],
+            texts[4],
+        ]
         if Fraction(texts[0]) != l:
             texts[0] = format(float(l), ".17g")
         return " ".join(texts) + "\n"
 
 
 def printed(value):
-    n = math.floor(value * 10 ** 8 + Fraction(1, 2))
+    n = math.floor(value * 10**8 + Fraction(1, 2))
     return f"{n // 10 ** 8}.{n % 10 ** 8:08d}"
 
 
@@ -125,14 +133,16 @@ def check(text, output):
 
 
 def tolerance(text, token):
-    return abs(Fraction(token)) / 2 ** 48
+    return abs(Fraction(token)) / 2**48
 
 
 def same(expected, actual, text):
     """The suite's own solver: the reference's layout, the time within tolerance."""
     shape = lambda s: re.sub(r"-?\d+", "0", s)
-    return shape(expected) == shape(actual) and \
-        compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    return (
+        shape(expected) == shape(actual)
+        and compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    )
 
 
 def small_space():

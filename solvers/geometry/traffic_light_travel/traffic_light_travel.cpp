@@ -32,7 +32,8 @@ static void checkPositive(const char *name, double x) {
 }
 
 int main() {
-    if (scanf("%lf %lf %lf %lf %lf", &l, &d, &v, &g, &r) != 5) refuse("expected five numbers l d v g r");
+    if (scanf("%lf %lf %lf %lf %lf", &l, &d, &v, &g, &r) != 5)
+        refuse("expected five numbers l d v g r");
     checkPositive("l", l);
     checkPositive("d", d);
     checkPositive("v", v);

@@ -7,7 +7,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-LO, HI = -2 ** 63, 2 ** 63 - 1
+LO, HI = -(2**63), 2**63 - 1
 
 
 def read(r):
@@ -21,8 +21,12 @@ def validate(text):
 
 
 def generate(rng, size):
-    top = HI if size == "max" else rng.choice([3, 10 ** 9, HI])
-    c = lambda: rng.choice([LO, HI, 0, rng.randint(-top, top)]) if top == HI else rng.randint(-top, top)
+    top = HI if size == "max" else rng.choice([3, 10**9, HI])
+    c = (
+        lambda: rng.choice([LO, HI, 0, rng.randint(-top, top)])
+        if top == HI
+        else rng.randint(-top, top)
+    )
     ax, ay, bx, by = c(), c(), c(), c()
     if rng.random() < 0.3:  # C on the line AB
         k = rng.choice([0, 1, 2, -1])

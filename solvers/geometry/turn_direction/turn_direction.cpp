@@ -19,7 +19,8 @@ static long long readCoordinate(const char *name) {
     long long v;
     errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
     if (scanf("%lld", &v) != 1) {
-        fprintf(stderr, "turn_direction: expected six integers xA yA xB yB xC yC, %s missing\n", name);
+        fprintf(stderr, "turn_direction: expected six integers xA yA xB yB xC yC, %s missing\n",
+                name);
         exit(2);
     }
     if (errno == ERANGE) {
@@ -62,9 +63,13 @@ int main() {
     xC = readCoordinate("xC");
     yC = readCoordinate("yC");
     // cross = (xB - xA) * (yC - yB) - (xC - xB) * (yB - yA), only its sign is kept
-    int cross = compare(product((__int128)xB - xA, (__int128)yC - yB), product((__int128)xC - xB, (__int128)yB - yA));
-    if (cross == 0) puts("TOWARDS");
-    else if (cross > 0) puts("LEFT");
-    else puts("RIGHT");
+    int cross = compare(product((__int128)xB - xA, (__int128)yC - yB),
+                        product((__int128)xC - xB, (__int128)yB - yA));
+    if (cross == 0)
+        puts("TOWARDS");
+    else if (cross > 0)
+        puts("LEFT");
+    else
+        puts("RIGHT");
     return 0;
 }

@@ -10,7 +10,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -47,8 +47,10 @@ def reference(text):
         if (w1 + w2 <= A and max(h1, h2) <= B) or (w1 + w2 <= B and max(h1, h2) <= A):
             fits = True
     if max(A, B) <= 10:
-        brute = any(placements(A, B, w1, h1, w2, h2)
-                    for (w1, h1), (w2, h2) in product([(a2, b2), (b2, a2)], [(a3, b3), (b3, a3)]))
+        brute = any(
+            placements(A, B, w1, h1, w2, h2)
+            for (w1, h1), (w2, h2) in product([(a2, b2), (b2, a2)], [(a3, b3), (b3, a3)])
+        )
         assert brute == fits
     return "YES" if fits else "NO"
 

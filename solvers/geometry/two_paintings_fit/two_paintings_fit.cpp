@@ -16,7 +16,8 @@ int A, B, a2, b2, a3, b3;
 static int readSide(const char *name) {
     long long v;
     if (scanf("%lld", &v) != 1) {
-        fprintf(stderr, "two_paintings_fit: expected six integers A B a2 b2 a3 b3, %s missing\n", name);
+        fprintf(stderr, "two_paintings_fit: expected six integers A B a2 b2 a3 b3, %s missing\n",
+                name);
         exit(2);
     }
     if (v < 1 || v > 2147483647LL) {

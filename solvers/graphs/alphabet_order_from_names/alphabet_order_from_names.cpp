@@ -15,12 +15,12 @@
 const signed char OPEN = -1;  // all bits set: nothing known yet
 
 int n;
-char names[100][100];      // names in input order
-signed char rel[26][26];   // rel[e][f]: 1 when e comes before f, 0 when it does not, or OPEN
+char names[100][100];     // names in input order
+signed char rel[26][26];  // rel[e][f]: 1 when e comes before f, 0 when it does not, or OPEN
 int possible = 1;
-int cnt[26];               // predecessors of each letter (26 for a letter with none)
-int involved[26];          // the letter takes part in some known relation
-int used[26];              // already printed
+int cnt[26];       // predecessors of each letter (26 for a letter with none)
+int involved[26];  // the letter takes part in some known relation
+int used[26];      // already printed
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -47,12 +47,15 @@ int main() {
         }
         int next = getchar();
         if (next != EOF && !isspace(next)) {
-            fprintf(stderr, "alphabet_order_from_names: name %d is longer than 99 letters\n", i + 1);
+            fprintf(stderr, "alphabet_order_from_names: name %d is longer than 99 letters\n",
+                    i + 1);
             exit(2);
         }
         for (int c = 0; names[i][c] != '\0'; c++)
             if (names[i][c] < 'a' || names[i][c] > 'z') {  // letters index the matrix
-                fprintf(stderr, "alphabet_order_from_names: name %d holds a character other than a..z\n", i + 1);
+                fprintf(stderr,
+                        "alphabet_order_from_names: name %d holds a character other than a..z\n",
+                        i + 1);
                 exit(2);
             }
     }

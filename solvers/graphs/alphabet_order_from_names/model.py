@@ -74,8 +74,9 @@ def reference(text):
 
 def possible(names):
     pairs = precedences(names)
-    return pairs is not None and not any(c in before[c] for before in [before_sets(pairs)]
-                                         for c in LOW)
+    return pairs is not None and not any(
+        c in before[c] for before in [before_sets(pairs)] for c in LOW
+    )
 
 
 def all_answers(text):
@@ -111,8 +112,11 @@ def bounded_answers(text):
     answers = set()
     for (order,) in region:
         rank = {c: i for i, c in enumerate(order)}
-        if all(no_later(names[i], names[j], rank)
-               for i in range(len(names)) for j in range(i + 1, len(names))):
+        if all(
+            no_later(names[i], names[j], rank)
+            for i in range(len(names))
+            for j in range(i + 1, len(names))
+        ):
             answers.add((order,))
     return answers, region | {("Impossible",)}
 
@@ -134,7 +138,7 @@ def generate(rng, size):
     letters = rng.sample(LOW, rng.choice([2, 3, 5, 26]))
     length = 99 if size == "max" else rng.choice([1, 2, 3, 5])
     names = ["".join(rng.choice(letters) for _ in range(rng.randint(1, length))) for _ in range(n)]
-    if rng.random() < 0.6:   # sorted by a hidden order, now and then disturbed
+    if rng.random() < 0.6:  # sorted by a hidden order, now and then disturbed
         hidden = rng.sample(LOW, 26)
         names.sort(key=lambda w: [hidden.index(c) for c in w])
         if rng.random() < 0.3 and n >= 2:

@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"m max": "an input of 2147483647 queries"}
 
 
@@ -62,6 +62,7 @@ def generate(rng, size):
 
     def value():
         return rng.choice([0, top, rng.randint(0, top), INT_MAX])
+
     values = [value() for _ in range(1 << n)]
     queries = [f"{rng.choice([1, 1 << n, rng.randint(1, 1 << n)])} {value()}" for _ in range(m)]
     return f"{n} {m}\n" + " ".join(map(str, values)) + "\n" + "".join(q + "\n" for q in queries)

@@ -14,15 +14,15 @@ import re
 
 from suite.model_kit import Reader, tokens
 
-LOW = -2 ** 63
+LOW = -(2**63)
 
 
 def read(r):
     n = r.int("n", 0, 100)
     events = []
     for _ in range(n):
-        lo = r.int("l", LOW, 10 ** 7)
-        hi = r.int("r", lo, 10 ** 7)
+        lo = r.int("l", LOW, 10**7)
+        hi = r.int("r", lo, 10**7)
         events.append((lo, hi))
     taken = set()
     for lo, hi in sorted(events, key=lambda e: e[1]):
@@ -41,7 +41,7 @@ def validate(text):
 
 def reference(text):
     events = read(Reader(text))
-    owner = {}   # date -> event
+    owner = {}  # date -> event
 
     def augment(e, tried):
         lo, hi = events[e]
@@ -54,6 +54,7 @@ def reference(text):
                     return True
             d += 1
         return False
+
     for e in range(len(events)):
         augment(e, set())
     dates = {e: d for d, e in owner.items()}
@@ -75,13 +76,14 @@ def all_answers(text):
             return
         lo, hi = events[e]
         if hi - lo > 5000:
-            out.update(range(5001))   # too many: marks the listing as overflowing
+            out.update(range(5001))  # too many: marks the listing as overflowing
             return
         for d in range(lo, hi + 1):
             if d not in chosen:
                 chosen.append(d)
                 extend(e + 1)
                 chosen.pop()
+
     extend(0)
     return out if len(out) <= 5000 else None
 
@@ -103,21 +105,23 @@ def check(text, output):
 
 def generate(rng, size):
     n = 100 if size == "max" else rng.choice([0, 1, 2, 3, 4, rng.randint(1, 8)])
-    base = rng.choice([1, 0, -5, 10 ** 7 - 200, LOW + 5])
+    base = rng.choice([1, 0, -5, 10**7 - 200, LOW + 5])
     span = rng.choice([1, 3, n, 2 * n + 1, 200])
     events = []
     for i in range(n):
         lo = base + rng.randint(0, span)
-        hi = min(10 ** 7, lo + rng.choice([0, 0, 1, 2, n, span, rng.randint(0, span)]))
+        hi = min(10**7, lo + rng.choice([0, 0, 1, 2, n, span, rng.randint(0, span)]))
         lo = min(lo, hi)
         events.append((lo, hi))
     if size == "max" and rng.random() < 0.5:
-        events = [(10 ** 7 - 99, 10 ** 7)] * 100 if rng.random() < 0.5 else [(LOW, 10 ** 7)] * 100
+        events = [(10**7 - 99, 10**7)] * 100 if rng.random() < 0.5 else [(LOW, 10**7)] * 100
     # keep the instance solvable: widen intervals until the greedy assignment succeeds
     text = f"{n}\n" + "".join(f"{lo} {hi}\n" for lo, hi in events)
     while validate(text) is not None:
-        events = [(lo, min(10 ** 7, hi + 1)) if rng.random() < 0.5 else (max(LOW, lo - 1), hi)
-                  for lo, hi in events]
+        events = [
+            (lo, min(10**7, hi + 1)) if rng.random() < 0.5 else (max(LOW, lo - 1), hi)
+            for lo, hi in events
+        ]
         text = f"{n}\n" + "".join(f"{lo} {hi}\n" for lo, hi in events)
     return text
 

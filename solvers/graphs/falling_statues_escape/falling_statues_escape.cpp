@@ -33,7 +33,8 @@ int dfs(int row, int col, int t) {
         int r = row + di[k], c = col + dj[k];
         if (r < 0 || r > 7 || c < 0 || c > 7) continue;
         // A statue from row s stands in row s + t now and row s + t + 1 after it falls.
-        if (r - t >= 0 && (board[r - t][c] == 'S' || (r - t - 1 >= 0 && board[r - t - 1][c] == 'S')))
+        if (r - t >= 0 &&
+            (board[r - t][c] == 'S' || (r - t - 1 >= 0 && board[r - t - 1][c] == 'S')))
             continue;
         if (dfs(r, c, t + 1)) return 1;
     }

@@ -37,8 +37,12 @@ def reference(text):
         for row, col in frontier:
             for dr, dc in MOVES:
                 r, c = row + dr, col + dc
-                if 0 <= r < 8 and 0 <= c < 8 and not statue(board, r, c, t) \
-                        and not statue(board, r, c, t + 1):
+                if (
+                    0 <= r < 8
+                    and 0 <= c < 8
+                    and not statue(board, r, c, t)
+                    and not statue(board, r, c, t + 1)
+                ):
                     nxt.add((r, c))
         frontier = nxt
     return "WIN\n" if frontier else "LOSE\n"
@@ -49,7 +53,7 @@ def generate(rng, size):
     rows = ["".join("S" if rng.random() < share else "." for _ in range(8)) for _ in range(8)]
     if rng.random() < 0.2:
         rows[6] = "S" * 8 if rng.random() < 0.5 else "S" + rows[6][1:]
-    if rng.random() < 0.3:     # the walker's own corners stay clear
+    if rng.random() < 0.3:  # the walker's own corners stay clear
         rows[7] = "." + rows[7][1:]
         rows[0] = rows[0][:7] + "."
     return "\n".join(rows) + "\n"

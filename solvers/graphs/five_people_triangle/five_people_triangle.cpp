@@ -42,8 +42,14 @@ int main() {
     for (int p = 0; p < 5; p++)
         for (int q = p + 1; q < 5; q++)
             for (int s = q + 1; s < 5; s++) {
-                if (know[p][q] == 1 && know[q][s] == 1 && know[s][p] == 1) { puts("WIN"); return 0; }
-                if (know[p][q] == 0 && know[q][s] == 0 && know[s][p] == 0) { puts("WIN"); return 0; }
+                if (know[p][q] == 1 && know[q][s] == 1 && know[s][p] == 1) {
+                    puts("WIN");
+                    return 0;
+                }
+                if (know[p][q] == 0 && know[q][s] == 0 && know[s][p] == 0) {
+                    puts("WIN");
+                    return 0;
+                }
             }
     puts("FAIL");
     return 0;

@@ -38,7 +38,7 @@ def generate(rng, size):
     every = [(a, b) for a in range(1, 6) for b in range(a + 1, 6)]
     if size == "max":
         chosen = every
-    elif rng.random() < 0.3:     # a five-cycle under some naming of the people
+    elif rng.random() < 0.3:  # a five-cycle under some naming of the people
         p = rng.sample(range(1, 6), 5)
         chosen = [(p[i], p[(i + 1) % 5]) for i in range(5)]
     else:

@@ -14,7 +14,7 @@ from collections import Counter
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"m max": "an input of 2147483647 edges, some 17 GB of text"}
 
 
@@ -33,6 +33,7 @@ def read(r):
             parent[v] = parent[parent[v]]
             v = parent[v]
         return v
+
     parts = n
     for x, y in edges:
         a, b = root(x), root(y)
@@ -68,6 +69,7 @@ def shape(n, edges):
                 break
             prev, cur = cur, ahead[0]
         return seen, cur
+
     # a bus: from an end with one cable, a walk through every node, the last one an end too
     ends = [v for v in near if len(near[v]) == 1]
     if n >= 2 and len(edges) == n - 1 and ends:
@@ -91,7 +93,7 @@ def reference(text):
     # the text is valid (validate has read it): its first 2 + 2m tokens are the instance
     values = text.split()
     n, m = int(values[0]), int(values[1])
-    pairs = iter(map(int, values[2:2 + 2 * m]))
+    pairs = iter(map(int, values[2 : 2 + 2 * m]))
     return shape(n, list(zip(pairs, pairs)))
 
 
@@ -102,8 +104,10 @@ def _tree(rng, n):
 def _render(rng, n, edges):
     names = list(range(1, n + 1))
     rng.shuffle(names)
-    edges = [(names[x - 1], names[y - 1]) if rng.random() < 0.5 else (names[y - 1], names[x - 1])
-             for x, y in edges]
+    edges = [
+        (names[x - 1], names[y - 1]) if rng.random() < 0.5 else (names[y - 1], names[x - 1])
+        for x, y in edges
+    ]
     rng.shuffle(edges)
     return f"{n} {len(edges)}\n" + "".join(f"{x} {y}\n" for x, y in edges)
 

@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader, INTEGER
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"n max": "an input of 2147483646 portal lengths"}
 
 
@@ -18,9 +18,9 @@ def read(r):
     n = head.int("n", 1, INT_MAX)
     t = head.int("t", 1, n)
     head.require(head.at_end(), "the first line holds more than n t")
-    for name in ("n", "t"):       # the limits reached on the first line count as this input's
+    for name in ("n", "t"):  # the limits reached on the first line count as this input's
         r.reach[name] = head.reach[name]
-    r.spans += head.spans        # the first line starts the text, so its positions hold
+    r.spans += head.spans  # the first line starts the text, so its positions hold
     a = [None] + [r.int("a[i]", 1, n - i) for i in range(1, n)]
     r.skip_white()
     r.require(not INTEGER.match(r.text, r.pos), "more than n - 1 portals")

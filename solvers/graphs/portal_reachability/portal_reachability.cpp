@@ -62,9 +62,9 @@ int dfs(NODE **nodes, int index, int key, int *visited, NODE **stack) {
 
 int main() {
     long long n, t;  // read wide, so that 4294967297 cannot wrap into range
-    int used = 0;  // characters of the first line taken by n, t and the blanks after them
-    if (fgets(line, sizeof line, stdin) == NULL || sscanf(line, "%lld %lld %n", &n, &t, &used) != 2 ||
-        line[used] != '\0')
+    int used = 0;    // characters of the first line taken by n, t and the blanks after them
+    if (fgets(line, sizeof line, stdin) == NULL ||
+        sscanf(line, "%lld %lld %n", &n, &t, &used) != 2 || line[used] != '\0')
         refuse("expected a first line with two integers n t");
     if (n < 1 || n > INT_MAX) {
         fprintf(stderr, "portal_reachability: n = %lld is outside 1..2147483647\n", n);

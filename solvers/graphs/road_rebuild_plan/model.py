@@ -60,6 +60,7 @@ def roots(n, roads):
         while parent[v] != v:
             v = parent[v]
         return v
+
     for a, b in roads:
         ra, rb = root(a), root(b)
         if ra != rb:
@@ -84,6 +85,7 @@ def closed_roads(n, roads):
             parent[v] = parent[parent[v]]
             v = parent[v]
         return v
+
     closed = []
     for j in range(len(roads) - 1, -1, -1):
         ra, rb = root(roads[j][0]), root(roads[j][1])
@@ -119,7 +121,7 @@ def check(text, output):
         return "not four cities on each change's line"
     network = [tuple(sorted(road)) for road in roads]
     for q in range(t):
-        a, b, c, d = map(int, words[1 + 4 * q:5 + 4 * q])
+        a, b, c, d = map(int, words[1 + 4 * q : 5 + 4 * q])
         if tuple(sorted((a, b))) not in network:
             return f"road {a} {b} is not there to close"
         network.remove(tuple(sorted((a, b))))
@@ -170,8 +172,12 @@ def all_answers(text):
                 for d in range(1, n + 1):
                     if part[c] != part[d]:
                         for closed in {road, road[::-1]}:
-                            plan(rest + [tuple(sorted((c, d)))], steps,
-                                 done + [str(closed[0]), str(closed[1]), str(c), str(d)])
+                            plan(
+                                rest + [tuple(sorted((c, d)))],
+                                steps,
+                                done + [str(closed[0]), str(closed[1]), str(c), str(d)],
+                            )
+
     if n > 12:
         return None
     plan(start, parts(n, roads) - 1, [])

@@ -13,12 +13,12 @@
 const int MAXN = 1200;
 
 int n;
-int roadA[MAXN], roadB[MAXN];        // endpoints of road j, 0-based, in input order
-int parent[MAXN];                    // disjoint-set forest; an entry equal to its index is a root
-int rootMark[MAXN];                  // 1 when the city is the root of some city's set
-int removed[MAXN];                   // 1 once road j is closed
-int closedA[MAXN], closedB[MAXN];    // closed roads, in order
-int builtA[MAXN], builtB[MAXN];      // built roads, in order
+int roadA[MAXN], roadB[MAXN];      // endpoints of road j, 0-based, in input order
+int parent[MAXN];                  // disjoint-set forest; an entry equal to its index is a root
+int rootMark[MAXN];                // 1 when the city is the root of some city's set
+int removed[MAXN];                 // 1 once road j is closed
+int closedA[MAXN], closedB[MAXN];  // closed roads, in order
+int builtA[MAXN], builtB[MAXN];    // built roads, in order
 int closedCount, builtCount;
 
 void unionInit(int *values, int count) {

@@ -20,7 +20,7 @@ from itertools import repeat
 
 from suite.model_kit import Reader, tokens
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {
     "t max": "2147483647 tests, each printing at least 10 lines",
     "n max": "n = 2147483647 prints more than 4 * 10^9 lines",
@@ -62,7 +62,7 @@ def overfull_set(n, edges):
     touched by fewer than 2|T| edges (its complement spans more than 2|S| + p)."""
     owner = [0] * len(edges)
     owns = [0] * (n + 1)
-    for e, (a, b) in enumerate(edges):   # first, as many as can be given directly
+    for e, (a, b) in enumerate(edges):  # first, as many as can be given directly
         if owns[a] < 2:
             owner[e] = a
             owns[a] += 1
@@ -77,7 +77,7 @@ def overfull_set(n, edges):
         touching[b].append(e)
     for v in range(1, n + 1):
         while owns[v] < 2:
-            came = {v: None}   # vertex -> (vertex it was reached from, edge that moves there)
+            came = {v: None}  # vertex -> (vertex it was reached from, edge that moves there)
             queue, found = deque([v]), None
             while queue and found is None:
                 x = queue.popleft()
@@ -93,7 +93,7 @@ def overfull_set(n, edges):
                 return sorted(came)
             x, e = found
             owner[e] = x
-            while came[x] is not None:   # each edge on the path moves one step towards v
+            while came[x] is not None:  # each edge on the path moves one step towards v
                 y, moved = came[x]
                 owner[moved] = y
                 x = y
@@ -113,7 +113,7 @@ def check(text, output):
         count = 2 * n + p
         if len(numbers) < at + 2 * count:
             return "fewer than 2n + p edges"
-        firsts, seconds = numbers[at:at + 2 * count:2], numbers[at + 1:at + 2 * count:2]
+        firsts, seconds = numbers[at : at + 2 * count : 2], numbers[at + 1 : at + 2 * count : 2]
         at += 2 * count
         if min(firsts + seconds) < 1 or max(firsts + seconds) > n:
             return "a vertex outside 1..n"
@@ -153,9 +153,11 @@ def bounded_answers(text):
     else:
         chosen = edges_of(n, p)
         others = [e for e in pairs if e not in chosen]
-        graphs = ([e for e in chosen if e not in out] + list(into)
-                  for out in itertools.combinations(chosen, 2)
-                  for into in itertools.combinations(others, 2))
+        graphs = (
+            [e for e in chosen if e not in out] + list(into)
+            for out in itertools.combinations(chosen, 2)
+            for into in itertools.combinations(others, 2)
+        )
     sets = [(s, bin(s).count("1")) for s in range(1, 1 << n)]
     region, answers = set(), set()
     for graph in graphs:

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <vector>
 
-long long t;  // read wide, so that 4294967297 cannot wrap into range
+long long t;                          // read wide, so that 4294967297 cannot wrap into range
 std::vector<long long> testN, testP;  // the tests, kept until all are read and checked
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.

@@ -65,7 +65,7 @@ def all_answers(text):
     """Every star on a centre in no forbidden pair, its roads in every order and either way round;
     None beyond 5000 answers."""
     n, pairs = read(Reader(text))
-    named = {c for x, y in pairs if x != y for c in (x, y)}   # (x, x) forbids no road
+    named = {c for x, y in pairs if x != y for c in (x, y)}  # (x, x) forbids no road
     centres = [c for c in range(1, n + 1) if c not in named] if n >= 3 else [1][:n]
     if n > 6 or len(centres) * 2 ** (n - 1) * math.factorial(n - 1) > 5000:
         return None
@@ -83,7 +83,7 @@ def all_answers(text):
 def generate(rng, size):
     n = 2999 if size == "max" else rng.choice([1, 2, 3, 4, 5, rng.randint(1, 12)])
     m = rng.choice([0, (n - 1) // 2, rng.randint(0, (n - 1) // 2)])
-    low = rng.choice([True, False])   # forbidden pairs among the small cities push the centre up
+    low = rng.choice([True, False])  # forbidden pairs among the small cities push the centre up
     pick = (lambda: rng.randint(1, min(n, 2 * m + 1))) if low else (lambda: rng.randint(1, n))
     pairs = [(pick(), pick()) for _ in range(m)]
     return f"{n} {m}\n" + "".join(f"{x} {y}\n" for x, y in pairs)

@@ -12,7 +12,7 @@ from math import lcm
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -35,10 +35,10 @@ def reference(text):
     if d <= 20000:
         return str(sum(1 for i in range(1, d + 1) if hits(i, nums)))
     period = lcm(*nums)
-    if period <= 10 ** 6:
+    if period <= 10**6:
         per = sum(1 for i in range(1, period + 1) if hits(i, nums))
         return str(d // period * per + sum(1 for i in range(1, d % period + 1) if hits(i, nums)))
-    if sum(d // v for v in nums) <= 2 * 10 ** 6:
+    if sum(d // v for v in nums) <= 2 * 10**6:
         seen = set()
         for v in nums:
             seen.update(range(v, d + 1, v))
@@ -49,21 +49,31 @@ def reference(text):
 def generate(rng, size):
     if size == "max":
         d = INT_MAX
-        nums = [rng.choice([INT_MAX, rng.randint(5000, INT_MAX), rng.randint(5000, 20000)]) for _ in range(4)]
+        nums = [
+            rng.choice([INT_MAX, rng.randint(5000, INT_MAX), rng.randint(5000, 20000)])
+            for _ in range(4)
+        ]
         if rng.random() < 0.5:
             nums = [rng.choice([1, 2, 3, 4, 6, 8, 12, 24, 5, 7]) for _ in range(4)]
         return " ".join(map(str, nums + [d])) + "\n"
-    nums = [rng.choice([1, 2, 3, 4, 5, 6, 7, 10, rng.randint(1, 30), rng.randint(1, 1000)])
-            for _ in range(4)]
+    nums = [
+        rng.choice([1, 2, 3, 4, 5, 6, 7, 10, rng.randint(1, 30), rng.randint(1, 1000)])
+        for _ in range(4)
+    ]
     if rng.random() < 0.2:
         nums = [nums[0]] * 4
-    d = rng.choice([1, 2, 6, 7, 24, rng.randint(1, 100), rng.randint(1, 20000), rng.randint(1, INT_MAX)])
-    if d > 20000 and lcm(*nums) > 10 ** 6 and sum(d // v for v in nums) > 2 * 10 ** 6:
+    d = rng.choice(
+        [1, 2, 6, 7, 24, rng.randint(1, 100), rng.randint(1, 20000), rng.randint(1, INT_MAX)]
+    )
+    if d > 20000 and lcm(*nums) > 10**6 and sum(d // v for v in nums) > 2 * 10**6:
         d = rng.randint(1, 20000)
     return " ".join(map(str, nums + [d])) + "\n"
 
 
 def small_space():
     """k, l, m, n from 1 to 4 and d from 1 to 6."""
-    return (f"{k} {l} {m} {n} {d}\n" for k, l, m, n in product(range(1, 5), repeat=4)
-            for d in range(1, 7))
+    return (
+        f"{k} {l} {m} {n} {d}\n"
+        for k, l, m, n in product(range(1, 5), repeat=4)
+        for d in range(1, 7)
+    )

@@ -8,8 +8,8 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-LIM = 10 ** 9
-WALK = 10 ** 5
+LIM = 10**9
+WALK = 10**5
 
 
 def read(r):
@@ -34,7 +34,7 @@ def member(a, b, c):
                 return True
             s += c
         return False
-    lo, hi = 0, 2 * LIM   # the last k whose term has not passed b
+    lo, hi = 0, 2 * LIM  # the last k whose term has not passed b
     passed = (lambda s: s > b) if c > 0 else (lambda s: s < b)
     if passed(a):
         return False
@@ -53,9 +53,20 @@ def reference(text):
 
 def generate(rng, size):
     if size == "max":
-        a, b, c = rng.choice([(-LIM, LIM, 2), (LIM, -LIM, -2), (-LIM, LIM, LIM), (LIM, -LIM, -1),
-                              (-LIM, LIM - 1, 2), (rng.randint(-LIM, LIM), rng.randint(-LIM, LIM),
-                                                   rng.choice([-1, 1]) * rng.randint(1, 1000))])
+        a, b, c = rng.choice(
+            [
+                (-LIM, LIM, 2),
+                (LIM, -LIM, -2),
+                (-LIM, LIM, LIM),
+                (LIM, -LIM, -1),
+                (-LIM, LIM - 1, 2),
+                (
+                    rng.randint(-LIM, LIM),
+                    rng.randint(-LIM, LIM),
+                    rng.choice([-1, 1]) * rng.randint(1, 1000),
+                ),
+            ]
+        )
         return f"{a} {b} {c}\n"
     span = rng.choice([5, 30, 1000, LIM])
     a = rng.randint(-span, span)

@@ -10,7 +10,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 
 
 def read(r):
@@ -26,10 +26,12 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        w = rng.choice([2, 3, 4, LL_MAX, 10 ** 9, rng.randint(2, 100), rng.randint(2, LL_MAX)])
+        w = rng.choice([2, 3, 4, LL_MAX, 10**9, rng.randint(2, 100), rng.randint(2, LL_MAX)])
         digits = [rng.choice([-1, 0, 1]) for _ in range(70)]
-        m = sum(dg * w ** j for j, dg in enumerate(digits) if w ** j <= LL_MAX)
-        m = rng.choice([LL_MAX, LL_MAX - 1, m if 1 <= m <= LL_MAX else LL_MAX, rng.randint(1, LL_MAX)])
+        m = sum(dg * w**j for j, dg in enumerate(digits) if w ** j <= LL_MAX)
+        m = rng.choice(
+            [LL_MAX, LL_MAX - 1, m if 1 <= m <= LL_MAX else LL_MAX, rng.randint(1, LL_MAX)]
+        )
     else:
         w = rng.choice([2, 3, 4, 5, 10, rng.randint(2, 120)])
         m = rng.choice([1, w - 1, w, w + 1, w * w - 1, w * w - w + 1, rng.randint(1, 100)])
@@ -40,9 +42,11 @@ def generate(rng, size):
 def reference(text):
     w, m = read(Reader(text))
     if m <= 100:
-        powers = [w ** j for j in range(8) if w ** j <= 2 * m]
-        ok = any(sum(s * p for s, p in zip(signs, powers)) == m
-                 for signs in itertools.product((-1, 0, 1), repeat=len(powers)))
+        powers = [w**j for j in range(8) if w ** j <= 2 * m]
+        ok = any(
+            sum(s * p for s, p in zip(signs, powers)) == m
+            for signs in itertools.product((-1, 0, 1), repeat=len(powers))
+        )
         return "YES" if ok else "NO"
     while m != 0:
         digit = m % w

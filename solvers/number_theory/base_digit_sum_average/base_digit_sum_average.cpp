@@ -56,8 +56,10 @@ int main() {
             power /= b;
         }
         if (total > INT_MAX) {
-            fprintf(stderr, "base_digit_sum_average: the digit-sum total for A = %d passes "
-                            "2^31 - 1\n", A);
+            fprintf(stderr,
+                    "base_digit_sum_average: the digit-sum total for A = %d passes "
+                    "2^31 - 1\n",
+                    A);
             return 2;
         }
     }

@@ -10,7 +10,7 @@ from fractions import Fraction
 from suite.model_kit import Reader
 
 A_MAX = 109968
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def digit_sum(a, b):
@@ -46,8 +46,25 @@ def generate(rng, size):
     if size == "max":
         a = rng.choice([A_MAX, 109966, rng.randint(100000, 109966)])
     else:
-        a = rng.choice([3, 4, 5, 8, 9, 10, 16, 27, 64, 81, 100, 101, 128, rng.randint(3, 40),
-                        rng.randint(3, 2000)])
+        a = rng.choice(
+            [
+                3,
+                4,
+                5,
+                8,
+                9,
+                10,
+                16,
+                27,
+                64,
+                81,
+                100,
+                101,
+                128,
+                rng.randint(3, 40),
+                rng.randint(3, 2000),
+            ]
+        )
     return f"{a}\n"
 
 

@@ -8,7 +8,7 @@ compared.
 """
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 
 
 def read(r):
@@ -42,7 +42,9 @@ def wins(n, m, a):
 def reference(text):
     n, m = read(Reader(text))
     if n <= 60:
-        counts = [sum(1 for c in range(1, n + 1) if abs(a - c) < abs(m - c)) for a in range(1, n + 1)]
+        counts = [
+            sum(1 for c in range(1, n + 1) if abs(a - c) < abs(m - c)) for a in range(1, n + 1)
+        ]
         return str(counts.index(max(counts)) + 1)
     best = max((a for a in (m - 1, m + 1) if 1 <= a <= n), key=lambda a: (wins(n, m, a), -a))
     return str(best)

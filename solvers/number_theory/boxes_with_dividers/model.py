@@ -11,7 +11,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -39,13 +39,13 @@ def generate(rng, size):
         else:
             k, b, v = pick(rng, True), pick(rng, True), pick(rng, True)
             a = rng.choice([1, k * v, (k * v) * rng.randint(1, 4), rng.randint(1, 60)])
-        if size == "max" or (a + v - 1) // v <= 10 ** 5:
+        if size == "max" or (a + v - 1) // v <= 10**5:
             return f"{k} {a} {b} {v}\n"
 
 
 def reference(text):
     k, a, b, v = read(Reader(text))
-    if (a + v - 1) // v > 10 ** 5:
+    if (a + v - 1) // v > 10**5:
         lo, hi = 1, a
         while lo < hi:
             mid = (lo + hi) // 2
@@ -56,7 +56,7 @@ def reference(text):
         return str(lo)
     boxes, left, dividers = 0, a, b
     while left > 0:
-        used = min(k - 1, dividers)          # dividers this box takes
+        used = min(k - 1, dividers)  # dividers this box takes
         left -= (used + 1) * v
         dividers -= used
         boxes += 1

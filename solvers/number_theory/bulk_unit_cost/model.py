@@ -9,7 +9,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -32,9 +32,15 @@ def generate(rng, size):
             n = rng.choice([INT_MAX, rng.randint(1, INT_MAX), 1, 2])
             m = rng.choice([1, 2, INT_MAX, n, rng.randint(1, n), rng.randint(1, INT_MAX)])
             a = rng.choice([INT_MAX // n, 1, rng.randint(1, INT_MAX // n)])
-            b = rng.choice([INT_MAX // n, 1, rng.randint(1, INT_MAX // n), min(INT_MAX // n, m * a)])
+            b = rng.choice(
+                [INT_MAX // n, 1, rng.randint(1, INT_MAX // n), min(INT_MAX // n, m * a)]
+            )
         else:
-            n, m, a = rng.randint(1, 30), rng.choice([1, 2, 3, rng.randint(1, 40)]), rng.randint(1, 9)
+            n, m, a = (
+                rng.randint(1, 30),
+                rng.choice([1, 2, 3, rng.randint(1, 40)]),
+                rng.randint(1, 9),
+            )
             b = rng.choice([m * a, m * a - 1, m * a + 1, rng.randint(1, 3 * m * a), a, 1])
         text = f"{n} {m} {a} {b}\n"
         if validate(text) is None:
@@ -44,7 +50,7 @@ def generate(rng, size):
 def reference(text):
     n, m, a, b = read(Reader(text))
     top = -(-n // m)
-    candidates = range(top + 1) if top <= 10 ** 5 else (0, n // m, top)
+    candidates = range(top + 1) if top <= 10**5 else (0, n // m, top)
     return f"{min(p * b + max(0, n - p * m) * a for p in candidates)}\n"
 
 

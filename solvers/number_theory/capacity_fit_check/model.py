@@ -9,7 +9,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -38,7 +38,7 @@ def generate(rng, size):
 
 
 def bins(total, per_bin):
-    if total > 10 ** 5:
+    if total > 10**5:
         return -(-total // per_bin)
     used = 0
     while total > 0:
@@ -55,5 +55,8 @@ def reference(text):
 
 def small_space():
     """Counts from 0 to 2 (up to three bins needed) and n = 1 or 2."""
-    return (" ".join(map(str, counts)) + f"\n{n}\n"
-            for counts in product(range(3), repeat=6) for n in (1, 2))
+    return (
+        " ".join(map(str, counts)) + f"\n{n}\n"
+        for counts in product(range(3), repeat=6)
+        for n in (1, 2)
+    )

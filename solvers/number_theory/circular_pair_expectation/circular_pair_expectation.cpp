@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <vector>
 
-int n, p;                // number of ranges and the prime, as read
+int n, p;               // number of ranges and the prime, as read
 std::vector<int> l, r;  // the ranges' lower and upper ends, one entry per pair read
-double total;            // the expected total
+double total;           // the expected total
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -45,7 +45,8 @@ int main() {
     for (int i = 0; i < n; i++) {
         long long li, ri;
         if (scanf("%lld%lld", &li, &ri) != 2) refuse("expected n pairs li ri");
-        if (li < 1 || li > ri || ri > 2147483647) refuse("a range is not within 1 <= li <= ri <= 2^31-1");
+        if (li < 1 || li > ri || ri > 2147483647)
+            refuse("a range is not within 1 <= li <= ri <= 2^31-1");
         l.push_back((int)li);
         r.push_back((int)ri);
     }

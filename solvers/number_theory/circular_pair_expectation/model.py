@@ -21,7 +21,7 @@ from types import SimpleNamespace
 
 from suite.model_kit import Reader, compare, fmt_fixed
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"n max": "2^31 - 1 ranges in the input (tens of gigabytes)"}
 
 
@@ -80,12 +80,15 @@ def reference(text):
 
 def tolerance(text, token):
     n = int(text.split(None, 1)[0])
-    return Fraction(n, 2 ** 52) * (abs(Fraction(token)) + 2000 * n)
+    return Fraction(n, 2**52) * (abs(Fraction(token)) + 2000 * n)
 
 
 def same(expected, actual, text):
-    return (actual.endswith("\n") and len(actual.strip().split(".")[-1]) == 6
-            and compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None)
+    return (
+        actual.endswith("\n")
+        and len(actual.strip().split(".")[-1]) == 6
+        and compare(expected, actual, SimpleNamespace(tolerance=tolerance), text) is None
+    )
 
 
 PRIMES = [2, 3, 5, 7, 11, 13, 46337, 65521, INT_MAX, 2147483629]
@@ -118,5 +121,9 @@ def generate(rng, size):
 def small_space():
     """Two or three ranges inside 1 .. 3, p = 2 or 3."""
     spans = [(lo, hi) for lo in range(1, 4) for hi in range(lo, 4)]
-    return (f"{n} {p}\n" + "".join(f"{lo} {hi}\n" for lo, hi in ranges)
-            for n in (2, 3) for p in (2, 3) for ranges in product(spans, repeat=n))
+    return (
+        f"{n} {p}\n" + "".join(f"{lo} {hi}\n" for lo, hi in ranges)
+        for n in (2, 3)
+        for p in (2, 3)
+        for ranges in product(spans, repeat=n)
+    )

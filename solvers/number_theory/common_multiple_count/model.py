@@ -7,7 +7,7 @@ counted as n // lcm.
 from math import lcm
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 SMALL = 20000
 
 
@@ -34,8 +34,19 @@ def generate(rng, size):
     if size == "max":
         return f"{rng.choice([LL_MAX, LL_MAX - 1, rng.randint(LL_MAX // 2, LL_MAX)])}\n"
     k = rng.randint(1, 7)
-    n = rng.choice([1, 2519, 2520, 2521, 2520 * k - 1, 2520 * k, rng.randint(1, SMALL),
-                    rng.randint(1, LL_MAX), rng.randint(1, 10 ** 12)])
+    n = rng.choice(
+        [
+            1,
+            2519,
+            2520,
+            2521,
+            2520 * k - 1,
+            2520 * k,
+            rng.randint(1, SMALL),
+            rng.randint(1, LL_MAX),
+            rng.randint(1, 10**12),
+        ]
+    )
     return f"{n}\n"
 
 

@@ -8,7 +8,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 UNREACHED = {"n max": "an input of 2^63 - 1 terms"}
 
 
@@ -52,14 +52,14 @@ def generate(rng, size):
             p = rng.choice([LL_MAX, 4660046610375530309, rng.randint(1, LL_MAX)])
             q = rng.choice([1, 2, 2880067194370816120, rng.randint(1, p)])
         else:
-            p = rng.choice([rng.randint(1, 60), rng.randint(1, 10 ** 6), rng.randint(1, LL_MAX)])
+            p = rng.choice([rng.randint(1, 60), rng.randint(1, 10**6), rng.randint(1, LL_MAX)])
             q = rng.choice([1, p, rng.randint(1, p)])
         if q > p:
             continue
         terms = expansion(p, q)
         kind = rng.random()
         if kind < 0.2 and terms[-1] > 1:
-            terms = terms[:-1] + [terms[-1] - 1, 1]      # the other expansion, ending in 1
+            terms = terms[:-1] + [terms[-1] - 1, 1]  # the other expansion, ending in 1
         elif kind < 0.35:
             terms = terms[:-1]
         elif kind < 0.5:
@@ -76,6 +76,10 @@ def generate(rng, size):
 
 def small_space():
     """Fractions p/q with q <= p <= 6 against up to three terms from 1 to 3."""
-    return (f"{p} {q}\n{len(terms)}\n" + " ".join(map(str, terms)) + "\n"
-            for p in range(1, 7) for q in range(1, p + 1)
-            for n in range(4) for terms in product(range(1, 4), repeat=n))
+    return (
+        f"{p} {q}\n{len(terms)}\n" + " ".join(map(str, terms)) + "\n"
+        for p in range(1, 7)
+        for q in range(1, p + 1)
+        for n in range(4)
+        for terms in product(range(1, 4), repeat=n)
+    )

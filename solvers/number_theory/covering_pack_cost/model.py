@@ -9,14 +9,14 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def least_cost(c, d, n, b):
     if b <= 0:
         return 0
     top = -(-b // n)
-    candidates = range(top + 1) if top <= 10 ** 5 else (0, b // n, top)
+    candidates = range(top + 1) if top <= 10**5 else (0, b // n, top)
     return min(p * c + max(0, b - p * n) * d for p in candidates)
 
 
@@ -61,5 +61,8 @@ def reference(text):
 
 def small_space():
     """c, d, n, m from 1 to 4 and k from 0 to 5."""
-    return (f"{c} {d}\n{n} {m}\n{k}\n" for c, d, n, m in product(range(1, 5), repeat=4)
-            for k in range(6))
+    return (
+        f"{c} {d}\n{n} {m}\n{k}\n"
+        for c, d, n, m in product(range(1, 5), repeat=4)
+        for k in range(6)
+    )

@@ -6,7 +6,7 @@ directly.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -28,13 +28,15 @@ def generate(rng, size):
         n = rng.choice([INT_MAX, 2146453540, 2146453539, rng.randint(1, INT_MAX)])
     else:
         h = rng.randint(1, 12)
-        n = rng.choice([1, 2, 3, 4, needed(h), max(1, needed(h) - 1), needed(h) + 1, rng.randint(1, 400)])
+        n = rng.choice(
+            [1, 2, 3, 4, needed(h), max(1, needed(h) - 1), needed(h) + 1, rng.randint(1, 400)]
+        )
     return f"{n}\n"
 
 
 def reference(text):
     n = read(Reader(text))
-    h, used, level = 0, 0, 1          # level: the cubes level h + 1 needs, 1 + 2 + ... + (h + 1)
+    h, used, level = 0, 0, 1  # level: the cubes level h + 1 needs, 1 + 2 + ... + (h + 1)
     while used + level <= n:
         h += 1
         used += level

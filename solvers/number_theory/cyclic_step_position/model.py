@@ -7,8 +7,8 @@ position is (a - 1 + b) mod n + 1 with Python's floored modulo.
 """
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
-WALK = 10 ** 6
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
+WALK = 10**6
 
 
 def read(r):
@@ -45,8 +45,20 @@ def generate(rng, size):
         return f"{n} {a} {b}\n"
     n = rng.choice([1, 2, 3, rng.randint(1, 10), rng.randint(1, 1000), rng.randint(1, INT_MAX)])
     a = rng.choice([1, n, rng.randint(1, n)])
-    b = rng.choice([0, 1, -1, n, -n, n + 1, -n - 1, rng.randint(-30, 30),
-                    rng.randint(-3000, 3000), rng.randint(INT_MIN, INT_MAX)])
+    b = rng.choice(
+        [
+            0,
+            1,
+            -1,
+            n,
+            -n,
+            n + 1,
+            -n - 1,
+            rng.randint(-30, 30),
+            rng.randint(-3000, 3000),
+            rng.randint(INT_MIN, INT_MAX),
+        ]
+    )
     b = max(INT_MIN, min(INT_MAX, b))
     return f"{n} {a} {b}\n"
 

@@ -18,10 +18,14 @@
 
 int x, t, a, b, da, db;  // the current instance, as read
 
-long long floor_div(long long p, long long q) { return p / q - (p % q != 0 && (p < 0) != (q < 0)); }
+long long floor_div(long long p, long long q) {
+    return p / q - (p % q != 0 && (p < 0) != (q < 0));
+}
 
 // Whether p*i = s for some index 0 <= i < t (p > 0).
-bool one_term(long long p, long long s) { return s >= 0 && s % p == 0 && s / p < t; }
+bool one_term(long long p, long long s) {
+    return s >= 0 && s % p == 0 && s / p < t;
+}
 
 // Whether p*i + q*j = s for some indices 0 <= i, j < t (p, q > 0).
 bool two_terms(long long p, long long q, long long s) {

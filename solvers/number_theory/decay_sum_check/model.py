@@ -10,7 +10,7 @@ from itertools import product
 
 from suite.model_kit import Reader, Invalid
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read_one(r):
@@ -77,11 +77,13 @@ def one(rng, size):
     a = max(1, da * (t - 1) + rng.choice([0, 0, 1, rng.randint(0, 20)]))
     b = max(1, db * (t - 1) + rng.choice([0, 0, 1, rng.randint(0, 20)]))
     A, B = a - da * rng.randrange(t), b - db * rng.randrange(t)
-    x = rng.choice([0, A, B, A + B, A + B + 1, max(0, A + B - 1), rng.randint(0, a + b + 2),
-                    a + b, a + b + 1])
+    x = rng.choice(
+        [0, A, B, A + B, A + B + 1, max(0, A + B - 1), rng.randint(0, a + b + 2), a + b, a + b + 1]
+    )
     if rng.random() < 0.05:
-        x, a, b, da, db = rng.choice([(INT_MAX, INT_MAX, INT_MAX, 1, INT_MAX),
-                                      (INT_MAX, INT_MAX - 1, 1, INT_MAX, 1)])
+        x, a, b, da, db = rng.choice(
+            [(INT_MAX, INT_MAX, INT_MAX, 1, INT_MAX), (INT_MAX, INT_MAX - 1, 1, INT_MAX, 1)]
+        )
         t = 1
     return f"{x} {t} {a} {b} {da} {db}"
 
@@ -94,6 +96,10 @@ def generate(rng, size):
 
 def small_space():
     """One instance: x from 0 to 6, t from 1 to 2, a, b, da, db from 1 to 3."""
-    texts = (f"{x} {t} {a} {b} {da} {db}\n" for x in range(7) for t in (1, 2)
-             for a, b, da, db in product(range(1, 4), repeat=4))
+    texts = (
+        f"{x} {t} {a} {b} {da} {db}\n"
+        for x in range(7)
+        for t in (1, 2)
+        for a, b, da, db in product(range(1, 4), repeat=4)
+    )
     return (text for text in texts if validate(text) is None)

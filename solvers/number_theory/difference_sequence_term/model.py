@@ -6,13 +6,13 @@ first brought down by a multiple of 6, the sequence's period (f(i+3) = -f(i)).
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 P = 1000000007
 
 
 def read(r):
-    x = r.int("x", -10 ** 9, 10 ** 9)
-    y = r.int("y", -10 ** 9, 10 ** 9)
+    x = r.int("x", -(10**9), 10**9)
+    y = r.int("y", -(10**9), 10**9)
     n = r.int("n", 1, INT_MAX)
     r.end()
     return x, y, n
@@ -23,7 +23,7 @@ def validate(text):
 
 
 def generate(rng, size):
-    value = lambda: rng.choice([10 ** 9, -10 ** 9, 0, 1, -1, rng.randint(-10 ** 9, 10 ** 9)])
+    value = lambda: rng.choice([10**9, -(10**9), 0, 1, -1, rng.randint(-(10**9), 10**9)])
     if size == "max":
         n = rng.choice([INT_MAX, INT_MAX - rng.randint(0, 5), rng.randint(1, INT_MAX)])
     else:
@@ -33,7 +33,7 @@ def generate(rng, size):
 
 def reference(text):
     x, y, n = read(Reader(text))
-    if n > 10 ** 5:
+    if n > 10**5:
         n -= (n - 7) // 6 * 6
     f = [None, x, y]
     while len(f) <= n:

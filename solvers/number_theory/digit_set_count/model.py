@@ -8,7 +8,7 @@ import re
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"n max": "an input of 2^31 - 1 numbers, over 20 GB of text"}
 
 
@@ -27,7 +27,7 @@ def many_ints(r, name, count, lo, hi):
         m = WS_INT.match(r.text, pos)
         if not m or not lo <= int(m.group(1)) <= hi:
             r.pos = pos
-            r.int(name, lo, hi)            # raises Invalid with the kit's reason
+            r.int(name, lo, hi)  # raises Invalid with the kit's reason
         values.append(int(m.group(1)))
         pos = m.end()
     r.pos = pos
@@ -58,7 +58,9 @@ def generate(rng, size):
     if size == "max":
         n = 30000
         k = rng.choice([9, 0, 7])
-        values = [rng.choice([1234567890, INT_MAX, 1023456789, rng.randint(1, INT_MAX)]) for _ in range(n)]
+        values = [
+            rng.choice([1234567890, INT_MAX, 1023456789, rng.randint(1, INT_MAX)]) for _ in range(n)
+        ]
     else:
         n = rng.choice([1, 2, 3, rng.randint(1, 12)])
         k = rng.randint(0, 9)

@@ -12,7 +12,7 @@ import re
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 N_MAX = 100002
 
 
@@ -31,7 +31,7 @@ def many_ints(r, name, count, lo, hi):
         m = WS_INT.match(r.text, pos)
         if not m or not lo <= int(m.group(1)) <= hi:
             r.pos = pos
-            r.int(name, lo, hi)            # raises Invalid with the kit's reason
+            r.int(name, lo, hi)  # raises Invalid with the kit's reason
         values.append(int(m.group(1)))
         pos = m.end()
     r.pos = pos
@@ -83,5 +83,8 @@ def generate(rng, size):
 
 def small_space():
     """One to three elements from 1 to 6."""
-    return (f"{n}\n" + " ".join(map(str, values)) + "\n"
-            for n in range(1, 4) for values in product(range(1, 7), repeat=n))
+    return (
+        f"{n}\n" + " ".join(map(str, values)) + "\n"
+        for n in range(1, 4)
+        for values in product(range(1, 7), repeat=n)
+    )

@@ -8,7 +8,7 @@ the smallest divisor.
 """
 from suite.model_kit import Reader
 
-N_MAX = 10 ** 9
+N_MAX = 10**9
 
 
 def read(r):
@@ -22,7 +22,7 @@ def validate(text):
 
 
 def divisors(n):
-    small = [d for d in range(1, int(n ** 0.5) + 2) if d * d <= n and n % d == 0]
+    small = [d for d in range(1, int(n**0.5) + 2) if d * d <= n and n % d == 0]
     return sorted(set(small + [n // d for d in small]))
 
 
@@ -39,8 +39,28 @@ def reference(text):
 def generate(rng, size):
     if size == "max":
         return f"{rng.choice([N_MAX, 999999937, 2 ** 29, 735134400, 999999999, 3 ** 18])}\n"
-    n = rng.choice([2, 3, 4, 7, 8, 10, 12, 50, 64, 97, 360, 720720, 2 ** 29, 999999937,
-                    rng.randint(2, 100), rng.randint(2, 10 ** 5), rng.randint(2, N_MAX), N_MAX])
+    n = rng.choice(
+        [
+            2,
+            3,
+            4,
+            7,
+            8,
+            10,
+            12,
+            50,
+            64,
+            97,
+            360,
+            720720,
+            2**29,
+            999999937,
+            rng.randint(2, 100),
+            rng.randint(2, 10**5),
+            rng.randint(2, N_MAX),
+            N_MAX,
+        ]
+    )
     return f"{n}\n"
 
 

@@ -34,8 +34,8 @@ static int readInt(const char *name, long long lo, long long hi) {
 
 int main() {
     n = readInt("n", 0, INT_MAX);  // a count; the pairs are summed as they are read
-    long long U = 0, L = 0;  // 64 bits: n sums of 32-bit numbers cannot overflow
-    int mixed = 0;           // dominoes whose two numbers differ in parity
+    long long U = 0, L = 0;        // 64 bits: n sums of 32-bit numbers cannot overflow
+    int mixed = 0;                 // dominoes whose two numbers differ in parity
     for (int i = 0; i < n; i++) {
         int x = readInt("x", INT_MIN, INT_MAX);
         int y = readInt("y", INT_MIN, INT_MAX);

@@ -11,7 +11,7 @@ import re
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 UNREACHED = {"n max": "an input of 2^31 - 1 dominoes, over 40 GB of text"}
 
 
@@ -30,7 +30,7 @@ def many_ints(r, name, count, lo, hi, record=True):
         m = WS_INT.match(r.text, pos)
         if not m or not lo <= int(m.group(1)) <= hi:
             r.pos = pos
-            r.int(name, lo, hi)            # raises Invalid with the kit's reason
+            r.int(name, lo, hi)  # raises Invalid with the kit's reason
         values.append(int(m.group(1)))
         pos = m.end()
     r.pos = pos
@@ -70,7 +70,7 @@ def reference(text):
                     return f"{turns}\n"
         return "-1\n"
     start = (sum(x for x, _ in pairs) % 2, sum(y for _, y in pairs) % 2)
-    moves = {((x - y) % 2) for x, y in pairs}     # 1: the turn changes both parities
+    moves = {((x - y) % 2) for x, y in pairs}  # 1: the turn changes both parities
     dist = {start: 0}
     frontier = [start]
     while frontier:
@@ -88,8 +88,13 @@ def reference(text):
 def generate(rng, size):
     if size == "max":
         n = 20000
-        pairs = [(rng.choice([INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)]),
-                  rng.choice([INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)])) for _ in range(n)]
+        pairs = [
+            (
+                rng.choice([INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)]),
+                rng.choice([INT_MIN, INT_MAX, rng.randint(INT_MIN, INT_MAX)]),
+            )
+            for _ in range(n)
+        ]
     else:
         n = rng.choice([0, 1, 1, 2, 3, rng.randint(0, 10), rng.randint(11, 30)])
         mixed = rng.random() < 0.5
@@ -104,8 +109,11 @@ def generate(rng, size):
 
 def small_space():
     """No domino, one or two with numbers 0 to 3, three with numbers 1 and 2."""
+
     def dominoes(n, values):
-        return (f"{n}\n" + "".join(f"{x} {y}\n" for x, y in zip(flat[::2], flat[1::2]))
-                for flat in product(values, repeat=2 * n))
-    return chain(dominoes(0, ()), dominoes(1, range(4)), dominoes(2, range(4)),
-                 dominoes(3, (1, 2)))
+        return (
+            f"{n}\n" + "".join(f"{x} {y}\n" for x, y in zip(flat[::2], flat[1::2]))
+            for flat in product(values, repeat=2 * n)
+        )
+
+    return chain(dominoes(0, ()), dominoes(1, range(4)), dominoes(2, range(4)), dominoes(3, (1, 2)))

@@ -11,7 +11,7 @@ from collections import deque
 from suite.model_kit import Reader
 
 NAMES = ["Ambrelt", "Bostrey", "Cavila", "Dravonek", "Elvaquo"]
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 SIMULATE = 5000
 
 
@@ -41,10 +41,28 @@ def reference(text):
 def generate(rng, size):
     if size == "max":
         return f"{rng.choice([LL_MAX, LL_MAX - 1, 5 * (2 ** 60 - 1), 5 * (2 ** 60 - 1) + 1, rng.randint(1, LL_MAX)])}\n"
-    stage_ends = [5 * (2 ** r - 1) for r in range(1, 10)]
+    stage_ends = [5 * (2**r - 1) for r in range(1, 10)]
     e = rng.choice(stage_ends)
-    n = rng.choice([1, 2, 5, 6, 7, 8, 15, 16, 1802, e, e + 1, e - 1, rng.randint(1, 200),
-                    rng.randint(1, SIMULATE), rng.randint(1, LL_MAX), 10 ** 9])
+    n = rng.choice(
+        [
+            1,
+            2,
+            5,
+            6,
+            7,
+            8,
+            15,
+            16,
+            1802,
+            e,
+            e + 1,
+            e - 1,
+            rng.randint(1, 200),
+            rng.randint(1, SIMULATE),
+            rng.randint(1, LL_MAX),
+            10**9,
+        ]
+    )
     return f"{max(n, 1)}\n"
 
 

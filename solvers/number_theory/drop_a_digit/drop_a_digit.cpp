@@ -24,7 +24,7 @@ int main() {
         printf("%lld", s);  // deleting digits cannot make a non-negative number larger
         return 0;
     }
-    long long p = s / 10;                  // last digit deleted
+    long long p = s / 10;                   // last digit deleted
     long long q = (s / 100) * 10 + s % 10;  // digit before the last deleted; s % 10 <= 0 here
     printf("%lld", p > q ? p : q);
     return 0;

@@ -6,7 +6,7 @@ left without digits is 0), plus s itself, and the largest value.
 """
 from suite.model_kit import Reader
 
-LL_MIN, LL_MAX = -2 ** 63, 2 ** 63 - 1
+LL_MIN, LL_MAX = -(2**63), 2**63 - 1
 
 
 def read(r):
@@ -25,7 +25,7 @@ def reference(text):
     options = [s]
     for cut in (len(digits) - 1, len(digits) - 2):
         if cut >= 0:
-            rest = digits[:cut] + digits[cut + 1:]
+            rest = digits[:cut] + digits[cut + 1 :]
             options.append(sign * int(rest or "0"))
     return str(max(options))
 
@@ -33,8 +33,27 @@ def reference(text):
 def generate(rng, size):
     if size == "max":
         return f"{rng.choice([LL_MIN, LL_MAX, LL_MIN + 1, -9223372036854775799])}\n"
-    s = rng.choice([0, -1, -5, -9, -10, -11, -19, -90, -91, -100, -123, -132, -100003, 2230,
-                    rng.randint(-1000, 1000), rng.randint(LL_MIN, 0), rng.randint(0, LL_MAX)])
+    s = rng.choice(
+        [
+            0,
+            -1,
+            -5,
+            -9,
+            -10,
+            -11,
+            -19,
+            -90,
+            -91,
+            -100,
+            -123,
+            -132,
+            -100003,
+            2230,
+            rng.randint(-1000, 1000),
+            rng.randint(LL_MIN, 0),
+            rng.randint(0, LL_MAX),
+        ]
+    )
     return f"{s}\n"
 
 

@@ -24,9 +24,10 @@ int c[5];
 int main() {
     for (int i = 0; i < 5; i++) {
         long long v;  // read wide, so that 4294967297 cannot wrap into range
-        errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
+        errno = 0;    // "%lld" saturates a number past 64 bits and reports it with ERANGE
         if (scanf("%lld", &v) != 1) refuse("expected five integers");
-        if (errno == ERANGE || v < INT_MIN || v > INT_MAX) refuse("a count is outside -2^31..2^31-1");
+        if (errno == ERANGE || v < INT_MIN || v > INT_MAX)
+            refuse("a count is outside -2^31..2^31-1");
         c[i] = (int)v;
     }
     // 64-bit total: five counts near the 32-bit limit would overflow an int sum.

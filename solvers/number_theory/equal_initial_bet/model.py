@@ -8,7 +8,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -23,7 +23,9 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        counts = [rng.choice([INT_MAX, INT_MIN, 0, rng.randint(INT_MIN, INT_MAX)]) for _ in range(5)]
+        counts = [
+            rng.choice([INT_MAX, INT_MIN, 0, rng.randint(INT_MIN, INT_MAX)]) for _ in range(5)
+        ]
     else:
         counts = [rng.choice([0, 0, 1, 2, 5, -1, rng.randint(-3, 20)]) for _ in range(5)]
     return " ".join(map(str, counts)) + "\n"
@@ -31,7 +33,7 @@ def generate(rng, size):
 
 def reference(text):
     total = sum(read(Reader(text)))
-    if total <= 10 ** 5:
+    if total <= 10**5:
         fits = [s for s in range(1, total + 1) if 5 * s == total]
     else:
         fits = [total // 5] if total % 5 == 0 else []

@@ -22,7 +22,9 @@ long long x, y;  // the instance, as read
     exit(2);
 }
 
-long long gcd(long long a, long long b) { return a % b == 0 ? b : gcd(b, a % b); }
+long long gcd(long long a, long long b) {
+    return a % b == 0 ? b : gcd(b, a % b);
+}
 
 int main() {
     errno = 0;

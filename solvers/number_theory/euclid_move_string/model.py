@@ -10,7 +10,7 @@ import math
 
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 
 
 def read(r):
@@ -29,8 +29,15 @@ def generate(rng, size):
         fib = [1, 1]
         while fib[-1] <= LL_MAX:
             fib.append(fib[-1] + fib[-2])
-        pairs = [(LL_MAX, LL_MAX - 1), (1, LL_MAX), (LL_MAX, 1), (fib[-2], fib[-3]), (fib[-3], fib[-2]),
-                 (LL_MAX, LL_MAX), (rng.randint(1, LL_MAX), rng.randint(1, LL_MAX))]
+        pairs = [
+            (LL_MAX, LL_MAX - 1),
+            (1, LL_MAX),
+            (LL_MAX, 1),
+            (fib[-2], fib[-3]),
+            (fib[-3], fib[-2]),
+            (LL_MAX, LL_MAX),
+            (rng.randint(1, LL_MAX), rng.randint(1, LL_MAX)),
+        ]
         x, y = rng.choice(pairs)
     else:
         x, y = (rng.choice([1, 2, 3, rng.randint(1, 40), rng.randint(1, 400)]) for _ in range(2))
@@ -43,9 +50,9 @@ def reference(text):
         return "Impossible"
     if (x, y) == (1, 1):
         return "0B"
-    runs = []                                  # [letter, count]
+    runs = []  # [letter, count]
     while (x, y) != (1, 1):
-        if x + y <= 10 ** 4:
+        if x + y <= 10**4:
             letter = "A" if x > y else "B"
             x, y, count = (x - y, y, 1) if x > y else (x, y - x, 1)
         elif x > y:

@@ -5,7 +5,7 @@ Reference: try every split w = a + b with a, b positive and even.
 """
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):

@@ -7,7 +7,7 @@ goes and comes back; each step changes the parity of x + y).
 """
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -26,8 +26,15 @@ def generate(rng, size):
     if size == "max":
         a, b = (rng.choice([INT_MIN, INT_MAX, 0, rng.randint(INT_MIN, INT_MAX)]) for _ in range(2))
         d = abs(a) + abs(b)
-        s = rng.choice([INT_MAX, INT_MAX - 1, min(INT_MAX, d), max(1, min(INT_MAX, d - 1)),
-                        rng.randint(1, INT_MAX)])
+        s = rng.choice(
+            [
+                INT_MAX,
+                INT_MAX - 1,
+                min(INT_MAX, d),
+                max(1, min(INT_MAX, d - 1)),
+                rng.randint(1, INT_MAX),
+            ]
+        )
     else:
         a, b = (rng.choice([0, 1, -1, rng.randint(-8, 8)]) for _ in range(2))
         d = abs(a) + abs(b)
@@ -40,8 +47,9 @@ def reference(text):
     if s <= 20:
         points = {(0, 0)}
         for _ in range(s):
-            points = {(x + dx, y + dy) for x, y in points
-                      for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))}
+            points = {
+                (x + dx, y + dy) for x, y in points for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))
+            }
         return "Yes" if (a, b) in points else "No"
     d = abs(a) + abs(b)
     return "Yes" if s >= d and (s - d) % 2 == 0 else "No"

@@ -7,7 +7,7 @@ smallest n with at least m zeros, and the n with exactly m follow it.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 SMALL = 100
 
 

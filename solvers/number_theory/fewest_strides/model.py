@@ -6,7 +6,7 @@ the answer is the least k with 5k >= x.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -23,13 +23,13 @@ def generate(rng, size):
     if size == "max":
         x = rng.choice([INT_MAX, INT_MAX - rng.randint(0, 9), rng.randint(1, INT_MAX)])
     else:
-        x = rng.choice([1, 2, 4, 5, 6, 9, 10, 11, rng.randint(1, 100), rng.randint(1, 10 ** 4)])
+        x = rng.choice([1, 2, 4, 5, 6, 9, 10, 11, rng.randint(1, 100), rng.randint(1, 10**4)])
     return f"{x}\n"
 
 
 def reference(text):
     x = read(Reader(text))
-    if x <= 10 ** 4:
+    if x <= 10**4:
         fewest = [0] + [None] * x
         for d in range(1, x + 1):
             fewest[d] = 1 + min(fewest[d - s] for s in range(1, 6) if s <= d)

@@ -18,7 +18,9 @@
 int m[6], w[6];  // completion times and failed attempts of parts 1..5
 int hs, hu;      // bonus and penalty counts
 
-int max(int a, int b) { return a > b ? a : b; }
+int max(int a, int b) {
+    return a > b ? a : b;
+}
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {

@@ -10,10 +10,10 @@ from fractions import Fraction
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 # The largest value each count can take on its own: 2mi and (500 - 2mi)i within 32 bits; 50wi and
 # 100hs and 50hu within 32 bits.
-M_MAX = [min(INT_MAX // 2, (500 + 2 ** 31 // i) // 2) for i in range(1, 6)]
+M_MAX = [min(INT_MAX // 2, (500 + 2**31 // i) // 2) for i in range(1, 6)]
 W_MAX = INT_MAX // 50
 HS_MAX = INT_MAX // 100
 
@@ -28,7 +28,14 @@ def read(r):
         product = (500 - 2 * m[i - 1]) * i
         score = max(150 * i, product - 50 * w[i - 1])
         total += score
-        steps += [2 * m[i - 1], 500 - 2 * m[i - 1], product, 50 * w[i - 1], product - 50 * w[i - 1], total]
+        steps += [
+            2 * m[i - 1],
+            500 - 2 * m[i - 1],
+            product,
+            50 * w[i - 1],
+            product - 50 * w[i - 1],
+            total,
+        ]
     steps += [100 * hs, 50 * hu, 100 * hs - 50 * hu, total + (100 * hs - 50 * hu)]
     r.require(all(INT_MIN <= s <= INT_MAX for s in steps), "a step of the score beyond 32 bits")
     r.end()
@@ -44,7 +51,9 @@ def generate(rng, size):
         if size == "max":
             m = [rng.choice([0, 250, M_MAX[i], rng.randint(0, M_MAX[i])]) for i in range(5)]
             w = [rng.choice([0, 1, W_MAX, rng.randint(0, W_MAX)]) for _ in range(5)]
-            hs, hu = rng.choice([0, HS_MAX, rng.randint(0, HS_MAX)]), rng.choice([0, W_MAX, rng.randint(0, W_MAX)])
+            hs, hu = rng.choice([0, HS_MAX, rng.randint(0, HS_MAX)]), rng.choice(
+                [0, W_MAX, rng.randint(0, W_MAX)]
+            )
         else:
             m = [rng.choice([0, 119, 120, 250, 251, rng.randint(0, 300)]) for _ in range(5)]
             w = [rng.choice([0, 0, 1, 2, rng.randint(0, 12)]) for _ in range(5)]

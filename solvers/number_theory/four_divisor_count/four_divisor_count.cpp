@@ -29,16 +29,16 @@ const long long K_FROM = 1000000;  // below this n the sieve covers all of 1..n 
 const long long BULK_PRIME = 100;  // primes below this rebuild the Fenwick tree after crossing off
 
 long long n;
-long long r;   // floor(sqrt(n)): the primes p of the pair count are those up to r
-long long c;   // floor(cbrt(n)): the cube count is pi(c)
-long long K;   // the large quotients n/1 ... n/K
-long long y;   // every other quotient, and r, is at most y
-std::vector<long long> v;    // v[k] = n / k, k = 1 ... K
-std::vector<long long> S;    // S[k]: the recurrence's count at v[k]; pi(v[k]) at the end
-std::vector<u64> sieve;      // bit i stands for 2i + 1: set while no smaller prime divides it
-std::vector<int> fenwick;    // over the words of `sieve`: set bits; later plain prefix counts
-long long words;             // words in `sieve`
-std::vector<int> p;          // the primes up to r, ascending
+long long r;               // floor(sqrt(n)): the primes p of the pair count are those up to r
+long long c;               // floor(cbrt(n)): the cube count is pi(c)
+long long K;               // the large quotients n/1 ... n/K
+long long y;               // every other quotient, and r, is at most y
+std::vector<long long> v;  // v[k] = n / k, k = 1 ... K
+std::vector<long long> S;  // S[k]: the recurrence's count at v[k]; pi(v[k]) at the end
+std::vector<u64> sieve;    // bit i stands for 2i + 1: set while no smaller prime divides it
+std::vector<int> fenwick;  // over the words of `sieve`: set bits; later plain prefix counts
+long long words;           // words in `sieve`
+std::vector<int> p;        // the primes up to r, ascending
 long long answer = 0;
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -146,7 +146,7 @@ int main() {
             buildPrefixCounts();
         }
         long long kEnd = n / (q * q) < K ? n / (q * q) : K;  // quotients with q^2 <= v[k]
-        long long kLarge = K / q < kEnd ? K / q : kEnd;     // those where v[k]/q = v[k*q] is large
+        long long kLarge = K / q < kEnd ? K / q : kEnd;      // those where v[k]/q = v[k*q] is large
         // In increasing k, S[k*q] is still the count before q, as the recurrence needs.
         for (long long k = 1; k <= kLarge; k++) S[k] -= S[k * q] - below;
         // Truncating v[k] / q in binary64 gives floor(v[k] / q): v[k] < 2^37, so the rounded

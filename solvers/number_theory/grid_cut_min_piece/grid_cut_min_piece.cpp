@@ -32,7 +32,8 @@ int main() {
     long long A = std::max(n, m), B = std::min(n, m);
     long long ans;
     if (k < A) {
-        long long e1 = B / (k + 1) * A;  // all cuts across the shorter side (0 when they do not fit)
+        long long e1 =
+            B / (k + 1) * A;  // all cuts across the shorter side (0 when they do not fit)
         long long e2 = A / (k + 1) * B;  // all cuts across the longer side
         ans = std::max(e1, e2);
     } else {

@@ -9,7 +9,7 @@ grows with h, so only the last h of each run is tried (about 2 sqrt(shorter side
 """
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 
 
 def read(r):
@@ -28,33 +28,46 @@ def validate(text):
 def generate(rng, size):
     while True:
         if size == "max":
-            n = rng.choice([LL_MAX, 3037000499, 10 ** 9, rng.randint(1, 3037000499), 1, 2])
+            n = rng.choice([LL_MAX, 3037000499, 10**9, rng.randint(1, 3037000499), 1, 2])
             m = rng.choice([LL_MAX // n, rng.randint(1, LL_MAX // n), 1])
-            k = rng.choice([1, n + m - 2, n + m - 1, LL_MAX, max(n, m) - 1, min(n, m),
-                            rng.randint(1, n + m)])
+            k = rng.choice(
+                [1, n + m - 2, n + m - 1, LL_MAX, max(n, m) - 1, min(n, m), rng.randint(1, n + m)]
+            )
         else:
-            n, m = rng.choice([1, 2, 3, rng.randint(1, 20)]), rng.choice([1, 2, 3, rng.randint(1, 20)])
-            k = rng.choice([1, n + m - 2, n + m - 1, max(n, m) - 1, max(n, m), min(n, m) - 1,
-                            min(n, m), rng.randint(1, n + m)])
+            n, m = rng.choice([1, 2, 3, rng.randint(1, 20)]), rng.choice(
+                [1, 2, 3, rng.randint(1, 20)]
+            )
+            k = rng.choice(
+                [
+                    1,
+                    n + m - 2,
+                    n + m - 1,
+                    max(n, m) - 1,
+                    max(n, m),
+                    min(n, m) - 1,
+                    min(n, m),
+                    rng.randint(1, n + m),
+                ]
+            )
         if k >= 1:
             return f"{n} {m} {k}\n"
 
 
 def reference(text):
     n, m, k = read(Reader(text))
-    s, l = min(n, m), max(n, m)             # h cuts go across the side s
+    s, l = min(n, m), max(n, m)  # h cuts go across the side s
     first, last = max(0, k - (l - 1)), min(k, s - 1)
     if first > last:
         return "-1\n"
     best = 0
-    if last - first <= 10 ** 5:
+    if last - first <= 10**5:
         for h in range(first, last + 1):
             best = max(best, (s // (h + 1)) * (l // (k - h + 1)))
         return f"{best}\n"
     h = first
     while h <= last:
         q = s // (h + 1)
-        end = min(last, s // q - 1)         # last h with the same quotient s // (h + 1)
+        end = min(last, s // q - 1)  # last h with the same quotient s // (h + 1)
         best = max(best, q * (l // (k - end + 1)))
         h = end + 1
     return f"{best}\n"

@@ -11,7 +11,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 
 
 def read(r):
@@ -26,7 +26,7 @@ def validate(text):
 
 def reference(text):
     k, b, n, t = read(Reader(text))
-    if n <= (300 if k >= 2 else 10 ** 5):
+    if n <= (300 if k >= 2 else 10**5):
         target = 1
         for _ in range(n):
             target = k * target + b

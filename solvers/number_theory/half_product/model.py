@@ -20,9 +20,9 @@ def validate(text):
 
 def reference(text):
     m, n = read(Reader(text))
-    tiles = m * (n // 2)          # horizontal tiles in every row
+    tiles = m * (n // 2)  # horizontal tiles in every row
     if n % 2:
-        tiles += m // 2           # the last column, paired vertically
+        tiles += m // 2  # the last column, paired vertically
     return str(tiles)
 
 

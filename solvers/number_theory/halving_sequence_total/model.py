@@ -8,14 +8,14 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
     n = r.int("n", 1, 48)
-    p = r.int("p", INT_MIN, INT_MAX - 1)      # 2^31 - 1 is odd: the largest even p is 2^31 - 2
+    p = r.int("p", INT_MIN, INT_MAX - 1)  # 2^31 - 1 is odd: the largest even p is 2^31 - 2
     r.require(p % 2 == 0, "p is odd")
-    r.require(abs(p) * 2 ** n < 2 ** 53, "|p| * 2^n is not below 2^53")
+    r.require(abs(p) * 2**n < 2**53, "|p| * 2^n is not below 2^53")
     words = [r.word("word", None, 1, 23) for _ in range(n)]
     r.end()
     return p, words
@@ -37,7 +37,7 @@ def reference(text):
 
 def generate(rng, size):
     n = 48 if size == "max" else rng.choice([1, 2, 3, rng.randint(1, 48)])
-    limit = (2 ** 53 - 1) // 2 ** n          # the largest |p| allowed
+    limit = (2**53 - 1) // 2**n  # the largest |p| allowed
     limit = min(limit, INT_MAX)
     top = limit - limit % 2
     p = rng.choice([top, -top, 0, 2, -2, rng.randint(-limit, limit) // 2 * 2])
@@ -53,6 +53,9 @@ def generate(rng, size):
 
 def small_space():
     """One to four words ("half" or another word) and an even p from -6 to 6."""
-    return (f"{len(words)} {p}\n" + " ".join(words) + "\n"
-            for n in range(1, 5) for words in product(("half", "whole"), repeat=n)
-            for p in range(-6, 7, 2))
+    return (
+        f"{len(words)} {p}\n" + " ".join(words) + "\n"
+        for n in range(1, 5)
+        for words in product(("half", "whole"), repeat=n)
+        for p in range(-6, 7, 2)
+    )

@@ -54,7 +54,8 @@ int main() {
     n = (int)n64;
     m = (int)m64;
     if (errno == ERANGE || k < 1 || k > (long long)n * m) refuse("k is outside 1..n*m");
-    if (n > m) std::swap(n, m);  // the table turned over holds the same values; count the short side
+    if (n > m)
+        std::swap(n, m);  // the table turned over holds the same values; count the short side
     printf("%lld", work());
     return 0;
 }

@@ -8,7 +8,7 @@ found by bisection in unbounded integers.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -36,7 +36,7 @@ def generate(rng, size):
 
 def reference(text):
     n, m, k = read(Reader(text))
-    if n * m <= 10 ** 5:
+    if n * m <= 10**5:
         return str(sorted(i * j for i in range(1, n + 1) for j in range(1, m + 1))[k - 1])
     short, long_ = min(n, m), max(n, m)
     lo, hi = 1, n * m

@@ -7,10 +7,10 @@ be at most 2^31 - 1.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {
     "a max": "a = 2^31 - 1 is never valid: the base-p digits of a + b, read as a decimal number, "
-             "exceed those of a itself, so they pass 2^31 - 1",
+    "exceed those of a itself, so they pass 2^31 - 1",
     "b max": "b = 2^31 - 1 is never valid, as for a",
 }
 
@@ -43,15 +43,25 @@ def reference(text):
 
 
 def number(rng, digits, length):
-    return int(rng.choice(digits[1:] or "1") + "".join(rng.choice(digits) for _ in range(length - 1)))
+    return int(
+        rng.choice(digits[1:] or "1") + "".join(rng.choice(digits) for _ in range(length - 1))
+    )
 
 
 def generate(rng, size):
     while True:
         if size == "max":
             a = rng.choice([INT_MAX, 1111111111, 2000000000, number(rng, "01", 10)])
-            b = rng.choice([1, 1000000000, 111111111, 147483647, number(rng, "01", rng.randint(1, 10)),
-                            number(rng, "0123456789", rng.randint(1, 9))])
+            b = rng.choice(
+                [
+                    1,
+                    1000000000,
+                    111111111,
+                    147483647,
+                    number(rng, "01", rng.randint(1, 10)),
+                    number(rng, "0123456789", rng.randint(1, 9)),
+                ]
+            )
         else:
             top = rng.randint(1, 9)
             digits = "0123456789"[: top + 1]

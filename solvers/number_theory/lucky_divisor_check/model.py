@@ -8,7 +8,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 LUCKY = sorted(int("".join(d)) for k in range(1, 11) for d in product("47", repeat=k))
 
 
@@ -31,8 +31,29 @@ def generate(rng, size):
     if size == "max":
         return f"{rng.choice([INT_MAX, 2147483644, 2147483646, 777777777 * 2, rng.choice(LUCKY[:1022]) * 1])}\n"
     v = rng.choice(LUCKY[:30])
-    n = rng.choice([1, 2, 3, 4, 7, 13, 14, 16, 49, 141, 999, 1000, v, v * rng.randint(1, 50),
-                    v * 3 + 1, rng.randint(1, 10000), rng.randint(1, INT_MAX), 47 * 47, 2 * 3 * 5 * 11 * 13])
+    n = rng.choice(
+        [
+            1,
+            2,
+            3,
+            4,
+            7,
+            13,
+            14,
+            16,
+            49,
+            141,
+            999,
+            1000,
+            v,
+            v * rng.randint(1, 50),
+            v * 3 + 1,
+            rng.randint(1, 10000),
+            rng.randint(1, INT_MAX),
+            47 * 47,
+            2 * 3 * 5 * 11 * 13,
+        ]
+    )
     return f"{n}\n"
 
 

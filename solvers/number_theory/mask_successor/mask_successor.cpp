@@ -59,8 +59,16 @@ long long firstMatchAbove(int a0) {
     int A[12] = {}, L = 0, B[12] = {}, n = 0;  // digits of a and of b, most significant first
     for (int t = a0; t > 0; t /= 10) A[L++] = t % 10;
     for (int t = b; t > 0; t /= 10) B[n++] = t % 10;
-    for (int i = 0, j = L - 1; i < j; i++, j--) { int s = A[i]; A[i] = A[j]; A[j] = s; }
-    for (int i = 0, j = n - 1; i < j; i++, j--) { int s = B[i]; B[i] = B[j]; B[j] = s; }
+    for (int i = 0, j = L - 1; i < j; i++, j--) {
+        int s = A[i];
+        A[i] = A[j];
+        A[j] = s;
+    }
+    for (int i = 0, j = n - 1; i < j; i++, j--) {
+        int s = B[i];
+        B[i] = B[j];
+        B[j] = s;
+    }
     int used[13], fits[13];  // mask digits of b taken by A[0..i), and whether that prefix fits b
     used[0] = 0;
     fits[0] = 1;
@@ -68,8 +76,10 @@ long long firstMatchAbove(int a0) {
         used[i + 1] = used[i];
         fits[i + 1] = fits[i];
         if (A[i] == 4 || A[i] == 7) {
-            if (used[i] < n && B[used[i]] == A[i]) used[i + 1]++;
-            else fits[i + 1] = 0;
+            if (used[i] < n && B[used[i]] == A[i])
+                used[i + 1]++;
+            else
+                fits[i + 1] = 0;
         }
     }
     // same length as a: raise digit i, latest i first; longer: choose the lead digit (i = 0)

@@ -10,7 +10,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"a max": "a = 2^31 - 1 is never valid: the answer c > a passes 2^31 - 1"}
 
 
@@ -49,7 +49,7 @@ def smallest_with_mask(lo, b):
 
 def read(r):
     a = r.int("a", 1, INT_MAX)
-    b = r.int("b", 4, 777777777)     # the smallest and largest 32-bit numbers of 4s and 7s
+    b = r.int("b", 4, 777777777)  # the smallest and largest 32-bit numbers of 4s and 7s
     r.require(set(str(b)) <= set("47"), "b has a digit other than 4 and 7")
     c = smallest_with_mask(a + 1, str(b))
     r.require(c is not None and c <= INT_MAX, "the answer passes 2^31 - 1")
@@ -74,12 +74,35 @@ def generate(rng, size):
     while True:
         if size == "max":
             b = rng.choice([777777777, 474747474, 44444444, 7, 4, 2147483647 // 10 * 0 + 77])
-            a = rng.choice([2147483646 - rng.randint(0, 10 ** 6), b - 1, b, 2047483647,
-                            rng.randint(1, INT_MAX)])
+            a = rng.choice(
+                [
+                    2147483646 - rng.randint(0, 10**6),
+                    b - 1,
+                    b,
+                    2047483647,
+                    rng.randint(1, INT_MAX),
+                ]
+            )
         else:
             b = int("".join(rng.choice("47") for _ in range(rng.choice([1, 1, 2, 3, 4]))))
-            a = rng.choice([1, b - 1, b, b + 1, 10 * b, 7, 43, 44, 99, 100, 99999,
-                            rng.randint(1, 1000), rng.randint(1, 10 ** 6), rng.randint(1, INT_MAX)])
+            a = rng.choice(
+                [
+                    1,
+                    b - 1,
+                    b,
+                    b + 1,
+                    10 * b,
+                    7,
+                    43,
+                    44,
+                    99,
+                    100,
+                    99999,
+                    rng.randint(1, 1000),
+                    rng.randint(1, 10**6),
+                    rng.randint(1, INT_MAX),
+                ]
+            )
         text = f"{max(a, 1)} {b}\n"
         if validate(text) is None:
             return text

@@ -60,7 +60,10 @@ int main() {
         long long lo = 2, hi = t - 1;  // turns(lo) is false, turns(hi) is true
         while (hi - lo > 1) {
             long long mid = lo + (hi - lo) / 2;
-            if (turns(mid)) hi = mid; else lo = mid;
+            if (turns(mid))
+                hi = mid;
+            else
+                lo = mid;
         }
         i = hi;
     }

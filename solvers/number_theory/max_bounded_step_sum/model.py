@@ -9,7 +9,7 @@ i where the rising bound is the smaller one.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -46,7 +46,7 @@ def generate(rng, size):
 def reference(text):
     a, b, t, d = read(Reader(text))
     if t <= 10 and a + b + t * d <= 200:
-        best = {a: a}                         # value of p[i] -> best sum of p[1..i]
+        best = {a: a}  # value of p[i] -> best sum of p[1..i]
         for _ in range(t - 1):
             nxt = {}
             for v, s in best.items():
@@ -54,18 +54,24 @@ def reference(text):
                     nxt[w] = max(nxt.get(w, s + w), s + w)
             best = nxt
         return str(best[b])
-    if t <= 10 ** 5:
+    if t <= 10**5:
         return str(sum(min(a + (i - 1) * d, b + (t - i) * d) for i in range(1, t + 1)))
     if d == 0:
         return str(a * t)
-    k = max(0, min(t, (b - a + (t + 1) * d) // (2 * d)))   # last i with a + (i-1)d the smaller
-    rising = k * a + d * k * (k - 1) // 2                  # a, a + d, ..., a + (k-1)d
-    rest = t - k                                           # b + (t-i)d for i = k+1..t
+    k = max(0, min(t, (b - a + (t + 1) * d) // (2 * d)))  # last i with a + (i-1)d the smaller
+    rising = k * a + d * k * (k - 1) // 2  # a, a + d, ..., a + (k-1)d
+    rest = t - k  # b + (t-i)d for i = k+1..t
     falling = rest * b + d * rest * (rest - 1) // 2
     return str(rising + falling)
 
 
 def small_space():
     """a and b from 1 to 4, t from 2 to 5, d from 0 to 3, where a sequence exists."""
-    return (f"{a} {b} {t} {d}\n" for a in range(1, 5) for b in range(1, 5) for t in range(2, 6)
-            for d in range(4) if abs(a - b) <= (t - 1) * d)
+    return (
+        f"{a} {b} {t} {d}\n"
+        for a in range(1, 5)
+        for b in range(1, 5)
+        for t in range(2, 6)
+        for d in range(4)
+        if abs(a - b) <= (t - 1) * d
+    )

@@ -7,7 +7,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -35,9 +35,14 @@ def generate(rng, size):
         if size == "max":
             n = m = 52
             a = [rng.choice([1, 2, INT_MAX, rng.randint(1, 10)]) for _ in range(n)]
-            b = [rng.choice([INT_MAX, 2 * rng.randint(1, 10 ** 9), rng.randint(1, INT_MAX)]) for _ in range(m)]
+            b = [
+                rng.choice([INT_MAX, 2 * rng.randint(1, 10**9), rng.randint(1, INT_MAX)])
+                for _ in range(m)
+            ]
         else:
-            n, m = rng.choice([1, 2, 3, rng.randint(1, 8)]), rng.choice([1, 2, 3, rng.randint(1, 8)])
+            n, m = rng.choice([1, 2, 3, rng.randint(1, 8)]), rng.choice(
+                [1, 2, 3, rng.randint(1, 8)]
+            )
             top = rng.choice([5, 20, 100])
             a = [rng.randint(1, top) for _ in range(n)]
             b = [rng.randint(1, top * 3) for _ in range(m)]
@@ -51,5 +56,9 @@ def generate(rng, size):
 def small_space():
     """One or two values from 1 to 4 in each list, where some pair has an integer ratio."""
     lists = [v for n in (1, 2) for v in product(range(1, 5), repeat=n)]
-    return (f"{len(a)}\n{' '.join(map(str, a))}\n{len(b)}\n{' '.join(map(str, b))}\n"
-            for a in lists for b in lists if any(y % x == 0 for x in a for y in b))
+    return (
+        f"{len(a)}\n{' '.join(map(str, a))}\n{len(b)}\n{' '.join(map(str, b))}\n"
+        for a in lists
+        for b in lists
+        if any(y % x == 0 for x in a for y in b)
+    )

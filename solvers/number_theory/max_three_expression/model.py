@@ -8,7 +8,7 @@ import operator
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -16,8 +16,10 @@ def read(r):
     x = r.int("x", 1, INT_MAX // 2)
     y = r.int("y", 1, INT_MAX - 2)
     z = r.int("z", 1, INT_MAX // 2)
-    r.require(max(x + y * z, x * (y + z), x * y * z, (x + y) * z, x + y + z) <= INT_MAX,
-              "a candidate value beyond 32 bits")
+    r.require(
+        max(x + y * z, x * (y + z), x * y * z, (x + y) * z, x + y + z) <= INT_MAX,
+        "a candidate value beyond 32 bits",
+    )
     r.end()
     return x, y, z
 
@@ -29,8 +31,12 @@ def validate(text):
 def generate(rng, size):
     while True:
         if size == "max":
-            x, y, z = (rng.choice([1, 2, rng.randint(1, 1300), rng.randint(1, 46340),
-                                   rng.randint(1, INT_MAX)]) for _ in range(3))
+            x, y, z = (
+                rng.choice(
+                    [1, 2, rng.randint(1, 1300), rng.randint(1, 46340), rng.randint(1, INT_MAX)]
+                )
+                for _ in range(3)
+            )
         else:
             x, y, z = (rng.choice([1, 1, 2, 3, rng.randint(1, 12)]) for _ in range(3))
         text = f"{x} {y} {z}\n"

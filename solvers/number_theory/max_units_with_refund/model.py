@@ -10,7 +10,7 @@ f(k) = k + (n - (b - c) * k) // a units in all, and each step of k changes f by 
 """
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 SMALL = 300
 
 
@@ -45,13 +45,13 @@ def reference(text):
 
 def generate(rng, size):
     if size == "max":
-        n = rng.choice([LL_MAX, LL_MAX - rng.randint(0, 10 ** 6)])
+        n = rng.choice([LL_MAX, LL_MAX - rng.randint(0, 10**6)])
         b = rng.choice([LL_MAX, 2, rng.randint(2, LL_MAX)])
         c = rng.choice([b - 1, 1, rng.randint(1, b - 1)])
         a = rng.choice([1, LL_MAX, rng.randint(1, LL_MAX), max(1, b - c)])
         return f"{n}\n{a}\n{b}\n{c}\n"
     big = rng.random() < 0.3
-    hi = rng.choice([10, 40]) if not big else rng.choice([10 ** 6, 10 ** 18])
+    hi = rng.choice([10, 40]) if not big else rng.choice([10**6, 10**18])
     n = rng.randint(1, SMALL if not big else hi)
     b = rng.randint(2, hi)
     c = rng.choice([1, b - 1, rng.randint(1, b - 1)])
@@ -64,5 +64,10 @@ def generate(rng, size):
 
 def small_space():
     """n from 1 to 8, a from 1 to 6, b from 2 to 6 with every refund c below it."""
-    return (f"{n} {a} {b} {c}\n" for n in range(1, 9) for a in range(1, 7) for b in range(2, 7)
-            for c in range(1, b))
+    return (
+        f"{n} {a} {b} {c}\n"
+        for n in range(1, 9)
+        for a in range(1, 7)
+        for b in range(2, 7)
+        for c in range(1, b)
+    )

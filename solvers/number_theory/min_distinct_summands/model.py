@@ -12,7 +12,7 @@ from math import isqrt
 
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 K_MAX = 1073741823
 SUBSETS = 13
 
@@ -51,14 +51,29 @@ def reference(text):
 
 def generate(rng, size):
     if size == "max":
-        k = rng.choice([K_MAX, 10 ** 9, rng.randint(2, K_MAX)])
+        k = rng.choice([K_MAX, 10**9, rng.randint(2, K_MAX)])
         total = 1 + (k - 1) * k // 2
         n = rng.choice([LL_MAX, total, total + 1, total - 1, rng.randint(1, total)])
         return f"{n} {k}\n"
-    k = rng.choice([2, 3, 4, 5, rng.randint(2, SUBSETS), rng.randint(2, SUBSETS), rng.randint(2, 10 ** 6)])
+    k = rng.choice(
+        [2, 3, 4, 5, rng.randint(2, SUBSETS), rng.randint(2, SUBSETS), rng.randint(2, 10**6)]
+    )
     total = 1 + (k - 1) * k // 2
-    n = rng.choice([1, 2, 4, 5, 7, 8, total, total + 1, total - 1, rng.randint(1, total + 2),
-                    rng.randint(1, LL_MAX)])
+    n = rng.choice(
+        [
+            1,
+            2,
+            4,
+            5,
+            7,
+            8,
+            total,
+            total + 1,
+            total - 1,
+            rng.randint(1, total + 2),
+            rng.randint(1, LL_MAX),
+        ]
+    )
     return f"{max(1, n)} {k}\n"
 
 

@@ -14,15 +14,15 @@ import re
 
 from suite.model_kit import Reader, tokens
 
-LL_MAX = 2 ** 63 - 1
-CAP = 10 ** 18
+LL_MAX = 2**63 - 1
+CAP = 10**18
 INTEGER = re.compile(r"0|[1-9][0-9]*")
 
 
 def enlarged(s, lo, hi):
     """(area, short side, long side) of the best enlargement, or None when it reaches 10^18."""
     last = max(lo, -(-s // hi))
-    if last - lo <= 2 * 10 ** 5:
+    if last - lo <= 2 * 10**5:
         best = None
         for i in range(lo, last + 1):
             j = max(hi, -(-s // i))
@@ -94,7 +94,7 @@ def divisors(n):
     result = [1]
     for p in set(primes):
         e = primes.count(p)
-        result = [d * p ** k for d in result for k in range(e + 1)]
+        result = [d * p**k for d in result for k in range(e + 1)]
     return result
 
 
@@ -118,10 +118,19 @@ def generate(rng, size):
     while True:
         if size == "max":
             n = rng.choice([(CAP - 1) // 6, rng.randint(1, (CAP - 1) // 6), 166666666666666651])
-            a = rng.choice([1, 7, rng.randint(1, 1000), rng.randint(1, 10 ** 9), 10 ** 9,
-                            rng.randint(1, 10 ** 17)])
-            b = rng.choice([1, rng.randint(1, 100), rng.randint(1, 10 ** 14), 6 * n // a + 1,
-                            LL_MAX // a])
+            a = rng.choice(
+                [
+                    1,
+                    7,
+                    rng.randint(1, 1000),
+                    rng.randint(1, 10**9),
+                    10**9,
+                    rng.randint(1, 10**17),
+                ]
+            )
+            b = rng.choice(
+                [1, rng.randint(1, 100), rng.randint(1, 10**14), 6 * n // a + 1, LL_MAX // a]
+            )
             if rng.random() < 0.5:
                 a, b = b, a
         else:
@@ -171,10 +180,13 @@ def all_answers(text):
     """Every pair of sides of the smallest area, by trying every first side up to it."""
     n, a, b = read(Reader(text))
     best = optimum(n, a, b)
-    if best > 10 ** 6:
+    if best > 10**6:
         return None
-    return {(str(best), str(a1), str(best // a1)) for a1 in range(a, best + 1)
-            if best % a1 == 0 and best // a1 >= b}
+    return {
+        (str(best), str(a1), str(best // a1))
+        for a1 in range(a, best + 1)
+        if best % a1 == 0 and best // a1 >= b
+    }
 
 
 def small_space():

@@ -8,8 +8,8 @@ hundred steps.
 """
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
-INT_MAX = 2 ** 31 - 1
+LL_MAX = 2**63 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -45,8 +45,24 @@ def generate(rng, size):
         k = rng.choice([2, 3, INT_MAX, rng.randint(2, INT_MAX)])
         return f"{n} {k}\n"
     k = rng.choice([2, 2, 3, 5, 9, 10, rng.randint(2, 40), INT_MAX])
-    n = rng.choice([1, 2, 3, k - 1, k, k + 1, 7, 59, 10 ** 9, rng.randint(1, 500),
-                    rng.randint(1, 10 ** 6), rng.randint(1, LL_MAX), k * k, k * k + k + 1])
+    n = rng.choice(
+        [
+            1,
+            2,
+            3,
+            k - 1,
+            k,
+            k + 1,
+            7,
+            59,
+            10**9,
+            rng.randint(1, 500),
+            rng.randint(1, 10**6),
+            rng.randint(1, LL_MAX),
+            k * k,
+            k * k + k + 1,
+        ]
+    )
     return f"{max(1, n)} {k}\n"
 
 

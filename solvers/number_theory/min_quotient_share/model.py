@@ -8,7 +8,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 NAMES = ("n", "k", "l", "c", "d", "p", "nl", "np")
 
 
@@ -32,7 +32,11 @@ def reference(text):
 
 
 def factor_pair(rng, big):
-    a = rng.choice([1, 2, rng.randint(1, 50), rng.randint(1, INT_MAX)]) if big else rng.randint(1, 12)
+    a = (
+        rng.choice([1, 2, rng.randint(1, 50), rng.randint(1, INT_MAX)])
+        if big
+        else rng.randint(1, 12)
+    )
     b = rng.choice([1, INT_MAX // a, rng.randint(1, INT_MAX // a)]) if big else rng.randint(1, 12)
     return (a, b) if rng.random() < 0.5 else (b, a)
 
@@ -41,10 +45,16 @@ def generate(rng, size):
     big = size == "max" or rng.random() < 0.3
     k, l = factor_pair(rng, big)
     c, d = factor_pair(rng, big)
-    pick = (lambda: rng.choice([1, INT_MAX, rng.randint(1, INT_MAX)])) if big else (lambda: rng.randint(1, 30))
+    pick = (
+        (lambda: rng.choice([1, INT_MAX, rng.randint(1, INT_MAX)]))
+        if big
+        else (lambda: rng.randint(1, 30))
+    )
     n, p, nl, np_ = pick(), pick(), pick(), pick()
     if size == "small" and rng.random() < 0.1:
-        n, k, l, c, d, p, nl, np_ = rng.choice([(3, 4, 5, 10, 8, 100, 3, 1), (5, 100, 10, 1, 19, 90, 4, 3)])
+        n, k, l, c, d, p, nl, np_ = rng.choice(
+            [(3, 4, 5, 10, 8, 100, 3, 1), (5, 100, 10, 1, 19, 90, 4, 3)]
+        )
     return f"{n} {k} {l} {c} {d} {p} {nl} {np_}\n"
 
 
@@ -54,5 +64,5 @@ def small_space():
     for values in product((1, 2), repeat=8):
         texts.add(" ".join(map(str, values)) + "\n")
         for i in range(8):
-            texts.add(" ".join(map(str, values[:i] + (3,) + values[i + 1:])) + "\n")
+            texts.add(" ".join(map(str, values[:i] + (3,) + values[i + 1 :])) + "\n")
     return sorted(texts)

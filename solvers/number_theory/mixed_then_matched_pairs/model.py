@@ -6,7 +6,7 @@ pair while two of one colour are left. For large counts the same days counted by
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -31,7 +31,7 @@ def generate(rng, size):
 
 def reference(text):
     a, b = read(Reader(text))
-    if a + b > 10 ** 5:
+    if a + b > 10**5:
         mixed = min(a, b)
         return f"{mixed} {(a + b - 2 * mixed) // 2}"
     mixed = matched = 0

@@ -7,7 +7,7 @@ trial division and count its divisors above b.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -30,15 +30,22 @@ def divisors(d):
         while d % p == 0:
             d //= p
             e += 1
-        result = [x * p ** k for x in result for k in range(e + 1)]
+        result = [x * p**k for x in result for k in range(e + 1)]
         p += 1
     return result
 
 
 def generate(rng, size):
     if size == "max":
-        a = rng.choice([INT_MAX, 2147441940, 2 ** 31 - 2, 2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23 * 3,
-                        rng.randint(0, INT_MAX)])
+        a = rng.choice(
+            [
+                INT_MAX,
+                2147441940,
+                2**31 - 2,
+                2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23 * 3,
+                rng.randint(0, INT_MAX),
+            ]
+        )
         b = rng.choice([0, 1, a, INT_MAX, 46340, rng.randint(0, a), rng.randint(0, INT_MAX)])
     else:
         a = rng.choice([0, 1, 2, 36, 720, rng.randint(0, 100), rng.randint(0, 3000)])
@@ -50,7 +57,7 @@ def reference(text):
     a, b = read(Reader(text))
     if a == b:
         return "infinity"
-    if a <= 10 ** 5:
+    if a <= 10**5:
         return str(sum(1 for x in range(1, a + 1) if a % x == b))
     if a < b:
         return "0"

@@ -11,7 +11,7 @@ from itertools import permutations
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 WALK = 3000
 
 
@@ -52,8 +52,9 @@ def generate(rng, size):
         if size == "max":
             b = rng.choice([INT_MAX, INT_MAX - rng.randint(0, 5)])
             a = b - rng.randint(0, WALK - 1)
-            ps = [rng.choice([INT_MAX, INT_MAX - 1, rng.randint(a - 10, b + 10), 1])
-                  for _ in range(4)]
+            ps = [
+                rng.choice([INT_MAX, INT_MAX - 1, rng.randint(a - 10, b + 10), 1]) for _ in range(4)
+            ]
             ps = [min(max(p, 1), INT_MAX) for p in ps]
         else:
             ps = [rng.choice([1, 2, 3, rng.randint(1, 30), rng.randint(1, 300)]) for _ in range(4)]
@@ -66,5 +67,9 @@ def generate(rng, size):
 
 def small_space():
     """Four distinct moduli from 1 to 5 in every order, 0 <= a <= b <= 4."""
-    return (f"{p1} {p2} {p3} {p4} {a} {b}\n" for p1, p2, p3, p4 in permutations(range(1, 6), 4)
-            for a in range(5) for b in range(a, 5))
+    return (
+        f"{p1} {p2} {p3} {p4} {a} {b}\n"
+        for p1, p2, p3, p4 in permutations(range(1, 6), 4)
+        for a in range(5)
+        for b in range(a, 5)
+    )

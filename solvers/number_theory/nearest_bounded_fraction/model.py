@@ -37,11 +37,21 @@ def reference(text):
 
 def generate(rng, size):
     if size == "max":
-        return rng.choice([f"{rng.randint(1, 100000)} {rng.randint(1, 100000)} 100000\n",
-                           "100000 1 100000\n", "1 100000 100000\n", "99999 100000 100000\n"])
-    x, y = rng.randint(1, rng.choice([10, 1000, 100000])), rng.randint(1, rng.choice([10, 1000, 100000]))
+        return rng.choice(
+            [
+                f"{rng.randint(1, 100000)} {rng.randint(1, 100000)} 100000\n",
+                "100000 1 100000\n",
+                "1 100000 100000\n",
+                "99999 100000 100000\n",
+            ]
+        )
+    x, y = rng.randint(1, rng.choice([10, 1000, 100000])), rng.randint(
+        1, rng.choice([10, 1000, 100000])
+    )
     if rng.random() < 0.15:
-        x, y = rng.choice([(3, 7), (7, 2), (1, 100000), (100000, 1), (32704, 42950), (1, 2), (5, 10)])
+        x, y = rng.choice(
+            [(3, 7), (7, 2), (1, 100000), (100000, 1), (32704, 42950), (1, 2), (5, 10)]
+        )
     n = rng.choice([1, 2, 3, 10, y, max(1, y - 1), rng.randint(1, 300)])
     return f"{x} {y} {min(n, 300)}\n"
 

@@ -38,7 +38,8 @@ void init() {
 }
 
 void doit() {
-    long long a = 100000, b = 1;  // best so far; no farther from x/y than the denominator-1 fractions
+    long long a = 100000,
+              b = 1;  // best so far; no farther from x/y than the denominator-1 fractions
     long long x = X, y = Y;
     for (long long i = 1; i <= N; i++) {
         long long c = i * x / y;  // c/i and (c + 1)/i enclose x/y

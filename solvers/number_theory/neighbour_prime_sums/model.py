@@ -6,7 +6,7 @@ between them) below q and see whether p + p' + 1 = q; count such q and compare w
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -27,16 +27,18 @@ def is_prime(x):
 def reference(text):
     n, k = read(Reader(text))
     primes = [q for q in range(2, n + 1) if is_prime(q)]
-    found = sum(1 for q in primes
-                if any(primes[i] + primes[i + 1] + 1 == q for i in range(len(primes) - 1)))
+    found = sum(
+        1 for q in primes if any(primes[i] + primes[i + 1] + 1 == q for i in range(len(primes) - 1))
+    )
     return "YES\n" if found >= k else "NO\n"
 
 
 def generate(rng, size):
     if size == "max":
         return f"1000 {rng.choice([44, 45, INT_MAX, 0])}\n"
-    n = rng.choice([2, 3, 12, 13, 18, 19, 27, 45, 990, 991, 1000, rng.randint(2, 100),
-                    rng.randint(2, 1000)])
+    n = rng.choice(
+        [2, 3, 12, 13, 18, 19, 27, 45, 990, 991, 1000, rng.randint(2, 100), rng.randint(2, 1000)]
+    )
     k = rng.choice([0, 1, 2, 5, 7, rng.randint(0, 45), INT_MAX])
     return f"{n} {k}\n"
 

@@ -5,7 +5,7 @@ Reference: b = 1, 2, ... tested on the decimal text of |a + b|, in unbounded int
 """
 from suite.model_kit import Reader
 
-LL_MIN, LL_MAX = -2 ** 63, 2 ** 63 - 1
+LL_MIN, LL_MAX = -(2**63), 2**63 - 1
 
 
 def read(r):
@@ -20,11 +20,36 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        a = rng.choice([LL_MAX, LL_MIN, LL_MAX - rng.randint(0, 30), LL_MIN + rng.randint(0, 30),
-                        rng.randint(LL_MIN, LL_MAX)])
+        a = rng.choice(
+            [
+                LL_MAX,
+                LL_MIN,
+                LL_MAX - rng.randint(0, 30),
+                LL_MIN + rng.randint(0, 30),
+                rng.randint(LL_MIN, LL_MAX),
+            ]
+        )
     else:
-        a = rng.choice([0, -1, 1, 7, 8, -8, -9, 18, -18, -19, 79, -80, 88, 8888888888,
-                        rng.randint(-200, 200), rng.randint(-10 ** 6, 10 ** 6)])
+        a = rng.choice(
+            [
+                0,
+                -1,
+                1,
+                7,
+                8,
+                -8,
+                -9,
+                18,
+                -18,
+                -19,
+                79,
+                -80,
+                88,
+                8888888888,
+                rng.randint(-200, 200),
+                rng.randint(-(10**6), 10**6),
+            ]
+        )
     return f"{a}\n"
 
 

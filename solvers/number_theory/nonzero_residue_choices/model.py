@@ -9,7 +9,7 @@ import re
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"n max": "an input of 2^31 - 1 values, about 4 GB of text"}
 
 
@@ -28,7 +28,7 @@ def many_ints(r, name, count, lo, hi):
         m = WS_INT.match(r.text, pos)
         if not m or not lo <= int(m.group(1)) <= hi:
             r.pos = pos
-            r.int(name, lo, hi)            # raises Invalid with the kit's reason
+            r.int(name, lo, hi)  # raises Invalid with the kit's reason
         values.append(int(m.group(1)))
         pos = m.end()
     r.pos = pos
@@ -53,7 +53,7 @@ def reference(text):
     s = sum(values)
     good = 0
     for x in range(1, 6):
-        place = (s + x - 1) % (n + 1)     # where the count ends, from place 0
+        place = (s + x - 1) % (n + 1)  # where the count ends, from place 0
         good += place != 0
     return str(good)
 
@@ -71,5 +71,8 @@ def generate(rng, size):
 
 def small_space():
     """One to four values from 1 to 5."""
-    return (f"{n}\n" + " ".join(map(str, values)) + "\n"
-            for n in range(1, 5) for values in product(range(1, 6), repeat=n))
+    return (
+        f"{n}\n" + " ".join(map(str, values)) + "\n"
+        for n in range(1, 5)
+        for values in product(range(1, 6), repeat=n)
+    )

@@ -35,7 +35,8 @@ static int nextByte() {
 // come. A value of 10^18 or more in magnitude is held at +-10^18, which every range check refuses.
 static bool readInteger(long long &v) {
     int c = nextByte();
-    while (c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f') c = nextByte();
+    while (c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f')
+        c = nextByte();
     bool negative = c == '-';
     if (c == '-' || c == '+') c = nextByte();
     if (c < '0' || c > '9') return false;
@@ -58,11 +59,14 @@ int main() {
     for (long long i = 0; i < n; i++) {
         long long v;
         if (!readInteger(v)) {
-            fprintf(stderr, "nonzero_residue_choices: expected %lld values, value %lld is missing\n", n, i + 1);
+            fprintf(stderr,
+                    "nonzero_residue_choices: expected %lld values, value %lld is missing\n", n,
+                    i + 1);
             return 2;
         }
         if (v < 1 || v > 5) {
-            fprintf(stderr, "nonzero_residue_choices: value %lld is %lld, outside 1..5\n", i + 1, v);
+            fprintf(stderr, "nonzero_residue_choices: value %lld is %lld, outside 1..5\n", i + 1,
+                    v);
             return 2;
         }
         s += v;

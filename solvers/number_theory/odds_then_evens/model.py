@@ -7,7 +7,7 @@ Reference: for n up to 2000, build the list. Beyond, count: the odd numbers of 1
 """
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 
 
 def read(r):
@@ -36,7 +36,9 @@ def generate(rng, size):
         n = rng.choice([LL_MAX, LL_MAX - 1])
         k = rng.choice([1, n, (n + 1) // 2, (n + 1) // 2 + 1, rng.randint(1, n)])
         return f"{n} {k}\n"
-    n = rng.choice([1, 2, 3, 7, 10, rng.randint(1, 50), rng.randint(1, 2000), rng.randint(1, LL_MAX)])
+    n = rng.choice(
+        [1, 2, 3, 7, 10, rng.randint(1, 50), rng.randint(1, 2000), rng.randint(1, LL_MAX)]
+    )
     half = (n + 1) // 2
     k = rng.choice([1, n, half, half + 1, rng.randint(1, n)])
     return f"{n} {min(max(k, 1), n)}\n"

@@ -8,7 +8,7 @@ number of non-empty groups, which ranges from 1 (all in one group) to min(n, m) 
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 SMALL = 8
 
 
@@ -52,8 +52,10 @@ def generate(rng, size):
         n = rng.choice([INT_MAX, 0, 1, rng.randint(0, INT_MAX)])
         m = rng.choice([INT_MAX - n, 0, min(1, INT_MAX - n), rng.randint(0, INT_MAX - n)])
         return f"{n} {m}\n"
-    n = rng.choice([0, 1, 2, 3, rng.randint(0, SMALL), rng.randint(0, 10 ** 6)])
-    m = rng.choice([0, 1, 2, n, n + 1, max(0, n - 1), rng.randint(0, SMALL), rng.randint(0, 10 ** 6)])
+    n = rng.choice([0, 1, 2, 3, rng.randint(0, SMALL), rng.randint(0, 10**6)])
+    m = rng.choice(
+        [0, 1, 2, n, n + 1, max(0, n - 1), rng.randint(0, SMALL), rng.randint(0, 10**6)]
+    )
     return f"{n} {m}\n"
 
 

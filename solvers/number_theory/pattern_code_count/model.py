@@ -30,9 +30,10 @@ def reference(text):
     for i, ch in enumerate(s):
         if ch == "?":
             wild *= 9 if i == 0 else 10
-    first = letters.index(s[0]) if s[0] in letters else None   # a leading letter's place
-    count = sum(1 for digits in permutations(range(10), len(letters))
-                if first is None or digits[first] != 0)
+    first = letters.index(s[0]) if s[0] in letters else None  # a leading letter's place
+    count = sum(
+        1 for digits in permutations(range(10), len(letters)) if first is None or digits[first] != 0
+    )
     return str(count * wild)
 
 

@@ -5,7 +5,7 @@ need - x when positive, else 0.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -25,7 +25,7 @@ def reference(text):
     n, x, y = read(Reader(text))
     need = 0
     while need * 100 < n * y:
-        need += max(1, (n * y - need * 100) // 100)   # whole hundreds at a time, then the rest
+        need += max(1, (n * y - need * 100) // 100)  # whole hundreds at a time, then the rest
     return str(max(0, need - x))
 
 
@@ -35,7 +35,7 @@ def generate(rng, size):
         y = rng.choice([INT_MAX // n, 1, min(100, INT_MAX // n), rng.randint(0, INT_MAX // n)])
         x = rng.choice([0, INT_MAX, rng.randint(0, INT_MAX)])
         return f"{n} {x} {y}\n"
-    n = rng.choice([0, 1, 10, 99, 100, 101, rng.randint(0, 300), rng.randint(0, 10 ** 6)])
+    n = rng.choice([0, 1, 10, 99, 100, 101, rng.randint(0, 300), rng.randint(0, 10**6)])
     y = rng.choice([0, 1, 14, 99, 100, 101, 150, 200, rng.randint(0, 300)])
     if n * y > INT_MAX:
         y = INT_MAX // max(n, 1)

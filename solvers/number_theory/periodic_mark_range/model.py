@@ -7,7 +7,7 @@ one).
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 PATTERN = [0, 0, 0, 0, 0, 1, 1]
 
 

@@ -13,8 +13,8 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
-LIMIT = 10 ** 7
+INT_MAX = 2**31 - 1
+LIMIT = 10**7
 _stairs = []
 
 
@@ -24,16 +24,18 @@ def stairs():
     if not _stairs:
         sieve = bytearray([1]) * (LIMIT + 1)
         sieve[0] = sieve[1] = 0
-        for i in range(2, int(LIMIT ** 0.5) + 1):
+        for i in range(2, int(LIMIT**0.5) + 1):
             if sieve[i]:
-                sieve[i * i::i] = bytes(len(range(i * i, LIMIT + 1, i)))
+                sieve[i * i :: i] = bytes(len(range(i * i, LIMIT + 1, i)))
         primes = list(itertools.compress(range(LIMIT + 1), sieve))
         palindromes = set()
         for half in range(1, 10000):
             s = str(half)
             palindromes.update((int(s + s[::-1]), int(s + s[-2::-1])))
         palindromes = sorted(x for x in palindromes if x <= LIMIT)
-        candidates = [(LIMIT, len(primes))] + [(primes[k] - 1, k) for k in range(len(primes) - 1, -1, -1)]
+        candidates = [(LIMIT, len(primes))] + [
+            (primes[k] - 1, k) for k in range(len(primes) - 1, -1, -1)
+        ]
         best, built = None, []
         for n, pi in candidates:
             rub = bisect.bisect_right(palindromes, n)
@@ -57,8 +59,16 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        p, q = rng.choice([(INT_MAX, 1), (1, INT_MAX), (INT_MAX, INT_MAX), (60, 1), (61, 1),
-                           (rng.randint(1, INT_MAX), rng.randint(1, INT_MAX))])
+        p, q = rng.choice(
+            [
+                (INT_MAX, 1),
+                (1, INT_MAX),
+                (INT_MAX, INT_MAX),
+                (60, 1),
+                (61, 1),
+                (rng.randint(1, INT_MAX), rng.randint(1, INT_MAX)),
+            ]
+        )
     else:
         q = rng.choice([1, 1, 2, 3, 4, rng.randint(1, 50)])
         p = rng.choice([1, q, q + 1, rng.randint(1, 4 * q), rng.randint(1, 62 * q)])

@@ -19,7 +19,7 @@ const int N = 10000000;
 unsigned long long NotPrime[N / 128 + 1];  // bit (i / 2) set: odd i is 1 or composite (i <= N)
 int primes[664579];                        // the 664579 primes up to N, ascending
 int primeCount;
-int palindromes[10998];                    // the 10998 palindromes in 1..N, ascending
+int palindromes[10998];  // the 10998 palindromes in 1..N, ascending
 int palindromeCount;
 
 long long p, q;  // the instance, read wide so that 4294967297 cannot wrap into range
@@ -86,8 +86,10 @@ int main() {
         int first = palindromes[j - 1], last = j < palindromeCount ? palindromes[j] - 1 : N;
         long long primesToFirst = std::upper_bound(primes, primes + primeCount, first) - primes;
         if (q * primesToFirst <= p * j) {
-            long long allowed = p * j / q;  // at least pi(first), so the prime below lies past first
-            answer = allowed < primeCount && primes[allowed] - 1 < last ? primes[allowed] - 1 : last;
+            long long allowed =
+                p * j / q;  // at least pi(first), so the prime below lies past first
+            answer =
+                allowed < primeCount && primes[allowed] - 1 < last ? primes[allowed] - 1 : last;
             break;
         }
     }

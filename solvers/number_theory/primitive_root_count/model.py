@@ -21,7 +21,7 @@ NUMBER = re.compile(r"[+-]?(?:0[xX][0-9a-fA-F]+|0[0-7]*|[1-9][0-9]*)")
 
 
 def is_prime(v):
-    return v >= 2 and all(v % d for d in range(2, int(v ** 0.5) + 1))
+    return v >= 2 and all(v % d for d in range(2, int(v**0.5) + 1))
 
 
 def read(r):

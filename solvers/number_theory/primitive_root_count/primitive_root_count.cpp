@@ -42,7 +42,6 @@ static int scanLL(long long *v, int base = 10) {
     return errno == ERANGE ? -1 : 1;
 }
 
-
 long long p;  // the instance, as read
 
 long long factors[64];  // distinct primes of p - 1 (at most 15 for 64-bit p)

@@ -11,8 +11,8 @@ P = 1000000007
 
 
 def read(r):
-    a = r.int("a", 1, 10 ** 9)
-    b = r.int("b", 1, 10 ** 9)
+    a = r.int("a", 1, 10**9)
+    b = r.int("b", 1, 10**9)
     r.end()
     return a, b
 
@@ -23,8 +23,8 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        a = rng.choice([10 ** 9, 10 ** 9 - 1, rng.randint(1, 10 ** 9)])
-        b = rng.choice([10 ** 9, 1, 2, rng.randint(1, 10 ** 9)])
+        a = rng.choice([10**9, 10**9 - 1, rng.randint(1, 10**9)])
+        b = rng.choice([10**9, 1, 2, rng.randint(1, 10**9)])
     else:
         a, b = rng.choice([1, 2, 3, rng.randint(1, 12)]), rng.choice([1, 2, 3, rng.randint(1, 12)])
     return f"{a} {b}\n"
@@ -32,7 +32,7 @@ def generate(rng, size):
 
 def reference(text):
     a, b = read(Reader(text))
-    if a * b * b <= 2 * 10 ** 4:
+    if a * b * b <= 2 * 10**4:
         total = 0
         for x in range(1, a * (b - 1) * b + b):
             q, r = divmod(x, b)

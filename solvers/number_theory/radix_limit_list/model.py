@@ -49,11 +49,29 @@ def generate(rng, size):
     def part(n):
         pool = rng.choice(["01", "0123", "0123456789", DIGITS, "0" * 5 + "1", "0" * 3 + DIGITS])
         return "".join(rng.choice(pool) for _ in range(n))
+
     if size == "max":
         return f"{part(5)}:{part(5)}\n"
     if rng.random() < 0.2:
-        return rng.choice(["11:20", "2A:13", "000B:00001", "00:00", "Z:1", "1:0010", "N:Y",
-                           "O:X", "N:X", "0:0", "17:59", "ZZZZZ:ZZZZZ"]) + "\n"
+        return (
+            rng.choice(
+                [
+                    "11:20",
+                    "2A:13",
+                    "000B:00001",
+                    "00:00",
+                    "Z:1",
+                    "1:0010",
+                    "N:Y",
+                    "O:X",
+                    "N:X",
+                    "0:0",
+                    "17:59",
+                    "ZZZZZ:ZZZZZ",
+                ]
+            )
+            + "\n"
+        )
     return f"{part(rng.randint(1, 5))}:{part(rng.randint(1, 5))}\n"
 
 

@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <cstring>
 
-char token[24];  // the input token; a valid one has at most 11 characters
-char first[6];   // the first part without its leading zeros, up to 5 characters
-char second[6];  // the second part likewise
+char token[24];   // the input token; a valid one has at most 11 characters
+char first[6];    // the first part without its leading zeros, up to 5 characters
+char second[6];   // the second part likewise
 int largest = 0;  // largest digit value seen in either part
 
 // No radix from 60 on can pass: a part of two or more digits is at least the radix.
@@ -84,7 +84,8 @@ int main() {
         }
     }
     int printed = 0;
-    for (int r = largest + 1; r < radixEnd && valueR(first, r) <= 23 && valueR(second, r) < 60; r++) {
+    for (int r = largest + 1; r < radixEnd && valueR(first, r) <= 23 && valueR(second, r) < 60;
+         r++) {
         printf("%d ", r);
         printed = 1;
     }

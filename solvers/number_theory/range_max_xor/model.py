@@ -10,7 +10,7 @@ from functools import lru_cache
 
 from suite.model_kit import Reader
 
-TOP = 2 ** 62 - 1
+TOP = 2**62 - 1
 
 
 def read(r):
@@ -40,8 +40,13 @@ def by_bits(l, r):
             for bq in (0, 1):
                 if (q_low and bq < lb(i)) or (q_high and bq > rb(i)):
                     continue
-                rest = best(i - 1, p_low and bp == lb(i), p_high and bp == rb(i),
-                            q_low and bq == lb(i), q_high and bq == rb(i))
+                rest = best(
+                    i - 1,
+                    p_low and bp == lb(i),
+                    p_high and bp == rb(i),
+                    q_low and bq == lb(i),
+                    q_high and bq == rb(i),
+                )
                 if rest >= 0:
                     result = max(result, ((bp ^ bq) << i) + rest)
         return result
@@ -58,7 +63,7 @@ def reference(text):
 
 def generate(rng, size):
     if size == "max":
-        l = rng.choice([0, 1, TOP, 2 ** 61, rng.randint(0, TOP)])
+        l = rng.choice([0, 1, TOP, 2**61, rng.randint(0, TOP)])
         r = rng.choice([TOP, l, l + 1, rng.randint(l, TOP)])
         return f"{l} {min(r, TOP)}\n"
     if rng.random() < 0.6:

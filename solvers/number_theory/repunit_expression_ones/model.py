@@ -12,7 +12,7 @@ large n (fifteen nines, 10^18 - 1).
 """
 from suite.model_kit import Reader
 
-LIMIT = 10 ** 18 - 1
+LIMIT = 10**18 - 1
 SMALL = 999
 MAX_REFERENCE = False
 _cache = {}
@@ -38,7 +38,7 @@ def cheapest(max_ones, limit):
     while cost < len(buckets):
         for v in buckets[cost]:
             if best[v] != cost:
-                continue                      # reached more cheaply since it was queued
+                continue  # reached more cheaply since it was queued
             for value, k in terms:
                 for w in (v + value, v - value):
                     if -bound <= w <= bound and best.get(w, cost + k + 1) > cost + k:
@@ -63,8 +63,28 @@ def reference(text):
 def generate(rng, size):
     if size == "max":
         return f"{rng.choice([LIMIT, 10 ** 17, int('1' * 18), rng.randint(10 ** 10, LIMIT)])}\n"
-    n = rng.choice([0, 1, 2, 9, 10, 11, 12, 99, 100, 110, 111, 112, 121, 999, 555, 556,
-                    rng.randint(0, 120), rng.randint(0, SMALL)])
+    n = rng.choice(
+        [
+            0,
+            1,
+            2,
+            9,
+            10,
+            11,
+            12,
+            99,
+            100,
+            110,
+            111,
+            112,
+            121,
+            999,
+            555,
+            556,
+            rng.randint(0, 120),
+            rng.randint(0, SMALL),
+        ]
+    )
     return f"{n}\n"
 
 

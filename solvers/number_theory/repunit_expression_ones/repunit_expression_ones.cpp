@@ -25,7 +25,7 @@ long long findMinOnes(long long b, int index) {
         c += index;
     }
     long long h = findMinOnes(b, index - 1) + c;  // stop short of b
-    b -= a[index];                                 // or use one copy more and come back down
+    b -= a[index];                                // or use one copy more and come back down
     c += index;
     long long l = findMinOnes(b, index - 1) + c;
     return h < l ? h : l;

@@ -29,7 +29,8 @@ int main() {
     for (int b = 2; b <= n; b++) {
         // A counted a has (c - a)(c + a) = b^2 with c - a < b, so it is a = (b^2/d - d) / 2 for
         // a divisor d < b of b^2; only those a (each once, as a falls while d grows) are tested.
-        int pr[12], ex[12], cur[12], np = 0;  // primes of b, their exponents in b^2, the current ones
+        int pr[12], ex[12], cur[12],
+            np = 0;  // primes of b, their exponents in b^2, the current ones
         int m = b;
         for (int p = 2; p <= m / p; p++)
             if (m % p == 0) {

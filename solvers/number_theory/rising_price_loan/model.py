@@ -6,7 +6,7 @@ k * w(w+1)/2 of the arithmetic series; the loan is what the total exceeds n by, 
 """
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -23,9 +23,13 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        k, n, w = (rng.choice([INT_MAX, INT_MIN, 0, rng.randint(INT_MIN, INT_MAX)]) for _ in range(3))
+        k, n, w = (
+            rng.choice([INT_MAX, INT_MIN, 0, rng.randint(INT_MIN, INT_MAX)]) for _ in range(3)
+        )
     else:
-        k, w = rng.choice([0, 1, 3, -2, rng.randint(-5, 20)]), rng.choice([0, 1, 2, -1, rng.randint(-3, 12)])
+        k, w = rng.choice([0, 1, 3, -2, rng.randint(-5, 20)]), rng.choice(
+            [0, 1, 2, -1, rng.randint(-3, 12)]
+        )
         total = k * w * (w + 1) // 2 if w > 0 else 0
         n = rng.choice([0, total, total - 1, total + 1, rng.randint(-10, 100)])
     return f"{k} {n} {w}\n"
@@ -33,7 +37,7 @@ def generate(rng, size):
 
 def reference(text):
     k, n, w = read(Reader(text))
-    if w <= 10 ** 5:
+    if w <= 10**5:
         total = sum(k * i for i in range(1, w + 1))
     else:
         total = k * w * (w + 1) // 2

@@ -39,7 +39,8 @@ int main() {
     for (int i = 0; i < 3; i++) {
         errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
         if (scanf("%lld", &v[i]) != 1) refuse("expected three integers k n w");
-        if (errno == ERANGE || v[i] < INT_MIN || v[i] > INT_MAX) refuse("k, n and w must each be in -2^31..2^31-1");
+        if (errno == ERANGE || v[i] < INT_MIN || v[i] > INT_MAX)
+            refuse("k, n and w must each be in -2^31..2^31-1");
     }
     k = (int)v[0], n = (int)v[1], w = (int)v[2];
     // The total k + 2k + ... + wk is k * w(w+1)/2 (w(w+1) is even, so the halving is exact);

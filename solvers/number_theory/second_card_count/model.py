@@ -5,7 +5,7 @@ Reference: go through the pack card by card and count those with a worth w where
 """
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 PACK = [(v,) for v in range(2, 10) for _ in range(4)] + [(1, 11)] * 4 + [(10,)] * 15
 
 

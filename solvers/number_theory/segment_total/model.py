@@ -7,7 +7,7 @@ times each digit stands there among 0..n (by the usual block count), for both pr
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 SEGMENTS = [6, 2, 5, 5, 4, 5, 6, 3, 7, 6]
 
 
@@ -21,13 +21,13 @@ def prefix(n):
     while place <= n:
         high, cur, low = n // (place * 10), (n // place) % 10, n % place
         for d in range(10):
-            count = high * place                 # full blocks of 10*place
+            count = high * place  # full blocks of 10*place
             if d < cur:
                 count += place
             elif d == cur:
                 count += low + 1
             if d == 0:
-                count -= place                   # leading zeros are not shown
+                count -= place  # leading zeros are not shown
             total += count * SEGMENTS[d]
         place *= 10
     return total
@@ -48,8 +48,8 @@ def validate(text):
 def generate(rng, size):
     while True:
         if size == "max":
-            first = rng.choice([1, INT_MAX, rng.randint(1, INT_MAX), 10 ** 9])
-            second = rng.choice([first, INT_MAX, first + rng.randint(0, 5 * 10 ** 7), 57144103])
+            first = rng.choice([1, INT_MAX, rng.randint(1, INT_MAX), 10**9])
+            second = rng.choice([first, INT_MAX, first + rng.randint(0, 5 * 10**7), 57144103])
         else:
             first = rng.choice([1, 8, 9, 10, 99, 100, rng.randint(1, 2000)])
             second = first + rng.choice([0, 1, 9, 10, rng.randint(0, 3000)])
@@ -60,7 +60,7 @@ def generate(rng, size):
 
 def reference(text):
     first, second = read(Reader(text))
-    if second - first <= 2 * 10 ** 4:
+    if second - first <= 2 * 10**4:
         return f"{sum(digits_total(x) for x in range(first, second + 1))}\n"
     return f"{prefix(second) - prefix(first - 1)}\n"
 

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 const int a[10] = {6, 2, 5, 5, 4, 5, 6, 3, 7, 6};  // segments of the digits 0..9
-int first, second;                                  // the bounds, as read
+int first, second;                                 // the bounds, as read
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {

@@ -7,7 +7,7 @@ binary digits of x counted from Python's own notation.
 """
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 
 
 def read(r):
@@ -22,10 +22,10 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        x = rng.choice([LL_MAX, 2 ** 62, LL_MAX - 1, rng.randint(1, LL_MAX)])
+        x = rng.choice([LL_MAX, 2**62, LL_MAX - 1, rng.randint(1, LL_MAX)])
     else:
         k = rng.randint(0, 12)
-        x = rng.choice([1, 2, 3, 2 ** k, 2 ** k - 1 or 1, 2 ** k + 1, rng.randint(1, 5000)])
+        x = rng.choice([1, 2, 3, 2**k, 2**k - 1 or 1, 2**k + 1, rng.randint(1, 5000)])
     return f"{x}\n"
 
 

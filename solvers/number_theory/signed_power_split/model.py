@@ -28,7 +28,7 @@ def read(r):
     if end == r.pos:
         r.fail("digits: missing")
     r.spans.append(Span("digits", r.pos, end, "word", 1, MAX_LEN, "01"))
-    s = r.text[r.pos:end]
+    s = r.text[r.pos : end]
     r.pos = end
     r._check_string("digits", s, "01", 1, MAX_LEN)
     r.require(s[0] == "1", "the first digit is not 1")
@@ -46,7 +46,7 @@ def reference(text):
     terms = []
     d = s.find("1")
     while d != -1:
-        if d == n - 1 or s[d + 1] == "0":           # a lone one
+        if d == n - 1 or s[d + 1] == "0":  # a lone one
             terms.append(("+", n - 1 - d))
             d = s.find("1", d + 1)
             continue
@@ -61,7 +61,7 @@ def reference(text):
         while z != -1:
             terms.append(("-", n - 1 - z))
             z = s.find("0", z + 1, j)
-        terms.append(("-", n - j))                  # the block's lowest one is at j - 1
+        terms.append(("-", n - j))  # the block's lowest one is at j - 1
         d = s.find("1", j + 1)
     return f"{len(terms)}\n" + "".join(f"{sign}2^{e}\n" for sign, e in terms)
 
@@ -78,7 +78,7 @@ def fewest_terms(s):
             no, carry = min(no, carry + 1), carry + 1
         else:
             no, carry = no + 1, min(no + 1, carry)
-    return min(no, carry + 1)     # a carry out of the top digit is one more term
+    return min(no, carry + 1)  # a carry out of the top digit is one more term
 
 
 TERM = re.compile(r"([+-])2\^(0|[1-9][0-9]*)")
@@ -162,4 +162,4 @@ def generate(rng, size):
 
 def small_space():
     """Every number of one to eleven binary digits."""
-    return (f"{x:b}\n" for x in range(1, 2 ** 11))
+    return (f"{x:b}\n" for x in range(1, 2**11))

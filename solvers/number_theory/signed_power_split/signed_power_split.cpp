@@ -41,7 +41,8 @@ static void printTerms() {
         out[len++] = '^';
         char digits[12];
         int k = 0, e = res[i];
-        do digits[k++] = (char)('0' + e % 10); while (e /= 10);
+        do digits[k++] = (char)('0' + e % 10);
+        while (e /= 10);
         while (k > 0) out[len++] = digits[--k];
         out[len++] = '\n';
     }

@@ -22,13 +22,15 @@ def validate(text):
 
 
 def generate(rng, size):
-    special = [(2 ** L - 1) ^ (1 << z) for L in range(2, 61) for z in range(L - 1)]
+    special = [(2**L - 1) ^ (1 << z) for L in range(2, 61) for z in range(L - 1)]
     special = [v for v in special if v <= B_MAX]
     if size == "max":
         a = rng.choice([1, B_MAX, rng.randint(1, B_MAX), rng.choice(special)])
         b = rng.choice([B_MAX, a, rng.randint(a, B_MAX)])
     else:
-        a = rng.choice([1, 2, 5, rng.randint(1, 3000), rng.choice(special), rng.choice(special) + 1])
+        a = rng.choice(
+            [1, 2, 5, rng.randint(1, 3000), rng.choice(special), rng.choice(special) + 1]
+        )
         b = rng.choice([a, a + 1, a + rng.randint(0, 3000), rng.choice(special)])
         b = min(max(a, b), B_MAX)
     return f"{a} {b}\n"
@@ -36,9 +38,9 @@ def generate(rng, size):
 
 def reference(text):
     a, b = read(Reader(text))
-    if b - a <= 10 ** 4:
+    if b - a <= 10**4:
         return str(sum(1 for v in range(a, b + 1) if bin(v)[2:].count("0") == 1))
-    listed = [(2 ** L - 1) ^ (1 << z) for L in range(2, 63) for z in range(L - 1)]
+    listed = [(2**L - 1) ^ (1 << z) for L in range(2, 63) for z in range(L - 1)]
     return str(sum(1 for v in listed if a <= v <= b))
 
 

@@ -27,8 +27,7 @@ int main() {
         refuse("a and b must satisfy 1 <= a <= b <= 1152921504606846973");
     // Bits 0..j set except bit z; a lower zero gives a larger number, a higher top bit larger still.
     for (int j = 0; j < 60; j++)
-        for (int z = j - 1; z >= 0; z--)
-            v[filled++] = ((2LL << j) - 1) ^ (1LL << z);
+        for (int z = j - 1; z >= 0; z--) v[filled++] = ((2LL << j) - 1) ^ (1LL << z);
     int i = 0;
     while (i < filled && v[i] < a) i++;
     int count = 0;

@@ -11,7 +11,7 @@ from itertools import permutations
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 UNREACHED = {"n max": "an input of 2^31-1 distinct values, some 20 GB of text"}
@@ -46,7 +46,7 @@ def generate(rng, size):
 
 
 def reference(text):
-    notes = {v for v in read(Reader(text)) if 0 < v <= 50}   # larger notes pay no sum up to 50
+    notes = {v for v in read(Reader(text)) if 0 < v <= 50}  # larger notes pay no sum up to 50
     paid = {0}
     for total in range(1, 51):
         if any(total - v in paid for v in notes if v <= total):
@@ -58,5 +58,8 @@ def reference(text):
 
 def small_space():
     """Up to three distinct values from -1 to 3."""
-    return (f"{n}\n" + " ".join(map(str, values)) + "\n"
-            for n in range(4) for values in permutations(range(-1, 4), n))
+    return (
+        f"{n}\n" + " ".join(map(str, values)) + "\n"
+        for n in range(4)
+        for values in permutations(range(-1, 4), n)
+    )

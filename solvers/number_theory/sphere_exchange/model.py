@@ -12,7 +12,7 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -27,10 +27,16 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        values = [rng.choice([INT_MAX, INT_MIN, 0, 1, rng.randint(INT_MIN, INT_MAX),
-                              rng.randint(0, INT_MAX)]) for _ in range(6)]
+        values = [
+            rng.choice(
+                [INT_MAX, INT_MIN, 0, 1, rng.randint(INT_MIN, INT_MAX), rng.randint(0, INT_MAX)]
+            )
+            for _ in range(6)
+        ]
     else:
-        values = [rng.choice([0, 0, 1, 2, 3, rng.randint(0, 9), rng.randint(-2, 9)]) for _ in range(6)]
+        values = [
+            rng.choice([0, 0, 1, 2, 3, rng.randint(0, 9), rng.randint(-2, 9)]) for _ in range(6)
+        ]
     return " ".join(map(str, values[:3])) + "\n" + " ".join(map(str, values[3:])) + "\n"
 
 
@@ -61,5 +67,8 @@ def reference(text):
 
 def small_space():
     """Spheres held from 0 to 3 and needed from 0 to 2."""
-    return (f"{a} {b} {c} {x} {y} {z}\n" for a, b, c in product(range(4), repeat=3)
-            for x, y, z in product(range(3), repeat=3))
+    return (
+        f"{a} {b} {c} {x} {y} {z}\n"
+        for a, b, c in product(range(4), repeat=3)
+        for x, y, z in product(range(3), repeat=3)
+    )

@@ -34,7 +34,8 @@ int main() {
     for (int i = 0; i < 6; i++) {
         errno = 0;  // "%lld" saturates a number past 64 bits and reports it with ERANGE
         if (scanf("%lld", &v[i]) != 1) refuse("expected six integers a b c x y z");
-        if (errno == ERANGE || v[i] < INT_MIN || v[i] > INT_MAX) refuse("a count is outside -2^31..2^31-1");
+        if (errno == ERANGE || v[i] < INT_MIN || v[i] > INT_MAX)
+            refuse("a count is outside -2^31..2^31-1");
     }
     a = (int)v[0], b = (int)v[1], c = (int)v[2], x = (int)v[3], y = (int)v[4], z = (int)v[5];
     tally(a, x);

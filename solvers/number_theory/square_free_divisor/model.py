@@ -7,7 +7,7 @@ from suite.model_kit import Reader
 
 
 def read(r):
-    n = r.int("n", 1, 10 ** 12)
+    n = r.int("n", 1, 10**12)
     r.end()
     return n
 
@@ -18,15 +18,16 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        n = rng.choice([10 ** 12, 999966000289, 999999999989, 2 ** 39, 999999999999,
-                        rng.randint(1, 10 ** 12)])
+        n = rng.choice(
+            [10**12, 999966000289, 999999999989, 2**39, 999999999999, rng.randint(1, 10**12)]
+        )
     else:
-        n = rng.choice([1, 2, 4, 8, 12, 36, 720, 2310, 2 ** 11, 3 ** 7, rng.randint(1, 3000)])
+        n = rng.choice([1, 2, 4, 8, 12, 36, 720, 2310, 2**11, 3**7, rng.randint(1, 3000)])
     return f"{n}\n"
 
 
 def square_free(d):
-    return all(d % (k * k) for k in range(2, int(d ** 0.5) + 2))
+    return all(d % (k * k) for k in range(2, int(d**0.5) + 2))
 
 
 def reference(text):

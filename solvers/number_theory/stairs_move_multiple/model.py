@@ -7,7 +7,7 @@ ceil(n / 2) <= c <= n is met by the first multiple of m from ceil(n / 2), if it 
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -27,13 +27,15 @@ def generate(rng, size):
         m = rng.choice([INT_MAX, 1, 2, n, n // 2, n // 2 + 1, rng.randint(1, n)])
     else:
         n = rng.choice([1, 2, 3, rng.randint(1, 60)])
-        m = rng.choice([1, 2, n, n + 1, n - 1 or 1, (n + 1) // 2, (n + 1) // 2 + 1, rng.randint(1, 70)])
+        m = rng.choice(
+            [1, 2, n, n + 1, n - 1 or 1, (n + 1) // 2, (n + 1) // 2 + 1, rng.randint(1, 70)]
+        )
     return f"{n} {m}\n"
 
 
 def reference(text):
     n, m = read(Reader(text))
-    if n <= 10 ** 5:
+    if n <= 10**5:
         for c in range(1, n + 1):
             if c % m == 0 and 0 <= n - c <= c:
                 return f"{c}\n"

@@ -9,7 +9,7 @@ exactly when X has a 0 at the top bit of B.
 """
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
+LL_MAX = 2**63 - 1
 BITS = 64
 SMALL = 3000
 
@@ -40,11 +40,12 @@ def by_bits(a, b):
     if 0 not in carries[BITS]:
         return None
     top_b = b.bit_length() - 1
-    x, need = 0, 0          # need: the carry that must leave the bit being chosen
+    x, need = 0, 0  # need: the carry that must leave the bit being chosen
     for i in range(BITS - 1, -1, -1):
-        for xi in ((0,) if i == top_b else (0, 1)):
-            c = next((c for c in carries[i] if xi + (xi ^ bit(b, i)) + c == bit(a, i) + 2 * need),
-                     None)
+        for xi in (0,) if i == top_b else (0, 1):
+            c = next(
+                (c for c in carries[i] if xi + (xi ^ bit(b, i)) + c == bit(a, i) + 2 * need), None
+            )
             if c is not None:
                 x |= xi << i
                 need = c
@@ -69,8 +70,15 @@ def generate(rng, size):
         b = rng.randint(0, LL_MAX) & ~c
         a = c * 2 + b
         if a > LL_MAX or rng.random() < 0.3:
-            a, b = rng.choice([(LL_MAX, LL_MAX), (LL_MAX, 1), (LL_MAX - 1, 0), (LL_MAX, 0),
-                               (rng.randint(0, LL_MAX), rng.randint(0, LL_MAX))])
+            a, b = rng.choice(
+                [
+                    (LL_MAX, LL_MAX),
+                    (LL_MAX, 1),
+                    (LL_MAX - 1, 0),
+                    (LL_MAX, 0),
+                    (rng.randint(0, LL_MAX), rng.randint(0, LL_MAX)),
+                ]
+            )
         return f"{a} {b}\n"
     if rng.random() < 0.5:
         big = rng.random() < 0.3

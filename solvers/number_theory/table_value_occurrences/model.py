@@ -10,7 +10,7 @@ import random
 
 from suite.model_kit import Reader
 
-LL_MIN, LL_MAX = -2 ** 63, 2 ** 63 - 1
+LL_MIN, LL_MAX = -(2**63), 2**63 - 1
 
 
 def is_prime(n):
@@ -68,7 +68,7 @@ def divisors(n):
     result = [1]
     for p in set(primes):
         e = primes.count(p)
-        result = [d * p ** k for d in result for k in range(e + 1)]
+        result = [d * p**k for d in result for k in range(e + 1)]
     return result
 
 
@@ -85,13 +85,36 @@ def validate(text):
 
 def generate(rng, size):
     if size == "max":
-        n = rng.choice([LL_MAX, 3037000499, 10 ** 9, rng.randint(1, LL_MAX), LL_MIN])
-        x = rng.choice([LL_MAX, 963761198400, 9223371873002223329, 2 ** 62, 3 ** 39,
-                        rng.randint(1, LL_MAX), LL_MIN, 897612484786617600])
+        n = rng.choice([LL_MAX, 3037000499, 10**9, rng.randint(1, LL_MAX), LL_MIN])
+        x = rng.choice(
+            [
+                LL_MAX,
+                963761198400,
+                9223371873002223329,
+                2**62,
+                3**39,
+                rng.randint(1, LL_MAX),
+                LL_MIN,
+                897612484786617600,
+            ]
+        )
     else:
         n = rng.choice([1, 2, 6, 10, 60, 0, -3, rng.randint(1, 60)])
-        x = rng.choice([1, 0, -4, 12, 36, 720, n * n, n * n + 1, n * (n - 1), rng.randint(1, 3600),
-                        rng.randint(1, 100)])
+        x = rng.choice(
+            [
+                1,
+                0,
+                -4,
+                12,
+                36,
+                720,
+                n * n,
+                n * n + 1,
+                n * (n - 1),
+                rng.randint(1, 3600),
+                rng.randint(1, 100),
+            ]
+        )
     return f"{n} {x}\n"
 
 

@@ -21,7 +21,9 @@ typedef unsigned long long u64;
 
 long long n, x;  // the instance, as read
 
-static u64 mulMod(u64 x, u64 y, u64 m) { return (u64)((unsigned __int128)x * y % m); }
+static u64 mulMod(u64 x, u64 y, u64 m) {
+    return (u64)((unsigned __int128)x * y % m);
+}
 
 static u64 powMod(u64 x, u64 e, u64 m) {
     u64 r = 1 % m;
@@ -31,7 +33,11 @@ static u64 powMod(u64 x, u64 e, u64 m) {
 }
 
 static u64 gcdU(u64 x, u64 y) {
-    while (y != 0) { u64 t = x % y; x = y; y = t; }
+    while (y != 0) {
+        u64 t = x % y;
+        x = y;
+        y = t;
+    }
     return x;
 }
 
@@ -43,7 +49,10 @@ static bool isPrime(u64 v) {
         if (v % p == 0) return v == p;
     u64 dd = v - 1;
     int r = 0;
-    while ((dd & 1) == 0) { dd >>= 1; r++; }
+    while ((dd & 1) == 0) {
+        dd >>= 1;
+        r++;
+    }
     for (u64 base : small) {
         u64 x = powMod(base, dd, v);
         if (x == 1 || x == v - 1) continue;
@@ -84,11 +93,17 @@ static u64 properDivisor(u64 v) {
 }
 
 // Appends the prime factors of v (with repetition) to f.
-static void primeFactors(u64 v, std::vector<u64>& f) {
+static void primeFactors(u64 v, std::vector<u64> &f) {
     for (u64 p = 2; p < 1000 && p * p <= v; p++)
-        while (v % p == 0) { f.push_back(p); v /= p; }
+        while (v % p == 0) {
+            f.push_back(p);
+            v /= p;
+        }
     if (v == 1) return;
-    if (v < 1000000 || isPrime(v)) { f.push_back(v); return; }  // no factor below 1000 left
+    if (v < 1000000 || isPrime(v)) {
+        f.push_back(v);
+        return;
+    }  // no factor below 1000 left
     u64 g = properDivisor(v);
     primeFactors(g, f);
     primeFactors(v / g, f);

@@ -9,9 +9,11 @@ from itertools import product
 
 from suite.model_kit import Reader
 
-LL_MAX = 2 ** 63 - 1
-UNREACHED = {"X count max": "2^63-1 digits of X, an input of some 2*10^19 characters",
-             "Y count max": "2^63-1 digits of Y, an input of some 2*10^19 characters"}
+LL_MAX = 2**63 - 1
+UNREACHED = {
+    "X count max": "2^63-1 digits of X, an input of some 2*10^19 characters",
+    "Y count max": "2^63-1 digits of Y, an input of some 2*10^19 characters",
+}
 
 
 def read_number(r, which):
@@ -46,8 +48,9 @@ def digits_of(value, base):
 def number(rng, size):
     if size == "max":
         base = rng.choice([2, 3, 10, 16, LL_MAX, rng.randint(2, LL_MAX), rng.randint(2, 1000)])
-        value = rng.choice([LL_MAX, LL_MAX - 1, 0, base - 1 if base - 1 <= LL_MAX else 1,
-                            rng.randint(0, LL_MAX)])
+        value = rng.choice(
+            [LL_MAX, LL_MAX - 1, 0, base - 1 if base - 1 <= LL_MAX else 1, rng.randint(0, LL_MAX)]
+        )
         zeros = rng.choice([0, 0, 1, 200])
     else:
         base = rng.choice([2, 3, 10, 16, rng.randint(2, 40)])
@@ -60,10 +63,15 @@ def number(rng, size):
 def generate(rng, size):
     x, bx, dx = number(rng, size)
     y, by, dy = number(rng, size)
-    if rng.random() < 0.3:                       # the same value written in another base
+    if rng.random() < 0.3:  # the same value written in another base
         dy = digits_of(x, by)
-    return (f"{len(dx)} {bx}\n" + " ".join(map(str, dx)) + f"\n{len(dy)} {by}\n"
-            + " ".join(map(str, dy)) + "\n")
+    return (
+        f"{len(dx)} {bx}\n"
+        + " ".join(map(str, dx))
+        + f"\n{len(dy)} {by}\n"
+        + " ".join(map(str, dy))
+        + "\n"
+    )
 
 
 def reference(text):
@@ -73,6 +81,10 @@ def reference(text):
 
 def small_space():
     """Numbers of one or two digits in base 2 or 3, and a number of no digits."""
-    numbers = [f"{n} {base}\n" + " ".join(map(str, digits)) + "\n" for base in (2, 3)
-               for n in range(3) for digits in product(range(base), repeat=n)]
+    numbers = [
+        f"{n} {base}\n" + " ".join(map(str, digits)) + "\n"
+        for base in (2, 3)
+        for n in range(3)
+        for digits in product(range(base), repeat=n)
+    ]
     return (x + y for x in numbers for y in numbers)

@@ -52,7 +52,8 @@ long long readNumber(long long count, long long b) {
             continue;
         }
         long long term;
-        if (__builtin_mul_overflow(digit, place, &term) || __builtin_add_overflow(value, term, &value))
+        if (__builtin_mul_overflow(digit, place, &term) ||
+            __builtin_add_overflow(value, term, &value))
             refuse("a number is not below 2^63");
         place /= b;
     }

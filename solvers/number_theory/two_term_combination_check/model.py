@@ -9,7 +9,7 @@ from math import gcd
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 SMALL = 3000
 
 
@@ -42,10 +42,17 @@ def reference(text):
 
 def generate(rng, size):
     if size == "max":
-        a, b, c = rng.choice([(INT_MAX, INT_MAX, INT_MAX), (1, 1, INT_MAX), (2, 2, INT_MAX),
-                              (46340, 46341, 2147349259), (46341, 46340, 2147349260),
-                              (rng.randint(1, 50000), rng.randint(1, 50000), INT_MAX),
-                              (rng.randint(1, INT_MAX), rng.randint(1, INT_MAX), INT_MAX)])
+        a, b, c = rng.choice(
+            [
+                (INT_MAX, INT_MAX, INT_MAX),
+                (1, 1, INT_MAX),
+                (2, 2, INT_MAX),
+                (46340, 46341, 2147349259),
+                (46341, 46340, 2147349260),
+                (rng.randint(1, 50000), rng.randint(1, 50000), INT_MAX),
+                (rng.randint(1, INT_MAX), rng.randint(1, INT_MAX), INT_MAX),
+            ]
+        )
         return f"{a} {b} {c}\n"
     hi = rng.choice([5, 30, 300])
     a, b = rng.randint(1, hi), rng.randint(1, hi)
@@ -53,12 +60,14 @@ def generate(rng, size):
         b = a
     pick = rng.random()
     if pick < 0.3:
-        c = a * b - a - b + rng.choice([0, 1, -1])      # around the largest total not made
+        c = a * b - a - b + rng.choice([0, 1, -1])  # around the largest total not made
     elif pick < 0.6:
         c = rng.randint(1, SMALL)
     elif pick < 0.8:
         c = rng.randint(1, INT_MAX)
-        a, b = rng.randint(1, rng.choice([10, 50000, INT_MAX])), rng.randint(1, rng.choice([10, 50000, INT_MAX]))
+        a, b = rng.randint(1, rng.choice([10, 50000, INT_MAX])), rng.randint(
+            1, rng.choice([10, 50000, INT_MAX])
+        )
     else:
         c = rng.choice([a, b, a + b, 1])
     return f"{a} {b} {max(1, c)}\n"

@@ -6,7 +6,7 @@ n * sum(i) - sum(i^2) + n with sum(i) = n(n+1)/2 and sum(i^2) = n(n+1)(2n+1)/6.
 """
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -21,7 +21,7 @@ def validate(text):
 
 def reference(text):
     n = read(Reader(text))
-    if n <= 10 ** 5:
+    if n <= 10**5:
         return str(sum((n - i) * i + 1 for i in range(1, n + 1)))
     return str(n * (n * (n + 1) // 2) - n * (n + 1) * (2 * n + 1) // 6 + n)
 

@@ -5,7 +5,7 @@ Reference: delete the zeros from the decimal strings and compare the sums.
 """
 from suite.model_kit import Reader
 
-LIMIT = 10 ** 18
+LIMIT = 10**18
 
 
 def read(r):
@@ -31,15 +31,19 @@ def reference(text):
 
 def generate(rng, size):
     if size == "max":
-        a = rng.choice([LIMIT - 2, 10 ** 17, 5 * 10 ** 17, rng.randint(1, LIMIT - 2)])
+        a = rng.choice([LIMIT - 2, 10**17, 5 * 10**17, rng.randint(1, LIMIT - 2)])
         b = rng.choice([LIMIT - 1 - a, 1, rng.randint(1, LIMIT - 1 - a)])
         return f"{a} {b}\n"
     digits = rng.choice(["0123456789", "01", "0123", "05"])
+
     def num():
-        return int(rng.choice(digits[1:]) + "".join(rng.choice(digits) for _ in range(rng.randint(0, 11))))
+        return int(
+            rng.choice(digits[1:]) + "".join(rng.choice(digits) for _ in range(rng.randint(0, 11)))
+        )
+
     a, b = num(), num()
     if rng.random() < 0.15:
-        a, b = rng.choice([(101, 102), (105, 106), (10 ** 9, 10 ** 9), (1, 1), (5, 5), (1, 9)])
+        a, b = rng.choice([(101, 102), (105, 106), (10**9, 10**9), (1, 1), (5, 5), (1, 9)])
     return f"{a} {b}\n"
 
 

@@ -12,7 +12,7 @@ from suite.model_kit import Reader
 def read(r):
     cells = [r.char("cell", "WB") for _ in range(64)]
     r.end()
-    return ["".join(cells[8 * i:8 * i + 8]) for i in range(8)]
+    return ["".join(cells[8 * i : 8 * i + 8]) for i in range(8)]
 
 
 def validate(text):
@@ -24,7 +24,7 @@ def generate(rng, size):
         # every row alternating but one, whose only equal neighbours stand at columns j, j + 1
         rows = [rng.choice(["WBWBWBWB", "BWBWBWBW"]) for _ in range(8)]
         i, j = rng.randrange(8), rng.randrange(7)
-        rows[i] = rows[i][:j + 1] + ("WBWBWBWB" if rows[i][j] == "W" else "BWBWBWBW")[:7 - j]
+        rows[i] = rows[i][: j + 1] + ("WBWBWBWB" if rows[i][j] == "W" else "BWBWBWBW")[: 7 - j]
         return "\n".join(rows) + "\n"
     rows = []
     for _ in range(8):
@@ -33,12 +33,14 @@ def generate(rng, size):
             row = rng.choice(["WBWBWBWB", "BWBWBWBW"])
             if rng.random() < 0.1:
                 j = rng.randint(0, 7)
-                row = row[:j] + "WB"[row[j] == "W"] + row[j + 1:]
+                row = row[:j] + "WB"[row[j] == "W"] + row[j + 1 :]
         else:
             row = "".join(rng.choice("WB") for _ in range(8))
         rows.append(row)
     sep = rng.choice(["", " "])
-    return rng.choice(["\n", "\r\n", ""]).join(sep.join(row) for row in rows) + rng.choice(["\n", ""])
+    return rng.choice(["\n", "\r\n", ""]).join(sep.join(row) for row in rows) + rng.choice(
+        ["\n", ""]
+    )
 
 
 def reference(text):
@@ -48,6 +50,7 @@ def reference(text):
         if not any(row[k:] + row[:k] == want for k in range(8)):
             return "NO\n"
     return "YES\n"
+
 
 def small_space():
     """Every pattern of one row, in each of the eight rows, the other rows alternating."""

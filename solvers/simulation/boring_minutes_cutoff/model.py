@@ -45,6 +45,7 @@ def reference(text):
             return f"{minute}\n"
     return "90\n"
 
+
 def small_space():
     """Every game with one or two interesting minutes."""
     for n in (1, 2):

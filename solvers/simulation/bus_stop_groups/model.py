@@ -38,6 +38,7 @@ def reference(text):
             places -= queue.pop(0)
     return str(buses)
 
+
 def small_space():
     """Every queue of at most four groups for buses of at most four places."""
     for n in range(1, 5):

@@ -42,6 +42,7 @@ def reference(text):
         minute += 1
     return str(last + 30)
 
+
 def small_space():
     """Every group of at most ten students of each colour."""
     for counts in itertools.product(range(11), repeat=3):

@@ -40,6 +40,7 @@ def reference(text):
             queue.append((child, want - m))
     return str(last)
 
+
 def small_space():
     """Every queue of at most three children wishing at most six candies, m up to four."""
     for n in range(1, 4):

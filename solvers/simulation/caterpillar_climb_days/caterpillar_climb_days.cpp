@@ -14,7 +14,7 @@
 #include <cstdlib>
 
 int h1, h2, a, b;
-int h;     // current height; stays within a few million
+int h;  // current height; stays within a few million
 int days;
 
 // Reads one value wide, so that 4294967297 cannot wrap into range, and refuses it outside 1..100000.
@@ -37,7 +37,8 @@ int main() {
     a = readValue("a");
     b = readValue("b");
     if (h1 >= h2) {
-        fprintf(stderr, "caterpillar_climb_days: the apple at h2 = %d is not above h1 = %d\n", h2, h1);
+        fprintf(stderr, "caterpillar_climb_days: the apple at h2 = %d is not above h1 = %d\n", h2,
+                h1);
         return 2;
     }
     h = h1 + 8 * a;  // 2 pm to 10 pm of day 0

@@ -36,8 +36,16 @@ def generate(rng, size):
             h1 = rng.choice([1, rng.randint(1, 100), rng.randint(1, 100000)])
             a = rng.choice([1, 2, 5, rng.randint(1, 20), rng.randint(1, 100000)])
             b = rng.choice([1, a, a - 1, a + 1, rng.randint(1, 20), rng.randint(1, 100000)])
-            h2 = rng.choice([h1 + 8 * a, h1 + 8 * a + 1, h1 + 8 * a - 1, h1 + rng.randint(1, 300), 100000,
-                             rng.randint(h1, 100000)])
+            h2 = rng.choice(
+                [
+                    h1 + 8 * a,
+                    h1 + 8 * a + 1,
+                    h1 + 8 * a - 1,
+                    h1 + rng.randint(1, 300),
+                    100000,
+                    rng.randint(h1, 100000),
+                ]
+            )
         text = f"{h1} {h2}\n{a} {b}\n"
         if validate(text) is None:
             return text
@@ -45,16 +53,17 @@ def generate(rng, size):
 
 def reference(text):
     h, h2, a, b = read(Reader(text))
-    for _ in range(8):           # 2 pm to 10 pm of day 0
+    for _ in range(8):  # 2 pm to 10 pm of day 0
         h += a
         if h >= h2:
             return "0"
     for day in range(1, 9001):
-        h -= 12 * b              # the night
-        h += 12 * a              # 10 am to 10 pm
+        h -= 12 * b  # the night
+        h += 12 * a  # 10 am to 10 pm
         if h >= h2:
             return str(day)
     return "-1"
+
 
 def small_space():
     """Every climb with heights up to 12 and speeds up to 4."""

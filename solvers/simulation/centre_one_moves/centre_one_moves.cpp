@@ -30,7 +30,8 @@ int main() {
             ones += (int)v;
         }
     if (ones != 1) {
-        fprintf(stderr, "centre_one_moves: the matrix holds %d ones instead of exactly one\n", ones);
+        fprintf(stderr, "centre_one_moves: the matrix holds %d ones instead of exactly one\n",
+                ones);
         return 2;
     }
     int i = 2, j = 2;

@@ -26,7 +26,7 @@ def generate(rng, size):
     sep = rng.choice(["row", "flat"])
     if sep == "flat":
         return " ".join(a) + rng.choice(["", "\n"])
-    return "".join(" ".join(a[5 * i:5 * i + 5]) + "\n" for i in range(5))
+    return "".join(" ".join(a[5 * i : 5 * i + 5]) + "\n" for i in range(5))
 
 
 def reference(text):
@@ -45,8 +45,9 @@ def reference(text):
                 queue.append(nxt)
     return f"{dist[(2, 2)]}\n"
 
+
 def small_space():
     """The 1 in each of the 25 cells."""
     for k in range(25):
         cells = ["1" if i == k else "0" for i in range(25)]
-        yield "".join(" ".join(cells[5 * r:5 * r + 5]) + "\n" for r in range(5))
+        yield "".join(" ".join(cells[5 * r : 5 * r + 5]) + "\n" for r in range(5))

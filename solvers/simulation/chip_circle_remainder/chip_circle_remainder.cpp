@@ -20,7 +20,8 @@ static int readValue(const char *name, long long lo, long long hi) {
         exit(2);
     }
     if (v < lo || v > hi) {
-        fprintf(stderr, "chip_circle_remainder: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        fprintf(stderr, "chip_circle_remainder: %s = %lld is outside %lld..%lld\n", name, v, lo,
+                hi);
         exit(2);
     }
     return (int)v;

@@ -22,7 +22,19 @@ def generate(rng, size):
         return f"50 {rng.choice([10000, 9999, 1274, 1275])}\n"
     n = rng.choice([1, 2, 3, 4, 50, rng.randint(1, 50)])
     lap = n * (n + 1) // 2
-    m = rng.choice([1, 2, lap, lap - 1, lap + 1, 2 * lap, 10000, rng.randint(1, 10000), rng.randint(1, 3 * lap)])
+    m = rng.choice(
+        [
+            1,
+            2,
+            lap,
+            lap - 1,
+            lap + 1,
+            2 * lap,
+            10000,
+            rng.randint(1, 10000),
+            rng.randint(1, 3 * lap),
+        ]
+    )
     return f"{n} {min(max(m, 1), 10000)}\n"
 
 
@@ -33,6 +45,7 @@ def reference(text):
         m -= person
         person = person % n + 1
     return f"{m}\n"
+
 
 def small_space():
     """Every circle of at most 20 people with at most 100 chips."""

@@ -23,7 +23,8 @@ static int readValue(const char *name, long long lo, long long hi) {
         exit(2);
     }
     if (v < lo || v > hi) {
-        fprintf(stderr, "dice_tower_uniqueness: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        fprintf(stderr, "dice_tower_uniqueness: %s = %lld is outside %lld..%lld\n", name, v, lo,
+                hi);
         exit(2);
     }
     return (int)v;
@@ -38,7 +39,9 @@ int main() {
         int a = readValue("a side face", 1, 6);
         int b = readValue("a side face", 1, 6);
         if (a == b || a + b == 7) {
-            fprintf(stderr, "dice_tower_uniqueness: side faces %d and %d are not adjacent on a die\n", a, b);
+            fprintf(stderr,
+                    "dice_tower_uniqueness: side faces %d and %d are not adjacent on a die\n", a,
+                    b);
             return 2;
         }
         if (a == x || b == x || a == y || b == y) failed = true;

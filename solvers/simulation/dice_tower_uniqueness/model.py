@@ -36,7 +36,11 @@ def generate(rng, size):
     for _ in range(n):
         while True:
             a, b = rng.randint(1, 6), rng.randint(1, 6)
-            if a != b and a + b != 7 and (not avoid or rng.random() < 0.02 or not {a, b} & {x, 7 - x}):
+            if (
+                a != b
+                and a + b != 7
+                and (not avoid or rng.random() < 0.02 or not {a, b} & {x, 7 - x})
+            ):
                 break
         dice.append((a, b))
     if avoid and rng.random() < 0.5:
@@ -67,6 +71,7 @@ def reference(text):
         return found
 
     return "YES" if towers(0, None) == 1 else "NO"
+
 
 def small_space():
     """Every tower of one die, and every tower of two dice under a top of 1."""

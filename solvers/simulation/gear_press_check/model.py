@@ -39,6 +39,7 @@ def reference(text):
         gears = [(g + 1) % n if i % 2 == 0 else (g - 1) % n for i, g in enumerate(gears)]
     return "No\n"
 
+
 def small_space():
     """Every row of at most five gears."""
     for n in range(1, 6):

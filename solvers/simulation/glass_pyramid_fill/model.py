@@ -25,7 +25,9 @@ def generate(rng, size):
     if size == "max":
         return f"10 {rng.choice([10000, 1023, 1022])}\n"
     n = rng.choice([1, 2, 3, 10, rng.randint(1, 10)])
-    t = rng.choice([0, 1, 2, 3, 5, 2 ** n - 1, 2 ** n - 2, rng.randint(0, 1100), rng.randint(0, 10000)])
+    t = rng.choice(
+        [0, 1, 2, 3, 5, 2**n - 1, 2**n - 2, rng.randint(0, 1100), rng.randint(0, 10000)]
+    )
     return f"{n} {max(0, t)}\n"
 
 
@@ -42,6 +44,7 @@ def reference(text):
                 inflow[i + 1][j] += (amount - 1) / 2
                 inflow[i + 1][j + 1] += (amount - 1) / 2
     return f"{full}\n"
+
 
 def small_space():
     """Every pyramid over the first 200 seconds."""

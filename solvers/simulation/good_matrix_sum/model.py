@@ -40,9 +40,10 @@ def reference(text):
         good |= {(i, i), (i, n - 1 - i), (mid, i), (i, mid)}
     return f"{sum(a[i][j] for i, j in good)}\n"
 
+
 def small_space():
     """Every 1 x 1 matrix, and every 3 x 3 matrix of zeros and ones."""
     for v in range(101):
         yield f"1\n{v}\n"
     for cells in itertools.product("01", repeat=9):
-        yield "3\n" + "".join(" ".join(cells[3 * r:3 * r + 3]) + "\n" for r in range(3))
+        yield "3\n" + "".join(" ".join(cells[3 * r : 3 * r + 3]) + "\n" for r in range(3))

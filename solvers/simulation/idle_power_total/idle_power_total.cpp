@@ -44,7 +44,6 @@ static int scanLL(long long *v) {
     return 1;
 }
 
-
 const long long MAXN = 1000000;  // capacity of the period tables
 
 long long n, p1, p2, p3, t1, t2;
@@ -111,7 +110,8 @@ int main() {
     __int128 total = 0;
     for (long long i = 0; i < n; i++) total = add(total, mul((__int128)r[i] - l[i], p1));
     for (long long i = 1; i < n; i++) total = add(total, interval((__int128)l[i] - r[i - 1]));
-    if (total > LLONG_MAX || total < LLONG_MIN) refuse("the total does not fit in a 64-bit integer");
+    if (total > LLONG_MAX || total < LLONG_MIN)
+        refuse("the total does not fit in a 64-bit integer");
     printf("%lld", (long long)total);
     return 0;
 }

@@ -12,7 +12,7 @@ here takes close to a minute, so the million-period limit is left to the case ta
 """
 from suite.model_kit import Reader
 
-LO, HI = -2 ** 63, 2 ** 63 - 1
+LO, HI = -(2**63), 2**63 - 1
 
 
 def read(r):
@@ -23,7 +23,9 @@ def read(r):
         l = r.int("l", LO, HI)
         rr = r.int("r", LO, HI)
         r.require(l <= rr, "a period ends before it starts")
-        r.require(not periods or periods[-1][1] <= l, "a period starts before the previous one ends")
+        r.require(
+            not periods or periods[-1][1] <= l, "a period starts before the previous one ends"
+        )
         periods.append((l, rr))
     r.end()
     total = closed_form(n, p1, p2, p3, t1, t2, periods)
@@ -61,10 +63,14 @@ def attempt(rng, size):
         n = 2000
     else:
         n = rng.choice([0, 1, 2, 3, 5, rng.randint(1, 12)])
+
     def val():
         if wild:
-            return rng.choice([LO, HI, -rng.randint(0, 10 ** 18), rng.randint(0, 10 ** 18), 0, 1, -1])
+            return rng.choice(
+                [LO, HI, -rng.randint(0, 10**18), rng.randint(0, 10**18), 0, 1, -1]
+            )
         return rng.choice([0, 1, rng.randint(0, 20), rng.randint(-3, 30)])
+
     p1, p2, p3 = val(), val(), val()
     t1 = val() if wild else rng.choice([0, 1, rng.randint(0, 15)])
     t2 = val() if wild else rng.choice([0, 1, rng.randint(0, 15)])
@@ -74,10 +80,14 @@ def attempt(rng, size):
         periods = [(pts[2 * i], pts[2 * i + 1]) for i in range(n)]
         p1, p2, p3 = rng.choice([0, 1, -1]), rng.choice([0, 1, -1]), rng.choice([0, 1, -1])
     else:
-        t = rng.randint(-50, 50) if size == "small" else rng.randint(-10 ** 6, 10 ** 6)
+        t = rng.randint(-50, 50) if size == "small" else rng.randint(-(10**6), 10**6)
         periods = []
         for _ in range(n):
-            gap = rng.choice([0, t1, t2, t1 + t2, t1 + t2 + 1, rng.randint(0, 40)]) if size == "small" else rng.randint(0, 100)
+            gap = (
+                rng.choice([0, t1, t2, t1 + t2, t1 + t2 + 1, rng.randint(0, 40)])
+                if size == "small"
+                else rng.randint(0, 100)
+            )
             t += max(0, gap) if periods else 0
             length = rng.choice([0, 1, rng.randint(0, 10)])
             periods.append((t, t + length))
@@ -87,8 +97,12 @@ def attempt(rng, size):
 
 def reference(text):
     n, p1, p2, p3, t1, t2, periods = read(Reader(text))
-    if t1 < 0 or t2 < 0 or sum(b[0] - a[1] for a, b in zip(periods, periods[1:])) > 10 ** 4 \
-            or sum(rr - l for l, rr in periods) > 10 ** 4:
+    if (
+        t1 < 0
+        or t2 < 0
+        or sum(b[0] - a[1] for a, b in zip(periods, periods[1:])) > 10**4
+        or sum(rr - l for l, rr in periods) > 10**4
+    ):
         return str(closed_form(n, p1, p2, p3, t1, t2, periods))
     total = 0
     for i, (l, rr) in enumerate(periods):

@@ -45,6 +45,7 @@ def reference(text):
     a1, a2 = read(Reader(text))
     return str(longest(a1, a2))
 
+
 def small_space():
     """Every pair of charges up to 40 percent."""
     for a1 in range(1, 41):

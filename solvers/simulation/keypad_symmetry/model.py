@@ -25,16 +25,19 @@ def generate(rng, size):
             for j in range(3):
                 grid[2 - i][2 - j] = grid[i][j] if (i, j) < (2 - i, 2 - j) else grid[2 - i][2 - j]
     sep = rng.choice(["", " "])
-    return rng.choice(["\n", "\r\n", "  "]).join(sep.join(row) for row in grid) + rng.choice(["\n", ""])
+    return rng.choice(["\n", "\r\n", "  "]).join(sep.join(row) for row in grid) + rng.choice(
+        ["\n", ""]
+    )
 
 
 def reference(text):
     keys = read(Reader(text))
-    grid = [keys[3 * i:3 * i + 3] for i in range(3)]
+    grid = [keys[3 * i : 3 * i + 3] for i in range(3)]
     turned = [row[::-1] for row in grid[::-1]]
     return "YES" if turned == grid else "NO"
+
 
 def small_space():
     """Every keypad."""
     for keys in itertools.product(".X", repeat=9):
-        yield "".join("".join(keys[3 * r:3 * r + 3]) + "\n" for r in range(3))
+        yield "".join("".join(keys[3 * r : 3 * r + 3]) + "\n" for r in range(3))

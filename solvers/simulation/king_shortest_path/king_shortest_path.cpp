@@ -19,11 +19,13 @@ int sr, tr;   // row numbers of the start and the target
 // Refuses a square whose letter is outside a..h or whose row, read wide, is outside 1..8.
 static void checkSquare(const char *which, int got, char letter, long long row) {
     if (got != 2) {
-        fprintf(stderr, "king_shortest_path: expected the %s square, a letter and a row number\n", which);
+        fprintf(stderr, "king_shortest_path: expected the %s square, a letter and a row number\n",
+                which);
         exit(2);
     }
     if (letter < 'a' || letter > 'h' || row < 1 || row > 8) {
-        fprintf(stderr, "king_shortest_path: the %s square is not a letter a..h and a row 1..8\n", which);
+        fprintf(stderr, "king_shortest_path: the %s square is not a letter a..h and a row 1..8\n",
+                which);
         exit(2);
     }
 }

@@ -11,7 +11,7 @@ from collections import deque
 
 from suite.model_kit import Reader, tokens
 
-NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
+NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")  # an integer as printed, no sign or zero padding
 
 COLS = "abcdefgh"
 DIRS = {"R": (1, 0), "L": (-1, 0), "U": (0, 1), "D": (0, -1)}
@@ -33,6 +33,7 @@ def validate(text):
 def generate(rng, size):
     def square():
         return rng.choice(COLS[0] + COLS[-1] + COLS) + str(rng.choice([1, 8, rng.randint(1, 8)]))
+
     a = square()
     b = a if rng.random() < 0.1 else square()
     if rng.random() < 0.3:
@@ -70,8 +71,16 @@ def reference(text):
     return "\n".join(lines) + "\n"
 
 
-MOVES = {"R": (1, 0), "L": (-1, 0), "U": (0, 1), "D": (0, -1),
-         "RU": (1, 1), "RD": (1, -1), "LU": (-1, 1), "LD": (-1, -1)}
+MOVES = {
+    "R": (1, 0),
+    "L": (-1, 0),
+    "U": (0, 1),
+    "D": (0, -1),
+    "RU": (1, 1),
+    "RD": (1, -1),
+    "LU": (-1, 1),
+    "LD": (-1, -1),
+}
 
 
 def check(text, output):
@@ -111,11 +120,16 @@ def all_answers(text, cap=5000):
             return
         for mv, (dx, dy) in MOVES.items():
             nxt = (square[0] + dx, square[1] + dy)
-            if 0 <= nxt[0] < 8 and 1 <= nxt[1] <= 8 and \
-                    max(abs(nxt[0] - b[0]), abs(nxt[1] - b[1])) <= left - 1:
+            if (
+                0 <= nxt[0] < 8
+                and 1 <= nxt[1] <= 8
+                and max(abs(nxt[0] - b[0]), abs(nxt[1] - b[1])) <= left - 1
+            ):
                 walk(nxt, path + [mv])
+
     walk(a, [])
     return None if len(found) > cap else found
+
 
 def small_space():
     """Every pair of squares."""

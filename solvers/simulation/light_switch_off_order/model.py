@@ -39,6 +39,7 @@ def reference(text):
                 off_by[light] = b
     return "".join(f"{off_by[k]} " for k in range(1, n + 1))
 
+
 def small_space():
     """Every run of at most four presses on at most four lights."""
     for n in range(1, 5):

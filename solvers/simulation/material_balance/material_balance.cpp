@@ -20,12 +20,18 @@ int white, black;  // the two totals
 // Weight of a piece letter of either colour; 0 for kings and for anything that is no piece.
 int weight(char c) {
     switch (tolower((unsigned char)c)) {
-    case 'q': return 9;
-    case 'r': return 5;
-    case 'b': return 3;
-    case 'n': return 3;
-    case 'p': return 1;
-    default: return 0;
+        case 'q':
+            return 9;
+        case 'r':
+            return 5;
+        case 'b':
+            return 3;
+        case 'n':
+            return 3;
+        case 'p':
+            return 1;
+        default:
+            return 0;
     }
 }
 

@@ -21,7 +21,9 @@ def validate(text):
 
 
 def generate(rng, size):
-    pieces = rng.choice(["........QRBNPKqrbnpk", ".qp", ".QP", "QRBNPKqrbnpk", "..xyzXYZ12#qQ", ".Rrn"])
+    pieces = rng.choice(
+        ["........QRBNPKqrbnpk", ".qp", ".QP", "QRBNPKqrbnpk", "..xyzXYZ12#qQ", ".Rrn"]
+    )
     rows = ["".join(rng.choice(pieces) for _ in range(8)) for _ in range(8)]
     return "\n".join(rows) + rng.choice(["\n", "", " \n"])
 
@@ -32,16 +34,18 @@ def reference(text):
     black = sum(board.count(p) * w for p, w in WEIGHT.items())
     return "White" if white > black else "Black" if black > white else "Draw"
 
+
 def small_space():
     """The empty board, each piece alone on each square, and every pair of pieces."""
     pieces = "QRBNPKqrbnpk"
     empty = "." * 64
 
     def board(cells):
-        return "".join(cells[8 * r:8 * r + 8] + "\n" for r in range(8))
+        return "".join(cells[8 * r : 8 * r + 8] + "\n" for r in range(8))
+
     yield board(empty)
     for square in range(64):
         for p in pieces:
-            yield board(empty[:square] + p + empty[square + 1:])
+            yield board(empty[:square] + p + empty[square + 1 :])
     for p, q in itertools.product(pieces, repeat=2):
         yield board(p + q + empty[2:])

@@ -44,7 +44,7 @@ def legal_boards():
         mark = "X" if b.count("X") == b.count("0") else "0"
         for i in range(9):
             if b[i] == ".":
-                stack.append(b[:i] + mark + b[i + 1:])
+                stack.append(b[:i] + mark + b[i + 1 :])
     return seen
 
 
@@ -57,9 +57,13 @@ def flaws(b):
     more."""
     x, o = b.count("X"), b.count("0")
     wx, wo = has_line(b, "X"), has_line(b, "0")
-    named = [("noughts ahead", x < o), ("crosses two ahead", x > o + 1),
-             ("both lines", wx and wo), ("crosses' line, even counts", wx and x == o),
-             ("noughts' line, a cross ahead", wo and x > o)]
+    named = [
+        ("noughts ahead", x < o),
+        ("crosses two ahead", x > o + 1),
+        ("both lines", wx and wo),
+        ("crosses' line, even counts", wx and x == o),
+        ("noughts' line, a cross ahead", wo and x > o),
+    ]
     return [name for name, holds in named if holds]
 
 
@@ -88,10 +92,12 @@ def generate(rng, size):
         board = rng.choices(".X0", weights=weights, k=9)
     if rng.random() < 0.1:
         board = ["O" if c == "." and rng.random() < 0.5 else c for c in board]
-    seps = rng.choice([["\n"] * 3, ["\n", "\n", ""], ["", "", ""], [" \n", "\r\n", "\t"], ["\n\n", "\n", "\n"]])
+    seps = rng.choice(
+        [["\n"] * 3, ["\n", "\n", ""], ["", "", ""], [" \n", "\r\n", "\t"], ["\n\n", "\n", "\n"]]
+    )
     text = ""
     for row in range(3):
-        text += "".join(board[3 * row:3 * row + 3]) + seps[row]
+        text += "".join(board[3 * row : 3 * row + 3]) + seps[row]
     return text
 
 
@@ -107,10 +113,11 @@ def reference(text):
         return "draw\n"
     return "first\n" if b.count("X") == b.count("0") else "second\n"
 
+
 def small_space():
     """Every board of at most three marks, and every board whose crosses lead the noughts by 0
     or 1 (the counts a game can reach)."""
     for cells in itertools.product(".X0", repeat=9):
         x, o = cells.count("X"), cells.count("0")
         if x + o <= 3 or x - o in (0, 1):
-            yield "".join("".join(cells[3 * r:3 * r + 3]) + "\n" for r in range(3))
+            yield "".join("".join(cells[3 * r : 3 * r + 3]) + "\n" for r in range(3))

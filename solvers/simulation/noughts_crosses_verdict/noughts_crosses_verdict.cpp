@@ -38,8 +38,10 @@ int main() {
         for (int c = 0; c < 3; c++) {
             char ch = board[r][c];
             if (ch != '.' && ch != 'X' && ch != '0' && ch != 'O') {
-                fprintf(stderr, "noughts_crosses_verdict: row %d holds a character other than "
-                                "'.', 'X' and '0'\n", r + 1);
+                fprintf(stderr,
+                        "noughts_crosses_verdict: row %d holds a character other than "
+                        "'.', 'X' and '0'\n",
+                        r + 1);
                 return 2;
             }
             if (board[r][c] == 'X') x++;
@@ -50,15 +52,24 @@ int main() {
     int wx = win('X', board), wo = win('0', board);
 
     const char *verdict;
-    if (d < 0 || d > 1) verdict = "illegal";        // crosses lead by zero or one move
-    else if (wx && wo) verdict = "illegal";
-    else if (wx && x == o) verdict = "illegal";     // a cross line ends the game on a cross move
-    else if (wo && x > o) verdict = "illegal";      // a nought line ends it on a nought move
-    else if (wx) verdict = "the first player won";
-    else if (wo) verdict = "the second player won";
-    else if (x + o == 9) verdict = "draw";
-    else if (x == o) verdict = "first";
-    else verdict = "second";
+    if (d < 0 || d > 1)
+        verdict = "illegal";  // crosses lead by zero or one move
+    else if (wx && wo)
+        verdict = "illegal";
+    else if (wx && x == o)
+        verdict = "illegal";  // a cross line ends the game on a cross move
+    else if (wo && x > o)
+        verdict = "illegal";  // a nought line ends it on a nought move
+    else if (wx)
+        verdict = "the first player won";
+    else if (wo)
+        verdict = "the second player won";
+    else if (x + o == 9)
+        verdict = "draw";
+    else if (x == o)
+        verdict = "first";
+    else
+        verdict = "second";
     printf("%s\n", verdict);
     return 0;
 }

@@ -28,12 +28,14 @@ def generate(rng, size):
         rows = [".#.#", "#.#.", ".#.#", "#.#."] if rng.random() < 0.5 else [".#.#"] * 4
         i, j = rng.randint(0, 3), rng.randint(0, 3)
         if rng.random() < 0.6:
-            rows[i] = rows[i][:j] + ("#" if rows[i][j] == "." else ".") + rows[i][j + 1:]
+            rows[i] = rows[i][:j] + ("#" if rows[i][j] == "." else ".") + rows[i][j + 1 :]
     return "\n".join(rows) + rng.choice(["\n", "", "\r\n", "\nxyz"])
 
 
 def has_square(g):
-    return any(g[i][j] == g[i][j + 1] == g[i + 1][j] == g[i + 1][j + 1] for i in range(3) for j in range(3))
+    return any(
+        g[i][j] == g[i][j + 1] == g[i + 1][j] == g[i + 1][j + 1] for i in range(3) for j in range(3)
+    )
 
 
 def reference(text):
@@ -46,16 +48,22 @@ def reference(text):
             options.append(g)
     return "YES\n" if any(has_square(g) for g in options) else "NO\n"
 
+
 def small_space():
     """Every grid on which no repaint makes a square (each 2 x 2 square holds two '#'), and every
     grid one cell away from one of them: the edge between the two answers."""
+
     def text(bits):
         cells = "".join("#" if bits >> i & 1 else "." for i in range(16))
-        return "".join(cells[4 * r:4 * r + 4] + "\n" for r in range(4))
+        return "".join(cells[4 * r : 4 * r + 4] + "\n" for r in range(4))
 
     def balanced(bits):
-        return all(sum(bits >> (4 * r + c) & 1 for r in (i, i + 1) for c in (j, j + 1)) == 2
-                   for i in range(3) for j in range(3))
+        return all(
+            sum(bits >> (4 * r + c) & 1 for r in (i, i + 1) for c in (j, j + 1)) == 2
+            for i in range(3)
+            for j in range(3)
+        )
+
     edge = set()
     for bits in range(1 << 16):
         if balanced(bits):

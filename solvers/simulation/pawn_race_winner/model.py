@@ -43,9 +43,10 @@ def reference(text):
             column = [rows[k][c] for k in range(8)]
             if rows[r][c] == "W" and all(x == "." for x in column[:r]):
                 a = min(a, r)
-            if rows[r][c] == "B" and all(x == "." for x in column[r + 1:]):
+            if rows[r][c] == "B" and all(x == "." for x in column[r + 1 :]):
                 b = min(b, 7 - r)
     return "A\n" if a <= b else "B\n"
+
 
 def small_space():
     """Every board with one white and one black pawn."""
@@ -54,4 +55,4 @@ def small_space():
             if w != b:
                 cells = ["."] * 64
                 cells[w], cells[b] = "W", "B"
-                yield "".join("".join(cells[8 * r:8 * r + 8]) + "\n" for r in range(8))
+                yield "".join("".join(cells[8 * r : 8 * r + 8]) + "\n" for r in range(8))

@@ -27,7 +27,9 @@ int main() {
         memcpy(board[r], word, 9);
     }
     if (strchr(board[0], 'W') != NULL || strchr(board[7], 'B') != NULL) {
-        fprintf(stderr, "pawn_race_winner: a white pawn in the top row or a black pawn in the bottom row\n");
+        fprintf(
+            stderr,
+            "pawn_race_winner: a white pawn in the top row or a black pawn in the bottom row\n");
         return 2;
     }
     for (int c = 0; c < 8; c++)

@@ -12,7 +12,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-U32 = 2 ** 32 - 1
+U32 = 2**32 - 1
 
 
 def read(r):
@@ -34,10 +34,24 @@ def generate(rng, size):
         x = rng.choice([1, 2, U32, min(n, m) // 2, min(n, m) // 2 + 1, rng.randint(0, U32)])
     elif rng.random() < 0.8:
         n, m = rng.randint(0, 14), rng.randint(0, 14)
-        x = rng.choice([0, 1, 2, 3, rng.randint(0, 9), (min(n, m) + 1) // 2, (min(n, m) + 1) // 2 + 1, U32, 2 ** 31 + 1])
+        x = rng.choice(
+            [
+                0,
+                1,
+                2,
+                3,
+                rng.randint(0, 9),
+                (min(n, m) + 1) // 2,
+                (min(n, m) + 1) // 2 + 1,
+                U32,
+                2**31 + 1,
+            ]
+        )
     else:
-        n, m = rng.randint(0, 10 ** 6), rng.choice([rng.randint(0, 10 ** 6), rng.randint(0, 20)])
-        x = rng.choice([1, 2, rng.randint(0, 10 ** 6), (min(n, m) + 1) // 2, (min(n, m) + 1) // 2 + 1])
+        n, m = rng.randint(0, 10**6), rng.choice([rng.randint(0, 10**6), rng.randint(0, 20)])
+        x = rng.choice(
+            [1, 2, rng.randint(0, 10**6), (min(n, m) + 1) // 2, (min(n, m) + 1) // 2 + 1]
+        )
     return f"{n} {m}\n{x}\n"
 
 
@@ -52,8 +66,11 @@ def reference(text):
         times = {sq: 1 for sq in black}
         painted = set(black)
         while painted:
-            painted = {(i, j) for (i, j) in black
-                       if all((i + di, j + dj) in painted for di in (-1, 1) for dj in (-1, 1))}
+            painted = {
+                (i, j)
+                for (i, j) in black
+                if all((i + di, j + dj) in painted for di in (-1, 1) for dj in (-1, 1))
+            }
             for sq in painted:
                 times[sq] += 1
         return f"{sum(1 for t in times.values() if t == x)}\n"
@@ -63,6 +80,7 @@ def reference(text):
     if r <= 0 or c <= 0:
         return "0\n"
     return f"{black_count(r, c) - black_count(r - 2, c - 2)}\n"
+
 
 def small_space():
     """Every board of at most 11 x 11 and x up to 11."""

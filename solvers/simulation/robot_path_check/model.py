@@ -35,7 +35,7 @@ def _flaws(pos, c, seen):
         return ["revisit"]
     ahead = _move(nxt, c)
     flaws = ["ahead"] if ahead in seen else []
-    for side in ("UD" if c in "LR" else "LR"):
+    for side in "UD" if c in "LR" else "LR":
         if _move(nxt, side) in seen:
             flaws.append("side")
     return flaws
@@ -49,7 +49,7 @@ def _blocks(kind):
     back; a U-turn whose third cell runs beside the first; a loop whose last cell runs head-on
     into the cell the loop began at."""
     for d in "LRUD":
-        for e in ("UD" if d in "LR" else "LR"):
+        for e in "UD" if d in "LR" else "LR":
             if kind == "revisit":
                 yield d + OPPOSITE[d]
             elif kind == "side":
@@ -72,6 +72,7 @@ def _one_flaw(rng, n):
     """A good path with exactly one flaw somewhere: a revisit (stepping back, or a character that
     is no move), or a new cell that touches one earlier cell ahead of it or beside it; every other
     step touches nothing earlier."""
+
     def grow(word, pos, seen, steps):
         for _ in range(steps):
             options = [c for c in "LRUD" if not _flaws(pos, c, seen)]
@@ -146,6 +147,7 @@ def reference(text):
                 dist[nxt] = dist[(x, y)] + 1
                 queue.append(nxt)
     return "OK\n" if dist[pos] == len(word) else "BUG\n"
+
 
 def small_space():
     """Every walk of at most five moves."""

@@ -26,8 +26,10 @@ def rook_hits(a, b):
 def read(r):
     rook = square(r, "rook")
     knight = square(r, "knight")
-    r.require(rook != knight and not rook_hits(rook, knight) and not knight_hits(knight, rook),
-              "the rook and the knight attack each other")
+    r.require(
+        rook != knight and not rook_hits(rook, knight) and not knight_hits(knight, rook),
+        "the rook and the knight attack each other",
+    )
     r.end()
     return rook, knight
 
@@ -38,7 +40,9 @@ def validate(text):
 
 def generate(rng, size):
     while True:
-        sq = lambda: rng.choice("abcdefgh"[:1] + "abcdefgh" + "h") + rng.choice("1" + "12345678" + "8")
+        sq = lambda: rng.choice("abcdefgh"[:1] + "abcdefgh" + "h") + rng.choice(
+            "1" + "12345678" + "8"
+        )
         text = sq() + rng.choice(["\n", " ", "\r\n\t"]) + sq() + rng.choice(["\n", ""])
         if validate(text) is None:
             return text
@@ -52,10 +56,16 @@ def reference(text):
             new = (a, b)
             if new in (rook, knight):
                 continue
-            if rook_hits(rook, new) or knight_hits(new, rook) or knight_hits(new, knight) or knight_hits(knight, new):
+            if (
+                rook_hits(rook, new)
+                or knight_hits(new, rook)
+                or knight_hits(new, knight)
+                or knight_hits(knight, new)
+            ):
                 continue
             count += 1
     return f"{count}\n"
+
 
 def small_space():
     """Every placement of the two pieces that do not attack each other."""

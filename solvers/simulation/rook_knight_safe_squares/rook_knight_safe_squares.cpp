@@ -17,7 +17,9 @@
 int rx, ry, kx, ky;  // 0-based column and row of the rook and of the knight
 char piece[4];       // one square as read
 
-int abs(int v) { return v < 0 ? -v : v; }
+int abs(int v) {
+    return v < 0 ? -v : v;
+}
 
 // 1 when the squares (a, b) and (c, d) are a knight's move apart.
 static int knightMove(int a, int b, int c, int d) {
@@ -40,8 +42,10 @@ static void readSquare(const char *which) {
         exit(2);
     }
     if (piece[0] < 'a' || piece[0] > 'h' || piece[1] < '1' || piece[1] > '8' || piece[2] != 0) {
-        fprintf(stderr, "rook_knight_safe_squares: the %s square is not a letter a..h and a digit "
-                "1..8\n", which);
+        fprintf(stderr,
+                "rook_knight_safe_squares: the %s square is not a letter a..h and a digit "
+                "1..8\n",
+                which);
         exit(2);
     }
 }

@@ -9,7 +9,7 @@ import itertools
 from suite.model_kit import Reader
 
 SIZES = ["S", "M", "L", "XL", "XXL"]
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 UNREACHED = {"K max": "2^31 - 1 participants would take gigabytes of input"}
 
@@ -51,6 +51,7 @@ def reference(text):
         stock[s] -= 1
         out.append(SIZES[s] + "\n")
     return "".join(out)
+
 
 def small_space():
     """Every queue of at most two participants, with at most one shirt of each size."""

@@ -19,13 +19,10 @@
 
 const char *names[6] = {"", "S", "M", "L", "XL", "XXL"};  // size 1..5
 int stock[6];                                             // shirts left of each size
-int pref[6][5] = {                                        // sizes tried, closest first
-    {0, 0, 0, 0, 0},
-    {1, 2, 3, 4, 5},
-    {2, 3, 1, 4, 5},
-    {3, 4, 2, 5, 1},
-    {4, 5, 3, 2, 1},
-    {5, 4, 3, 2, 1},
+int pref[6][5] = {
+    // sizes tried, closest first
+    {0, 0, 0, 0, 0}, {1, 2, 3, 4, 5}, {2, 3, 1, 4, 5},
+    {3, 4, 2, 5, 1}, {4, 5, 3, 2, 1}, {5, 4, 3, 2, 1},
 };
 int K;
 char word[8];  // one size name as read
@@ -59,7 +56,8 @@ int main() {
         for (int s = 1; s <= 5; s++)
             if (strcmp(word, names[s]) == 0) size = s;
         if (size == 0) {
-            fprintf(stderr, "shirt_size_queue: participant %d names no size S, M, L, XL or XXL\n", p + 1);
+            fprintf(stderr, "shirt_size_queue: participant %d names no size S, M, L, XL or XXL\n",
+                    p + 1);
             exit(2);
         }
         wanted.push_back((unsigned char)size);

@@ -29,10 +29,11 @@ def reference(text):
     day = 0
     while pairs > 0:
         day += 1
-        pairs -= 1            # worn today, thrown away tonight
+        pairs -= 1  # worn today, thrown away tonight
         if day % m == 0:
-            pairs += 1        # bought this evening
+            pairs += 1  # bought this evening
     return str(day)
+
 
 def small_space():
     """Every count of at most 20 pairs with every m."""

@@ -25,7 +25,11 @@ def validate(text):
 
 
 def generate(rng, size):
-    s = rng.choice([S_MAX, S_MAX - 2]) if size == "max" else rng.choice([2, 4, 6, 8, 2 * rng.randint(1, 50), 2 * rng.randint(1, 10 ** 9)])
+    s = (
+        rng.choice([S_MAX, S_MAX - 2])
+        if size == "max"
+        else rng.choice([2, 4, 6, 8, 2 * rng.randint(1, 50), 2 * rng.randint(1, 10**9)])
+    )
     h = s // 2
     coord = lambda: rng.choice([1, s, h, h + 1, h - 1, h + 2, rng.randint(1, s)])
     x, y = min(max(coord(), 1), s), min(max(coord(), 1), s)
@@ -37,6 +41,7 @@ def reference(text):
     centre = s / 2  # s is even, so exact
     touches = x - 1 <= centre <= x and y - 1 <= centre <= y
     return "NO" if touches else "YES"
+
 
 def small_space():
     """Every marked cell of every board up to 12 x 12."""

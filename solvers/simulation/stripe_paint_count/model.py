@@ -14,8 +14,12 @@ def read(r):
     board = [r.word("row", "WB", 8, 8) for _ in range(8)]
     for i in range(8):
         for j in range(8):
-            r.require(board[i][j] == "W" or board[i] == "B" * 8 or all(board[k][j] == "B" for k in range(8)),
-                      "a black square no stroke could paint")
+            r.require(
+                board[i][j] == "W"
+                or board[i] == "B" * 8
+                or all(board[k][j] == "B" for k in range(8)),
+                "a black square no stroke could paint",
+            )
     r.end()
     return board
 
@@ -38,16 +42,21 @@ def reference(text):
     for mask in range(256):
         rows = [i for i in range(8) if mask >> i & 1]
         cols = {j for i in range(8) for j in range(8) if board[i][j] == "B" and i not in rows}
-        painted = ["".join("B" if i in rows or j in cols else "W" for j in range(8)) for i in range(8)]
+        painted = [
+            "".join("B" if i in rows or j in cols else "W" for j in range(8)) for i in range(8)
+        ]
         if painted == board:
             strokes = len(rows) + len(cols)
             best = strokes if best is None else min(best, strokes)
     return str(best)
+
 
 def small_space():
     """Every board painted by at most two rows and at most two columns."""
     few = [c for k in range(3) for c in itertools.combinations(range(8), k)]
     for rows in few:
         for cols in few:
-            yield "".join("".join("B" if i in rows or j in cols else "W" for j in range(8)) + "\n"
-                          for i in range(8))
+            yield "".join(
+                "".join("B" if i in rows or j in cols else "W" for j in range(8)) + "\n"
+                for i in range(8)
+            )

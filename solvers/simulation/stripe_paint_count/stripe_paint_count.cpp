@@ -45,7 +45,8 @@ int main() {
     for (int i = 0; i < 8; i++) {
         char word[12];  // room to see that a word is longer than 8
         if (scanf("%11s", word) != 1) refuse("expected 8 rows of 8 characters W or B");
-        if (strlen(word) != 8 || strspn(word, "WB") != 8) refuse("a row is not 8 characters W or B");
+        if (strlen(word) != 8 || strspn(word, "WB") != 8)
+            refuse("a row is not 8 characters W or B");
         memcpy(board[i], word, 9);
     }
     // A black square outside every all-black row and column was not painted by a stroke.
@@ -60,7 +61,9 @@ int main() {
     for (int i = 0; i < 8; i++)
         for (int j = 0; j < 8; j++)
             if (board[i][j] == 'B' && !fullRow[i] && !fullCol[j])
-                refuse("a black square lies in no all-black row or column, so no strokes make the board");
+                refuse(
+                    "a black square lies in no all-black row or column, so no strokes make the "
+                    "board");
     printf("%d", chess(board));
     return 0;
 }

@@ -21,8 +21,14 @@ def validate(text):
 
 
 def generate(rng, size):
-    n = rng.choice([1000, 999]) if size == "max" else rng.choice([1, 2, 7, 8, 1000, rng.randint(1, 60), rng.randint(1, 1000)])
-    week = [rng.choice([0, 0, 1, 2, 1000, rng.randint(0, 20), rng.randint(0, 1000)]) for _ in range(7)]
+    n = (
+        rng.choice([1000, 999])
+        if size == "max"
+        else rng.choice([1, 2, 7, 8, 1000, rng.randint(1, 60), rng.randint(1, 1000)])
+    )
+    week = [
+        rng.choice([0, 0, 1, 2, 1000, rng.randint(0, 20), rng.randint(0, 1000)]) for _ in range(7)
+    ]
     if not any(week):
         week[rng.randint(0, 6)] = rng.choice([1, 1000])
     return f"{n}\n" + " ".join(map(str, week)) + "\n"
@@ -37,6 +43,7 @@ def reference(text):
             if n == 0:
                 return str(day + 1)
         day = (day + 1) % 7
+
 
 def small_space():
     """Every book of at most five pages with a week of zero- and one-page days."""

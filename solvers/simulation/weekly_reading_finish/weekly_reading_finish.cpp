@@ -24,7 +24,8 @@ static int readValue(const char *name, long long lo, long long hi) {
         exit(2);
     }
     if (v < lo || v > hi) {
-        fprintf(stderr, "weekly_reading_finish: %s = %lld is outside %lld..%lld\n", name, v, lo, hi);
+        fprintf(stderr, "weekly_reading_finish: %s = %lld is outside %lld..%lld\n", name, v, lo,
+                hi);
         exit(2);
     }
     return (int)v;
@@ -38,7 +39,8 @@ int main() {
         week += pages[d];
     }
     if (week == 0) {
-        fprintf(stderr, "weekly_reading_finish: every page count is 0, so the book is never finished\n");
+        fprintf(stderr,
+                "weekly_reading_finish: every page count is 0, so the book is never finished\n");
         return 2;
     }
     for (int d = 1;; d = d % 7 + 1) {

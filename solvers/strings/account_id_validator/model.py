@@ -64,40 +64,40 @@ def _join(user, words, resource):
 def _one_defect(rng, user, words, resource):
     """The identifier with exactly one of the faults the definition names."""
     kind = rng.randrange(12)
-    if kind == 0:      # a character that is not a word character in the user part
+    if kind == 0:  # a character that is not a word character in the user part
         i = rng.randrange(len(user))
-        return _join(user[:i] + rng.choice("-#!./") + user[i + 1:], words, resource)
-    if kind == 1:      # an empty user part
+        return _join(user[:i] + rng.choice("-#!./") + user[i + 1 :], words, resource)
+    if kind == 1:  # an empty user part
         return _join("", words, resource)
-    if kind == 2:      # a user part of 17 characters
+    if kind == 2:  # a user part of 17 characters
         return _join((user * 17)[:17], words, resource)
-    if kind == 3:      # no '@'
+    if kind == 3:  # no '@'
         return _join(user, words, resource).replace("@", "", 1)
-    if kind == 4:      # nothing after the '@'
+    if kind == 4:  # nothing after the '@'
         return user + "@"
-    if kind == 5:      # an empty host word: before the first, between two, before the '/'
+    if kind == 5:  # an empty host word: before the first, between two, before the '/'
         i = rng.randint(0, len(words))
         if i == len(words) and resource is None:
             resource = _word(rng, 1)
         return _join(user, words[:i] + [""] + words[i:], resource)
-    if kind == 6:      # a host word of 17 characters in a short host
+    if kind == 6:  # a host word of 17 characters in a short host
         return _join(user, [(words[0] * 17)[:17]], resource)
-    if kind == 7:      # a host of 33 characters, each word within its limit
+    if kind == 7:  # a host of 33 characters, each word within its limit
         return _join(user, [(words[0] * 16)[:16], (words[-1] * 16)[:16]], resource)
-    if kind == 8:      # a host that ends with a dot (before the end or the '/')
+    if kind == 8:  # a host that ends with a dot (before the end or the '/')
         host = ".".join(words)
         host = host + "." if len(host) < 32 else host[:31].rstrip(".") + "."
         return user + "@" + host + ("" if resource is None else "/" + resource)
-    if kind == 9:      # a character that is not a word character in the host
+    if kind == 9:  # a character that is not a word character in the host
         w = rng.randrange(len(words))
         i = rng.randrange(len(words[w]))
-        words = words[:w] + [words[w][:i] + rng.choice("-#!@") + words[w][i + 1:]] + words[w + 1:]
+        words = words[:w] + [words[w][:i] + rng.choice("-#!@") + words[w][i + 1 :]] + words[w + 1 :]
         return _join(user, words, resource)
-    if kind == 10:     # an empty or a 17-character resource
+    if kind == 10:  # an empty or a 17-character resource
         return _join(user, words, rng.choice(["", ((resource or "r") * 17)[:17]]))
-    resource = resource or _word(rng, rng.randint(1, 16))     # a stray character in the resource
+    resource = resource or _word(rng, rng.randint(1, 16))  # a stray character in the resource
     i = rng.randrange(len(resource))
-    return _join(user, words, resource[:i] + rng.choice("/.@-#") + resource[i + 1:])
+    return _join(user, words, resource[:i] + rng.choice("/.@-#") + resource[i + 1 :])
 
 
 def generate(rng, size):
@@ -105,8 +105,7 @@ def generate(rng, size):
         parts = _good(rng)
         return (_join(*parts) if rng.random() < 0.3 else _one_defect(rng, *parts)) + "\n"
     if size == "max":
-        token = (_word(rng, 16) + "@" + _word(rng, 16) + "." + _word(rng, 15) + "/"
-                 + _word(rng, 16))
+        token = _word(rng, 16) + "@" + _word(rng, 16) + "." + _word(rng, 15) + "/" + _word(rng, 16)
         token += "/" + _word(rng, 100 - len(token) - 1)
         return rng.choice([token[:100], token[:67], token[:50]]) + "\n"
     user = _word(rng, None)
@@ -121,6 +120,7 @@ def generate(rng, size):
     if rng.random() < 0.1:
         token = token.replace("@", "", 1) or "a"
     return token[:100] + "\n"
+
 
 def small_space():
     """Every word of 1 to 5 characters over 'a@./'."""

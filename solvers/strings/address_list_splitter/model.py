@@ -27,7 +27,7 @@ def validate(text):
 
 
 def splittable(s):
-    ok = [False] * (len(s) + 1)   # ok[i]: s[i:] splits into addresses
+    ok = [False] * (len(s) + 1)  # ok[i]: s[i:] splits into addresses
     ok[len(s)] = True
     for i in range(len(s) - 1, -1, -1):
         ok[i] = any(ok[j] and ADDRESS.fullmatch(s, i, j) for j in range(i + 3, len(s) + 1))
@@ -39,7 +39,7 @@ def reference(text):
     if not splittable(s):
         return "No solution\n"
     ats = [i for i, c in enumerate(s) if c == "@"]
-    cuts = [a + 2 for a in ats[:-1]]      # after the first letter behind every '@' but the last
+    cuts = [a + 2 for a in ats[:-1]]  # after the first letter behind every '@' but the last
     bounds = [0] + cuts + [len(s)]
     return ",".join(s[a:b] for a, b in zip(bounds, bounds[1:]))
 
@@ -50,7 +50,7 @@ def check(text, output):
     if words == ["No", "solution"]:
         return None if not splittable(s) else "a split exists"
     if len(words) != 1:
-        return "not one list of addresses, nor \"No solution\""
+        return 'not one list of addresses, nor "No solution"'
     pieces = words[0].split(",")
     if "".join(pieces) != s:
         return "the addresses do not spell the token"
@@ -72,6 +72,7 @@ def all_answers(text, cap=2000):
         for j in range(i + 3, len(s) + 1):
             if ADDRESS.fullmatch(s, i, j):
                 split(j, pieces + [s[i:j]])
+
     split(0, [])
     if len(found) > cap:
         return None
@@ -84,15 +85,20 @@ def generate(rng, size):
 
     def word():
         return "".join(rng.choice(letters) for _ in range(rng.choice([1, 1, 2, 3, 5])))
+
     s = "".join(word() + "@" + word() for _ in range(count))
-    for _ in range(rng.choice([0, 0, 0, 1, 2])):     # a stray or a missing character
+    for _ in range(rng.choice([0, 0, 0, 1, 2])):  # a stray or a missing character
         i = rng.randrange(len(s) + 1)
-        s = s[:i] + rng.choice(["@", "", rng.choice(letters)]) + s[i + 1:] if rng.random() < 0.5 \
+        s = (
+            s[:i] + rng.choice(["@", "", rng.choice(letters)]) + s[i + 1 :]
+            if rng.random() < 0.5
             else s[:i] + "@" + s[i:]
+        )
     if size == "max":
         s = (s * 10)[:207] if rng.random() < 0.7 else s[:207]
     s = s[:207] or "@"
     return s + "\n"
+
 
 def small_space():
     """Every word of 1 to 10 characters over 'a@'."""

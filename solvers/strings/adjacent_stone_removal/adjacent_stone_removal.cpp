@@ -32,9 +32,11 @@ int main() {
     n = (int)wideN;
     for (int p = 0; p <= n; p++)
         if (scanf("%c", &stones[p]) != 1) refuse("fewer than n stones");
-    if (!isspace((unsigned char)stones[0])) refuse("expected a line break between n and the stones");
+    if (!isspace((unsigned char)stones[0]))
+        refuse("expected a line break between n and the stones");
     for (int p = 1; p <= n; p++)
-        if (stones[p] != 'R' && stones[p] != 'G' && stones[p] != 'B') refuse("a stone is not 'R', 'G' or 'B'");
+        if (stones[p] != 'R' && stones[p] != 'G' && stones[p] != 'B')
+            refuse("a stone is not 'R', 'G' or 'B'");
     for (int p = 1; p <= n - 1; p++)
         if (stones[p] == stones[p + 1]) count++;
     printf("%d\n", count);

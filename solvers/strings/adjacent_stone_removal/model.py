@@ -23,7 +23,7 @@ def validate(text):
 
 def reference(text):
     n, stones = read(Reader(text))
-    longest = {"R": 0, "G": 0, "B": 0}   # longest kept row ending in each colour
+    longest = {"R": 0, "G": 0, "B": 0}  # longest kept row ending in each colour
     for x in stones:
         longest[x] = max(longest[x], max(v for c, v in longest.items() if c != x) + 1)
     return f"{n - max(longest.values())}\n"
@@ -34,6 +34,7 @@ def generate(rng, size):
     colours = rng.choice(["R", "RG", "RGB", "RGB"])
     stones = "".join(rng.choice(colours) for _ in range(n))
     return str(n) + rng.choice(["\n", "\n", " ", "\t"]) + stones + "\n"
+
 
 def small_space():
     """Every row of 1 to 6 stones."""

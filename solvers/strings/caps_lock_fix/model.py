@@ -36,13 +36,14 @@ def generate(rng, size):
         word = [up[0].lower()] + up[1:]
     elif shape == "lower":
         word = [c.lower() for c in up]
-    elif shape == "one":       # one small letter somewhere
+    elif shape == "one":  # one small letter somewhere
         word = list(up)
         i = rng.randrange(n)
         word[i] = word[i].lower()
     else:
         word = [rng.choice([c, c.lower()]) for c in up]
     return "".join(word) + "\n"
+
 
 def small_space():
     """Every word of 1 to 5 characters over 'aAzZ'."""

@@ -33,10 +33,14 @@ int main() {
     long long read = 0;
     for (; c != EOF && !isspace(c); c = getchar()) {
         if (read == n) refuse("more than n cards");
-        if (c == 'R') red++;
-        else if (c == 'G') green++;
-        else if (c == 'B') blue++;
-        else refuse("a card is not 'R', 'G' or 'B'");
+        if (c == 'R')
+            red++;
+        else if (c == 'G')
+            green++;
+        else if (c == 'B')
+            blue++;
+        else
+            refuse("a card is not 'R', 'G' or 'B'");
         read++;
     }
     if (read < n) refuse("fewer than n cards");
@@ -53,9 +57,12 @@ int main() {
         bool show[3] = {false, false, false};
         int x = -1, y = -1, z = -1;  // the two present colours and the missing one
         for (int c = 0; c < 3; c++) {
-            if (cnt[c] == 0) z = c;
-            else if (x < 0) x = c;
-            else y = c;
+            if (cnt[c] == 0)
+                z = c;
+            else if (x < 0)
+                x = c;
+            else
+                y = c;
         }
         if (cnt[x] >= 2 && cnt[y] >= 2) {
             show[0] = show[1] = show[2] = true;

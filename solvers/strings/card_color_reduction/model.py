@@ -12,7 +12,7 @@ from functools import lru_cache
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 MAX_REFERENCE = False
 UNREACHED = {"n max": "an input of 2147483647 cards"}
 
@@ -52,10 +52,15 @@ def reference(text):
 
 
 def generate(rng, size):
-    n = rng.choice([200000, 199999]) if size == "max" else rng.choice([1, 2, 3, 4, rng.randint(1, 25)])
+    n = (
+        rng.choice([200000, 199999])
+        if size == "max"
+        else rng.choice([1, 2, 3, 4, rng.randint(1, 25)])
+    )
     pool = rng.choice(["RGB", "R", "RG", "GB", "RB", "RRRRG", "GGB"])
     cards = [rng.choice(pool) for _ in range(n)]
     return f"{n}\n{''.join(cards)}\n"
+
 
 def small_space():
     """Every row of 1 to 6 cards."""

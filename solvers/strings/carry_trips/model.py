@@ -38,6 +38,7 @@ def generate(rng, size):
         kind = "P" if kind == "C" else "C"
     return row[:n] + "\n"
 
+
 def small_space():
     """Every word of 1 to 10 characters over 'CP'."""
     for length in range(1, 11):

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <cstdlib>
 
-char d[50000];      // the log
-int k, max, min;    // running balance, its highest and lowest values
-int a, i;           // log length and position
+char d[50000];    // the log
+int k, max, min;  // running balance, its highest and lowest values
+int a, i;         // log length and position
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {

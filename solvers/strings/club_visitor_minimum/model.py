@@ -50,6 +50,7 @@ def generate(rng, size):
     bias = rng.choice([0.0, 0.3, 0.5, 0.7, 1.0])
     return "".join("+" if rng.random() < bias else "-" for _ in range(n)) + "\n"
 
+
 def small_space():
     """Every word of 1 to 10 characters over '+-'."""
     for length in range(1, 11):

@@ -28,7 +28,8 @@ int main() {
     size_t digits = strlen(number);
     if ((int)digits != got) refuse("the line holds a character other than a digit");
     if (next != EOF && next != '\n') refuse("the number is longer than 19 digits");
-    if (strspn(number, "0123456789") != digits) refuse("the line holds a character other than a digit");
+    if (strspn(number, "0123456789") != digits)
+        refuse("the line holds a character other than a digit");
     if (number[0] == '0') refuse("the number is not positive or has a leading zero");
     // The digits are handled as text, so every number of up to 19 digits is served.
     if (digits > 19) refuse("the number is longer than 19 digits");

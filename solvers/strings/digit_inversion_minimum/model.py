@@ -39,11 +39,13 @@ def reference(text):
 def generate(rng, size):
     n = 19 if size == "max" else rng.choice([1, 1, 2, 3, 5, rng.randint(1, 12)])
     pool = rng.choice(["0123456789", "9", "45", "90", "5"])
-    number = rng.choice("123456789" if "9" not in pool else "9" + "12345678") + \
-        "".join(rng.choice(pool) for _ in range(n - 1))
+    number = rng.choice("123456789" if "9" not in pool else "9" + "12345678") + "".join(
+        rng.choice(pool) for _ in range(n - 1)
+    )
     if size == "max" and rng.random() < 0.5:
         number = "9" * 19
     return number + rng.choice(["\n", "", "\nmore\n"])
+
 
 def small_space():
     """Every number below 1000, and every four-digit one of the digits 0, 4, 5 and 9."""

@@ -14,7 +14,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"n max": "an input of 2147483647 command lines"}
 
 
@@ -41,8 +41,10 @@ def run(r):
                 i += 1
             elif path[i] == ".":
                 j = path.find("/", i)
-                r.require(path[i:len(path) if j < 0 else j] == "..",
-                          "a path component starts with '.' but is not '..'")
+                r.require(
+                    path[i : len(path) if j < 0 else j] == "..",
+                    "a path component starts with '.' but is not '..'",
+                )
                 if stack:
                     stack.pop()
                 i += 2
@@ -81,8 +83,11 @@ def partial(text):
 def _path(rng):
     parts = []
     for _ in range(rng.randint(0, 5)):
-        parts.append(rng.choice(["a", "b", "ab", "..", "..", "x.y", "c..d", "", "",
-                                 "n" * rng.choice([1, 203])]))
+        parts.append(
+            rng.choice(
+                ["a", "b", "ab", "..", "..", "x.y", "c..d", "", "", "n" * rng.choice([1, 203])]
+            )
+        )
     path = "/".join(parts)
     if rng.random() < 0.4:
         path = "/" + path
@@ -95,17 +100,39 @@ def generate(rng, size):
     if size == "max":
         # the deepest current path, built from lines of 311 characters, then climbs and a pwd
         lines = ["cd /" + "a/" * 44] + ["cd " + "a/" * 154] * 64 + ["cd " + "a/" * 104, "pwd"]
-        lines += [rng.choice(["cd " + "../" * 102 + "zz", "cd ../" + "n" * 203, "pwd",
-                              "cd /" + "b" * 203 + "/" + "c" * 103])
-                  for _ in range(rng.randint(5, 20))] + ["pwd"]
+        lines += [
+            rng.choice(
+                [
+                    "cd " + "../" * 102 + "zz",
+                    "cd ../" + "n" * 203,
+                    "pwd",
+                    "cd /" + "b" * 203 + "/" + "c" * 103,
+                ]
+            )
+            for _ in range(rng.randint(5, 20))
+        ] + ["pwd"]
         return f"{len(lines)}\n" + "".join(line + "\n" for line in lines)
     lines = []
     for _ in range(rng.choice([0, 1, 2, 3, 5, rng.randint(1, 9)])):
-        lines.append(rng.choice(["pwd", "pwd", "p", "cd " + _path(rng), "cd " + _path(rng),
-                                 "cd " + _path(rng), "cd", "", "cd ..", "cd /"]))
+        lines.append(
+            rng.choice(
+                [
+                    "pwd",
+                    "pwd",
+                    "p",
+                    "cd " + _path(rng),
+                    "cd " + _path(rng),
+                    "cd " + _path(rng),
+                    "cd",
+                    "",
+                    "cd ..",
+                    "cd /",
+                ]
+            )
+        )
     text = f"{len(lines)}\n" + "".join(line + "\n" for line in lines)
     if lines and lines[-1] and rng.random() < 0.1:
-        text = text[:-1]   # the last line without its line break
+        text = text[:-1]  # the last line without its line break
     return text
 
 

@@ -13,7 +13,7 @@ import string
 
 from suite.model_kit import Reader, tokens
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -76,6 +76,7 @@ def generate(rng, size):
         q = "".join(rng.choice(string.ascii_lowercase) for _ in range(100))
         k = rng.choice([26, len(set(q)), INT_MAX, 1])
     return f"{k}\n{q}\n"
+
 
 def small_space():
     """Every q of at most five letters over 'abc', k from 1 to 4."""

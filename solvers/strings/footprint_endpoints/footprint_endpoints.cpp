@@ -11,13 +11,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-int n;               // number of blocks
-char steps[1016];    // the footprints of the stretch, in road order
-int p;               // 1-based block of the first footprint
-int m;               // number of footprints
-int s, t;            // the answer; stays 0 0 when the road shows no footprint
+int n;             // number of blocks
+char steps[1016];  // the footprints of the stretch, in road order
+int p;             // 1-based block of the first footprint
+int m;             // number of footprints
+int s, t;          // the answer; stays 0 0 when the road shows no footprint
 
-static bool isFootprint(int c) { return c == 'L' || c == 'R'; }
+static bool isFootprint(int c) {
+    return c == 'L' || c == 'R';
+}
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -29,7 +31,8 @@ int main() {
     long long wideN;  // read wide, so that 4294967297 cannot wrap into range
     if (scanf("%lld", &wideN) != 1) refuse("expected an integer n");
     if (wideN < 1 || wideN > (long long)sizeof steps) {
-        fprintf(stderr, "footprint_endpoints: n = %lld is outside 1..%d\n", wideN, (int)sizeof steps);
+        fprintf(stderr, "footprint_endpoints: n = %lld is outside 1..%d\n", wideN,
+                (int)sizeof steps);
         exit(2);
     }
     n = (int)wideN;
@@ -41,9 +44,12 @@ int main() {
         if (c == EOF || c == '\n') refuse("the road is shorter than n blocks");
         if (c != '.' && !isFootprint(c)) refuse("a block is not '.', 'L' or 'R'");
         if (!isFootprint(c)) continue;
-        if (m == 0) p = b;
-        else if (p + m != b) refuse("the footprints do not form one contiguous stretch");
-        else if (steps[m - 1] == 'L' && c == 'R') refuse("an 'R' footprint follows an 'L' one");
+        if (m == 0)
+            p = b;
+        else if (p + m != b)
+            refuse("the footprints do not form one contiguous stretch");
+        else if (steps[m - 1] == 'L' && c == 'R')
+            refuse("an 'R' footprint follows an 'L' one");
         steps[m++] = (char)c;
     }
     int after = getchar();

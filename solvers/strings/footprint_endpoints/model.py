@@ -14,7 +14,7 @@ from collections import deque
 
 from suite.model_kit import Reader, WHITE, tokens
 
-NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
+NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")  # an integer as printed, no sign or zero padding
 
 
 def read(r):
@@ -82,7 +82,7 @@ def check(text, output):
             if not (0 <= lo <= min(s, t) and max(s, t) <= hi <= n + 1):
                 continue
             if (lo == 0 and t != 0) or (hi == n + 1 and t != n + 1):
-                continue          # only the walk's end may lie beyond the road
+                continue  # only the walk's end may lie beyond the road
             for at_t in ".RL":
                 if marks_of(n, lo, hi, t, at_t) != road:
                     continue
@@ -112,9 +112,9 @@ def all_answers(text):
             if marks == road:
                 found.add((str(s), str(pos)))
             if not 1 <= pos <= n:
-                continue          # the walk ended beyond the road
+                continue  # the walk ended beyond the road
             for step, mark in ((1, "R"), (-1, "L")):
-                state = (pos + step, marks[:pos - 1] + mark + marks[pos:])
+                state = (pos + step, marks[: pos - 1] + mark + marks[pos:])
                 if state not in seen:
                     seen.add(state)
                     queue.append(state)
@@ -129,6 +129,7 @@ def generate(rng, size):
     start = rng.randint(0, n - length)
     road = "." * start + "R" * rs + "L" * (length - rs) + "." * (n - start - length)
     return str(n) + "\n" + road + rng.choice(["\n", "", "\r\n"])
+
 
 def small_space():
     """Every road of at most eight blocks."""

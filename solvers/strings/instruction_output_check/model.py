@@ -29,6 +29,7 @@ def generate(rng, size):
     program = [rng.choice(pool) for _ in range(n)]
     return "".join(program) + "\n"
 
+
 def small_space():
     """Every word of 1 to 4 characters over 'HQ9+hq'."""
     for length in range(1, 5):

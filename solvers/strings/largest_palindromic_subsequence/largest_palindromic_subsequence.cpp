@@ -27,9 +27,11 @@ int main() {
     if (scanf(" %n%23s%n", &from, word, &to) != 1) refuse("expected a word");
     if ((int)strlen(word) != to - from) refuse("the word holds a NUL byte");
     int next = getchar();
-    if (strlen(word) > 10 || (next != EOF && !isspace(next))) refuse("the word is longer than 10 letters");
+    if (strlen(word) > 10 || (next != EOF && !isspace(next)))
+        refuse("the word is longer than 10 letters");
     for (int p = 0; word[p] != '\0'; p++)
-        if (!(word[p] >= 'a' && word[p] <= 'z')) refuse("the word holds a character other than a lowercase letter");
+        if (!(word[p] >= 'a' && word[p] <= 'z'))
+            refuse("the word holds a character other than a lowercase letter");
     char c = word[0];
     for (int p = 1; word[p] != '\0'; p++)
         if (word[p] > c) c = word[p];

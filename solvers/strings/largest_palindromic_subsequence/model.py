@@ -34,6 +34,7 @@ def generate(rng, size):
     letters = rng.choice(["ab", "xyz", "z", "az", string.ascii_lowercase])
     return "".join(rng.choice(letters) for _ in range(n)) + "\n"
 
+
 def small_space():
     """Every word of 1 to 6 characters over 'abc'."""
     for length in range(1, 7):

@@ -14,7 +14,7 @@
 
 char word[64];
 char result[64];  // never longer than the word
-long long k;  // read wide, so that 4294967297 cannot wrap into range
+long long k;      // read wide, so that 4294967297 cannot wrap into range
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -40,8 +40,10 @@ int main() {
     int len = 0;
     for (int p = 0; p < wordLen; p++) {
         char c = word[p];
-        if (c >= 'A' && c <= 'Z') result[len++] = (char)(c + 32);
-        else if (c >= 'a' && c <= 'z') result[len++] = c;
+        if (c >= 'A' && c <= 'Z')
+            result[len++] = (char)(c + 32);
+        else if (c >= 'a' && c <= 'z')
+            result[len++] = c;
     }
     result[len] = '\0';
     for (int p = 0; p < len; p++)

@@ -8,7 +8,7 @@ import string
 
 from suite.model_kit import Reader
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 
 
 def read(r):
@@ -36,9 +36,23 @@ def generate(rng, size):
     n = 63 if size == "max" else rng.choice([1, 2, 3, 5, rng.randint(1, 20)])
     pool = rng.choice([string.ascii_letters, "aAzZ", string.ascii_letters + "019_-!", "12"])
     word = "".join(rng.choice(pool) for _ in range(n))
-    k = rng.choice([INT_MIN, INT_MAX, 0, 26, 27, -1, 1, 25, 13, rng.randint(0, 26),
-                    rng.randint(INT_MIN, INT_MAX)])
+    k = rng.choice(
+        [
+            INT_MIN,
+            INT_MAX,
+            0,
+            26,
+            27,
+            -1,
+            1,
+            25,
+            13,
+            rng.randint(0, 26),
+            rng.randint(INT_MIN, INT_MAX),
+        ]
+    )
     return f"{word}{rng.choice([' ', chr(10)])}{k}\n"
+
 
 def small_space():
     """Every word of at most two letters over 'aAzZ', with every k from -1 to 27."""

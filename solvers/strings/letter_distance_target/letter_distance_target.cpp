@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
-long long n, k;        // read wide, so that 4294967297 cannot wrap into range; k: distance still to cover
-std::vector<char> s;   // the word and its terminator, grown as it is read
+long long n, k;  // read wide, so that 4294967297 cannot wrap into range; k: distance still to cover
+std::vector<char> s;  // the word and its terminator, grown as it is read
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {

@@ -12,7 +12,7 @@ import string
 
 from suite.model_kit import Reader, tokens
 
-INT_MIN, INT_MAX = -2 ** 31, 2 ** 31 - 1
+INT_MIN, INT_MAX = -(2**31), 2**31 - 1
 UNREACHED = {"n max": "an input of a 2147483647-letter word"}
 
 
@@ -33,7 +33,7 @@ def reference(text):
     out = []
     for c in s:
         v = ord(c) - 97
-        far = 0 if v > 25 - v else 25        # the farther end of the alphabet
+        far = 0 if v > 25 - v else 25  # the farther end of the alphabet
         step = min(max(k, 0), abs(far - v))
         out.append(chr(97 + v + (step if far == 25 else -step)))
         k -= step
@@ -71,13 +71,30 @@ def all_answers(text, cap=2000):
 
 
 def generate(rng, size):
-    n = rng.choice([100000, 99999]) if size == "max" else rng.choice([1, 2, 3, 4, rng.randint(1, 12)])
+    n = (
+        rng.choice([100000, 99999])
+        if size == "max"
+        else rng.choice([1, 2, 3, 4, rng.randint(1, 12)])
+    )
     pool = rng.choice([string.ascii_lowercase, "a", "z", "mn", "az"])
     s = "".join(rng.choice(pool) for _ in range(n))
     farthest = sum(max(ord(c) - 97, 122 - ord(c)) for c in s)
-    k = rng.choice([0, farthest, farthest + 1, rng.randint(0, farthest), rng.randint(0, farthest),
-                    -1, INT_MIN, INT_MAX, 1, 25])
+    k = rng.choice(
+        [
+            0,
+            farthest,
+            farthest + 1,
+            rng.randint(0, farthest),
+            rng.randint(0, farthest),
+            -1,
+            INT_MIN,
+            INT_MAX,
+            1,
+            25,
+        ]
+    )
     return f"{n} {k}\n{s}\n"
+
 
 def small_space():
     """Every word of one or two letters over 'anz', with every k from -1 to 51."""

@@ -30,9 +30,11 @@ int main() {
         int next = getchar();
         if (next != EOF && !isspace(next)) refuse("a token is longer than 71 digits");
         for (int p = 0; s[p] != '\0'; p++)
-            if (!(s[p] >= '0' && s[p] <= '9')) refuse("a token holds a character other than a digit");
+            if (!(s[p] >= '0' && s[p] <= '9'))
+                refuse("a token holds a character other than a digit");
         int fours = 0, sevens = 0;
-        int state = 0;  // 0: no 4 or 7 yet; 1: a 4 seen (first, or after a 7); 2: 7 first, no 4 since
+        int state =
+            0;  // 0: no 4 or 7 yet; 1: a 4 seen (first, or after a 7); 2: 7 first, no 4 since
         for (int p = 0; s[p] != '\0'; p++) {
             if (s[p] == '4') {
                 fours++;

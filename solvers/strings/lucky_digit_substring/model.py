@@ -57,6 +57,7 @@ def generate(rng, size):
         tokens.append("".join(rng.choice(digits) for _ in range(n)))
     return rng.choice([" ", "\n"]).join(tokens) + "\n"
 
+
 def small_space():
     """Every word of 1 to 5 characters over '0479'."""
     for length in range(1, 6):

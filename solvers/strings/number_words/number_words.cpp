@@ -10,12 +10,12 @@
 #include <cstdlib>
 
 const char *smallNumbers[21] = {
-    "zero", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten",
-    "eleven", "twelve", "thirteen", "fourteen", "fifteen", "sixteen", "seventeen", "eighteen",
-    "nineteen", "twenty"};
-const char *tens[10] = {"", "", "twenty", "thirty", "forty",
+    "zero",     "one",     "two",     "three",     "four",     "five",     "six",
+    "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",   "thirteen",
+    "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+const char *tens[10] = {"",      "",      "twenty",  "thirty", "forty",
                         "fifty", "sixty", "seventy", "eighty", "ninety"};  // by tens digit 2..9
-const char *hyphenatedUnits[10] = {"", "-one", "-two", "-three", "-four",
+const char *hyphenatedUnits[10] = {"",      "-one", "-two",   "-three", "-four",
                                    "-five", "-six", "-seven", "-eight", "-nine"};  // 1..9
 
 long long s;  // read wide, so that 4294967297 cannot wrap into range

@@ -36,10 +36,15 @@ def reference(text):
 def generate(rng, size):
     top = 1000 if size == "max" else 12
     base = rng.randint(0, top // 2)
-    lengths = [rng.choice([base, 2 * base, base // 2, rng.randint(0, top), 0, top]) for _ in range(4)]
-    lines = [c + "." + "".join(rng.choice("ab c_.,?\t") for _ in range(k))
-             for c, k in zip("ABCD", lengths)]
+    lengths = [
+        rng.choice([base, 2 * base, base // 2, rng.randint(0, top), 0, top]) for _ in range(4)
+    ]
+    lines = [
+        c + "." + "".join(rng.choice("ab c_.,?\t") for _ in range(k))
+        for c, k in zip("ABCD", lengths)
+    ]
     return "\n".join(lines) + rng.choice(["\n", "", "\nE.more\n"])
+
 
 def small_space():
     """Every question whose descriptions have at most five characters."""

@@ -18,7 +18,8 @@ int main() {
     for (int i = 0; i < 4; i++) {
         // Each line opens with its own letter and a dot.
         if (getchar() != 'A' + i || getchar() != '.') {
-            fprintf(stderr, "odd_choice_out: line %d does not start with \"%c.\"\n", i + 1, 'A' + i);
+            fprintf(stderr, "odd_choice_out: line %d does not start with \"%c.\"\n", i + 1,
+                    'A' + i);
             exit(2);
         }
         long long count = 2;

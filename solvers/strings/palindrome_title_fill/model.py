@@ -36,13 +36,16 @@ def reference(text):
             return "IMPOSSIBLE"
         if a == "?":
             word[i] = b
-    free = [i for i in range((n + 1) // 2) if word[i] == "?"]   # each stands for itself and its mirror
+    free = [
+        i for i in range((n + 1) // 2) if word[i] == "?"
+    ]  # each stands for itself and its mirror
 
     def fill(choice):
         w = list(word)
         for i, c in zip(free, choice):
             w[i] = w[n - 1 - i] = c
         return w
+
     if k ** len(free) <= 20000:
         for choice in itertools.product(letters, repeat=len(free)):
             w = fill(choice)
@@ -73,14 +76,17 @@ def generate(rng, size):
         k = rng.choice([1, 1, 2, 2, 3, 4, rng.randint(1, 26)])
         n = rng.choice([1, 2, 3, 4, 5, 6, rng.randint(1, 12)])
     letters = string.ascii_lowercase[:k]
-    half = [rng.choice(letters) if rng.random() < rng.choice([0.1, 0.4, 0.8]) else "?"
-            for _ in range((n + 1) // 2)]
+    half = [
+        rng.choice(letters) if rng.random() < rng.choice([0.1, 0.4, 0.8]) else "?"
+        for _ in range((n + 1) // 2)
+    ]
     word = half + half[: n // 2][::-1]
     # break the mirror now and then: one side turned to '?' or to another letter
     for _ in range(rng.choice([0, 0, 1, 2])):
         i = rng.randrange(n)
         word[i] = rng.choice(letters + "?")
     return f"{k} {''.join(word)}\n"
+
 
 def small_space():
     """Every template of at most five characters, k from 1 to 3."""

@@ -14,10 +14,10 @@
 #include <cstring>
 
 int k;
-char s[104];     // the template, changed in place into the answer
-int flag[26];    // 1 when the letter occurs in the word or has been placed
-int q;           // '?' left after mirroring
-int m;           // letters among the first k that do not occur
+char s[104];   // the template, changed in place into the answer
+int flag[26];  // 1 when the letter occurs in the word or has been placed
+int q;         // '?' left after mirroring
+int m;         // letters among the first k that do not occur
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -40,7 +40,8 @@ int main() {
     if ((int)strlen(s) != to - from) refuse("the template holds a NUL byte");
     int len = (int)strlen(s);
     int next = getchar();
-    if (len > 100 || (next != EOF && !isspace(next))) refuse("the template is longer than 100 characters");
+    if (len > 100 || (next != EOF && !isspace(next)))
+        refuse("the template is longer than 100 characters");
     for (int p = 0; p < len; p++)
         if (s[p] != '?' && !(s[p] >= 'a' && s[p] < 'a' + k))
             refuse("the template holds a character other than '?' and the first k letters");
@@ -52,13 +53,17 @@ int main() {
         }
 
     for (int p = 0, o = len - 1; o >= p; p++, o--) {
-        if (s[p] == '?' && s[o] != '?') s[p] = s[o];
-        else if (s[p] != '?' && s[o] == '?') s[o] = s[p];
+        if (s[p] == '?' && s[o] != '?')
+            s[p] = s[o];
+        else if (s[p] != '?' && s[o] == '?')
+            s[o] = s[p];
     }
 
     for (int p = 0; p < len; p++) {
-        if (s[p] == '?') q++;
-        else if (s[p] >= 'a' && s[p] <= 'z') flag[s[p] - 'a'] = 1;
+        if (s[p] == '?')
+            q++;
+        else if (s[p] >= 'a' && s[p] <= 'z')
+            flag[s[p] - 'a'] = 1;
     }
     for (int i = 0; i < k; i++)
         if (flag[i] == 0) m++;
@@ -75,7 +80,7 @@ int main() {
     }
     int budget = q - b;  // '?' that become 'a', filled from the outside in
     int used = 0;
-    int i = 0;           // where the scan for the next missing letter resumes
+    int i = 0;  // where the scan for the next missing letter resumes
     for (int p = 0, o = len - 1; o >= p; p++, o--) {
         if (s[p] != '?' || s[o] != '?') continue;
         if (used < budget) {
@@ -83,7 +88,8 @@ int main() {
             used += p == o ? 1 : 2;
         } else {
             while (i < k && flag[i] != 0) i++;
-            if (i >= k) break;  // unreachable: the budget leaves exactly one pair per missing letter
+            if (i >= k)
+                break;  // unreachable: the budget leaves exactly one pair per missing letter
             flag[i] = 1;
             s[p] = s[o] = (char)('a' + i);
         }

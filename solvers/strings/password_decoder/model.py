@@ -22,7 +22,7 @@ def reference(text):
     encoded, codes = read(Reader(text))
     digits = ""
     for j in range(8):
-        group = encoded[10 * j:10 * j + 10]
+        group = encoded[10 * j : 10 * j + 10]
         matching = [d for d in range(1, 10) if codes[d] == group]
         digits += str(max(matching)) if matching else "0"
     return digits
@@ -32,7 +32,7 @@ def generate(rng, size):
     pool = [format(rng.getrandbits(10), "010b") for _ in range(rng.choice([1, 2, 3, 10, 12]))]
     pool += ["0" * 10, "1" * 10]
     codes = [rng.choice(pool) for _ in range(10)]
-    if rng.random() < 0.5:   # distinct codes, as a real code book has
+    if rng.random() < 0.5:  # distinct codes, as a real code book has
         codes = rng.sample(sorted({format(v, "010b") for v in range(1024)}), 10)
     groups = [rng.choice(codes + pool) for _ in range(8)]
     sep = rng.choice(["\n", " ", "\n\n"])

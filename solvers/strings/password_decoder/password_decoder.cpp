@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 
-char text[88];        // the encoded text
-char groups[8][11];   // group j: characters 10j ... 10j + 9 of the text
-char codes[10][11];   // slot d: the code of digit d
-char answer[9];       // eight digits and the terminator
+char text[88];       // the encoded text
+char groups[8][11];  // group j: characters 10j ... 10j + 9 of the text
+char codes[10][11];  // slot d: the code of digit d
+char answer[9];      // eight digits and the terminator
 
 // Reads one token of exactly `length` characters '0' and '1' into buf (which holds length + 1).
 static void readToken(char *buf, int length, const char *what) {

@@ -22,8 +22,12 @@ def validate(text):
 
 def reference(text):
     p = read(Reader(text))
-    strong = (len(p) >= 5 and any(c in string.ascii_uppercase for c in p)
-              and any(c in string.ascii_lowercase for c in p) and any(c in string.digits for c in p))
+    strong = (
+        len(p) >= 5
+        and any(c in string.ascii_uppercase for c in p)
+        and any(c in string.ascii_lowercase for c in p)
+        and any(c in string.digits for c in p)
+    )
     return "Correct" if strong else "Too weak"
 
 
@@ -55,9 +59,19 @@ def generate(rng, size):
         p = _strong(rng, rng.choice([5, 5, 6, rng.randint(5, 20)]))
         return (p if rng.random() < 0.3 else _one_defect(rng, p)) + "\n"
     n = 104 if size == "max" else rng.choice([1, 4, 5, 5, 6, rng.randint(1, 15)])
-    pool = rng.choice([string.ascii_letters + string.digits, "aB1", "aB", "a1", "B1", "a!_B1",
-                       string.punctuation + "aZ9\xe9\xc9"])
+    pool = rng.choice(
+        [
+            string.ascii_letters + string.digits,
+            "aB1",
+            "aB",
+            "a1",
+            "B1",
+            "a!_B1",
+            string.punctuation + "aZ9\xe9\xc9",
+        ]
+    )
     return "".join(rng.choice(pool) for _ in range(n)) + "\n"
+
 
 def small_space():
     """Every word of 1 to 5 characters over 'aA1!'."""

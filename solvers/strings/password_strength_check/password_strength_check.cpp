@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-char a[105];             // the password
-int k1, k2, k3, k4;      // length at least five, capital seen, small letter seen, digit seen
-int i;                   // the length
+char a[105];         // the password
+int k1, k2, k3, k4;  // length at least five, capital seen, small letter seen, digit seen
+int i;               // the length
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {
@@ -31,9 +31,12 @@ int main() {
 
     for (i = 0; i < to - from; i++) {
         unsigned char c = (unsigned char)a[i];
-        if (isupper(c)) k2 = 1;
-        else if (islower(c)) k3 = 1;
-        else if (c >= '0' && c <= '9') k4 = 1;
+        if (isupper(c))
+            k2 = 1;
+        else if (islower(c))
+            k3 = 1;
+        else if (c >= '0' && c <= '9')
+            k4 = 1;
     }
     if (i > 4) k1 = 1;
     printf(k1 && k2 && k3 && k4 ? "Correct" : "Too weak");

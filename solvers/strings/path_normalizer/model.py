@@ -26,8 +26,9 @@ def generate(rng, size):
     length = 1000 if size == "max" else rng.choice([1, 1, 2, 3, 5, 8, rng.randint(1, 30)])
     slash_share = rng.choice([0.0, 0.2, 0.5, 0.8, 1.0])
     letters = rng.choice(["a", "ab", "xyz", string.ascii_lowercase])
-    path = "/" + "".join("/" if rng.random() < slash_share else rng.choice(letters)
-                         for _ in range(length - 1))
+    path = "/" + "".join(
+        "/" if rng.random() < slash_share else rng.choice(letters) for _ in range(length - 1)
+    )
     ending = rng.choice(["\n", "\n", "", "\n/next//line\n"])
     return path + ending
 
@@ -36,6 +37,7 @@ def reference(text):
     path = read(Reader(text))
     names = [name for name in path.split("/") if name]
     return "/" + "/".join(names)
+
 
 def small_space():
     """Every path of '/' and at most 9 more characters over 'a/'."""

@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -37,10 +37,14 @@ def reference(text):
 
 def generate(rng, size):
     n = 55 if size == "max" else rng.choice([1, 2, 3, 4, 5, rng.randint(1, 12)])
-    t = rng.choice([INT_MAX, 0, 55, 110]) if size == "max" else \
-        rng.choice([0, 1, 2, 3, n, 2 * n, rng.randint(0, 20), INT_MAX])
+    t = (
+        rng.choice([INT_MAX, 0, 55, 110])
+        if size == "max"
+        else rng.choice([0, 1, 2, 3, n, 2 * n, rng.randint(0, 20), INT_MAX])
+    )
     queue = "".join(rng.choice(rng.choice(["BG", "B", "G", "BBG", "BGG"])) for _ in range(n))
     return f"{n} {t}\n{queue}\n"
+
 
 def small_space():
     """Every queue of at most five, over 0 to 5 steps."""

@@ -14,7 +14,7 @@
 #include <cstring>
 
 int n;
-long long t;  // read wide, so that 4294967297 cannot wrap into range
+long long t;     // read wide, so that 4294967297 cannot wrap into range
 char queue[56];  // changed in place
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -44,7 +44,8 @@ int main() {
     if (next != EOF && !isspace(next)) refuse("the queue is longer than 55 characters");
     if ((int)strlen(queue) != n) refuse("the queue does not hold exactly n characters");
     for (int p = 0; p < n; p++)
-        if (queue[p] != 'B' && queue[p] != 'G') refuse("the queue holds a character other than 'B' and 'G'");
+        if (queue[p] != 'B' && queue[p] != 'G')
+            refuse("the queue holds a character other than 'B' and 'G'");
     for (long long step = 0; step < t; step++) {
         int swapped = 0;
         for (int i = 1; i < n;) {

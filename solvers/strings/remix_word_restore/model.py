@@ -32,10 +32,26 @@ def reference(text):
 def generate(rng, size):
     pieces = []
     while sum(map(len, pieces)) < (190 if size == "max" else rng.randint(1, 20)):
-        pieces.append(rng.choice(["WUB", "WUB", "WUBWUB", "W", "U", "B", "WU", "UB", "A", "XYZ",
-                                  rng.choice(string.ascii_uppercase)]))
+        pieces.append(
+            rng.choice(
+                [
+                    "WUB",
+                    "WUB",
+                    "WUBWUB",
+                    "W",
+                    "U",
+                    "B",
+                    "WU",
+                    "UB",
+                    "A",
+                    "XYZ",
+                    rng.choice(string.ascii_uppercase),
+                ]
+            )
+        )
     remix = "".join(pieces)[:200]
     return remix + "\n"
+
 
 def small_space():
     """Every word of 1 to 5 characters over 'WUBA'."""

@@ -29,7 +29,8 @@ int main() {
     int length = (int)strlen(remix);
     if (length > 200) refuse("the remix is longer than 200 letters");
     for (int p = 0; p < length; p++)
-        if (!(remix[p] >= 'A' && remix[p] <= 'Z')) refuse("the remix holds a character other than a capital letter");
+        if (!(remix[p] >= 'A' && remix[p] <= 'Z'))
+            refuse("the remix holds a character other than a capital letter");
     int outLen = 0, separated = 1;
     for (int p = 0; p < length;) {
         if (remix[p] == 'W' && remix[p + 1] == 'U' && remix[p + 2] == 'B') {

@@ -39,6 +39,7 @@ def generate(rng, size):
     pool = rng.choice(["UDRL", "RL", "UD", "U", "URDL"])
     return f"{n}\n" + "".join(rng.choice(pool) for _ in range(n)) + "\n"
 
+
 def small_space():
     """Every command list of 1 to 5 moves."""
     for length in range(1, 6):

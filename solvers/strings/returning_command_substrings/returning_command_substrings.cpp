@@ -44,10 +44,14 @@ int main() {
         for (int i = c + 1; i < n; i++) {
             int vertical = 0, horizontal = 0;
             for (int j = c; j <= i; j++) {
-                if (commands[j] == 'U') vertical++;
-                else if (commands[j] == 'D') vertical--;
-                else if (commands[j] == 'R') horizontal++;
-                else if (commands[j] == 'L') horizontal--;
+                if (commands[j] == 'U')
+                    vertical++;
+                else if (commands[j] == 'D')
+                    vertical--;
+                else if (commands[j] == 'R')
+                    horizontal++;
+                else if (commands[j] == 'L')
+                    horizontal--;
             }
             if (vertical == 0 && horizontal == 0) count++;
         }

@@ -36,8 +36,14 @@ def generate(rng, size):
     pool = rng.choice([keys, "/p;a", "wz,.", keys[:5]])
     pool = "".join(c for c in pool if c in keys) or keys
     n = 100 if size == "max" else rng.choice([1, 2, 5, rng.randint(1, 15)])
-    return rng.choice(["", " ", "\n"]) + direction + rng.choice([" ", "\n"]) \
-        + "".join(rng.choice(pool) for _ in range(n)) + "\n"
+    return (
+        rng.choice(["", " ", "\n"])
+        + direction
+        + rng.choice([" ", "\n"])
+        + "".join(rng.choice(pool) for _ in range(n))
+        + "\n"
+    )
+
 
 def small_space():
     """Every message of one or two keys, in both directions."""

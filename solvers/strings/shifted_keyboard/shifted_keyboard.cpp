@@ -30,7 +30,8 @@ int main() {
     // The bytes read are counted, so that a NUL byte inside the message is refused rather than
     // taken for its end.
     int from = 0, to = 0;
-    if (scanf(" %n%103s%n", &from, message, &to) != 1) refuse("expected the message after the direction");
+    if (scanf(" %n%103s%n", &from, message, &to) != 1)
+        refuse("expected the message after the direction");
     if ((int)strlen(message) != to - from) refuse("the message holds a NUL byte");
     int next = getchar();
     if (strlen(message) > 100 || (next != EOF && !isspace(next)))

@@ -8,7 +8,7 @@ import itertools
 
 from suite.model_kit import Reader, WHITE
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 UNREACHED = {"n max": "an input of 2147483647 status characters"}
 
 
@@ -16,7 +16,7 @@ def read(r):
     n = r.int("n", 0, INT_MAX)
     r.char("line break", WHITE, skip=False)
     r.require(len(r.text) - r.pos >= n, "fewer than n statuses")
-    statuses = r.text[r.pos:r.pos + n]
+    statuses = r.text[r.pos : r.pos + n]
     r.pos += n
     r.end()
     return [c for c in statuses if c in "AIF"]
@@ -34,14 +34,19 @@ def reference(text):
 
 
 def generate(rng, size):
-    n = rng.choice([100000, 99999]) if size == "max" else rng.choice([0, 1, 2, 3, 5, rng.randint(1, 20)])
+    n = (
+        rng.choice([100000, 99999])
+        if size == "max"
+        else rng.choice([0, 1, 2, 3, 5, rng.randint(1, 20)])
+    )
     pool = rng.choice(["AIF", "AF", "A", "F", "AFFI", "AIF\n x"])
     statuses = "".join(rng.choice(pool) for _ in range(n))
-    if size != "max" and rng.random() < 0.3 and n:   # exactly one 'I' somewhere
+    if size != "max" and rng.random() < 0.3 and n:  # exactly one 'I' somewhere
         statuses = statuses.replace("I", "A")
         i = rng.randrange(n)
-        statuses = statuses[:i] + "I" + statuses[i + 1:]
+        statuses = statuses[:i] + "I" + statuses[i + 1 :]
     return str(n) + rng.choice(["\n", "\n", " ", "\t"]) + statuses + rng.choice(["\n", ""])
+
 
 def small_space():
     """Every table of 1 to 6 players."""

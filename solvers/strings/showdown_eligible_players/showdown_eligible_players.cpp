@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-long long n;  // read wide, so that 4294967297 cannot wrap into range
+long long n;                       // read wide, so that 4294967297 cannot wrap into range
 long long countA, countF, countI;  // 64-bit: n + 1 characters are read, and n may be INT_MAX
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
@@ -31,10 +31,14 @@ int main() {
     for (long long p = 0; p <= n; p++) {
         if (scanf("%c", &c) != 1) refuse("fewer than n statuses");
         if (p == 0) {
-            if (!isspace((unsigned char)c)) refuse("expected a line break between n and the statuses");
-        } else if (c == 'A') countA++;
-        else if (c == 'F') countF++;
-        else if (c == 'I') countI++;
+            if (!isspace((unsigned char)c))
+                refuse("expected a line break between n and the statuses");
+        } else if (c == 'A')
+            countA++;
+        else if (c == 'F')
+            countF++;
+        else if (c == 'I')
+            countI++;
         // any other character is skipped: it is no player's status
     }
     if (countI >= 2)

@@ -11,8 +11,10 @@ from suite.model_kit import Reader
 
 def read(r):
     total = r.word("sum", "123+", 1, 999)
-    r.require(re.fullmatch(r"[123](\+[123])*", total) is not None,
-              "the sum is not digits 1, 2, 3 joined by single '+'")
+    r.require(
+        re.fullmatch(r"[123](\+[123])*", total) is not None,
+        "the sum is not digits 1, 2, 3 joined by single '+'",
+    )
     r.end()
     return total
 
@@ -29,6 +31,7 @@ def generate(rng, size):
     count = 500 if size == "max" else rng.choice([1, 1, 2, 3, 5, rng.randint(1, 20)])
     digits = rng.choice(["123", "13", "1", "2", "3", "23", "12"])
     return "+".join(rng.choice(digits) for _ in range(count)) + "\n"
+
 
 def small_space():
     """Every sum of one to six summands."""

@@ -34,10 +34,14 @@ int main() {
         // Summands stand at even positions, the '+' signs at odd ones.
         if (p % 2 == 1) {
             if (sum[p] != '+') refuse("the summands are not single digits joined by '+'");
-        } else if (sum[p] == '1') i++;
-        else if (sum[p] == '2') j++;
-        else if (sum[p] == '3') k++;
-        else refuse("a summand is not 1, 2 or 3");
+        } else if (sum[p] == '1')
+            i++;
+        else if (sum[p] == '2')
+            j++;
+        else if (sum[p] == '3')
+            k++;
+        else
+            refuse("a summand is not 1, 2 or 3");
     }
     if (p % 2 == 0) refuse("the sum ends with '+'");
 

@@ -13,7 +13,7 @@ import re
 
 from suite.model_kit import Reader, tokens
 
-NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")   # an integer as printed, no sign or zero padding
+NUMBER = re.compile(r"-?(?:0|[1-9][0-9]*)")  # an integer as printed, no sign or zero padding
 
 
 def read(r):
@@ -67,14 +67,17 @@ def all_answers(text, cap=2000):
     if math.comb(len(places), changes) > cap:
         return None
     other = "X" if surplus == "x" else "x"
-    return {(str(changes), "".join(other if i in chosen else c for i, c in enumerate(row)))
-            for chosen in map(set, itertools.combinations(places, changes))}
+    return {
+        (str(changes), "".join(other if i in chosen else c for i, c in enumerate(row)))
+        for chosen in map(set, itertools.combinations(places, changes))
+    }
 
 
 def generate(rng, size):
     n = 214 if size == "max" else rng.choice([2, 2, 4, 6, 2 * rng.randint(1, 10)])
     share = rng.choice([0.0, 0.3, 0.5, 0.7, 1.0])
     return f"{n}\n" + "".join("X" if rng.random() < share else "x" for _ in range(n)) + "\n"
+
 
 def small_space():
     """Every row of at most ten positions."""

@@ -43,8 +43,10 @@ int main() {
         if (row[i] != 'x' && row[i] != 'X') refuse("a position is not 'x' or 'X'");
 
     for (int i = 0; i < n; i++) {
-        if (row[i] == 'x') sit++;
-        else if (row[i] == 'X') stand++;
+        if (row[i] == 'x')
+            sit++;
+        else if (row[i] == 'X')
+            stand++;
     }
     // The walks stay within the n positions even if the counts never meet.
     if (stand < sit) {

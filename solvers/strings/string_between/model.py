@@ -50,7 +50,7 @@ def check(text, output):
     if words == ["No", "such", "string"]:
         return None if value(t) - value(s) == 1 else "a string between exists"
     if len(words) != 1:
-        return "not one string, nor \"No such string\""
+        return 'not one string, nor "No such string"'
     out = words[0]
     if len(out) != len(s) or set(out) - set(LOW) or not s < out < t:
         return "not a string of the same length strictly between s and t"
@@ -71,19 +71,20 @@ def generate(rng, size):
     pool = rng.choice([LOW, "az", "yz", "abz"])
     a = "".join(rng.choice(pool) for _ in range(n))
     kind = rng.choice(["next", "two", "random", "carry"])
-    if kind == "next" and value(a) + 1 < 26 ** n:
+    if kind == "next" and value(a) + 1 < 26**n:
         b = word(value(a) + 1, n)
-    elif kind == "two" and value(a) + 2 < 26 ** n:
+    elif kind == "two" and value(a) + 2 < 26**n:
         b = word(value(a) + 2, n)
     elif kind == "carry" and n >= 2:
         a = a[:-1] + "z"
-        b = word(min(value(a) + rng.randint(1, 3), 26 ** n - 1), n)
+        b = word(min(value(a) + rng.randint(1, 3), 26**n - 1), n)
     else:
         b = "".join(rng.choice(pool) for _ in range(n))
     s, t = sorted([a, b])
     if s == t:
         s, t = ("a" * n, "z" * n) if n > 1 or s != "a" else ("a", "b")
     return f"{s} {t}\n"
+
 
 def small_space():
     """Every pair of one-letter strings, of two-letter strings over 'abz' and of three-letter

@@ -11,7 +11,7 @@ import itertools
 
 from suite.model_kit import Reader
 
-INT_MAX = 2 ** 31 - 1
+INT_MAX = 2**31 - 1
 
 
 def read(r):
@@ -32,8 +32,8 @@ def reference(text):
         return f"{total // 2 * 2}\n"
     for n in range(total // 2, 0, -1):
         for a in range(total - 2 * n + 1):
-            fixed = max(0, min(n, length - a - n))   # partners still inside s
-            if s[a:a + fixed] == s[a + n:a + n + fixed]:
+            fixed = max(0, min(n, length - a - n))  # partners still inside s
+            if s[a : a + fixed] == s[a + n : a + n + fixed]:
                 return f"{2 * n}\n"
     return "0\n"
 
@@ -42,13 +42,14 @@ def generate(rng, size):
     n = 215 if size == "max" else rng.choice([1, 2, 3, 4, 6, rng.randint(1, 14)])
     pool = rng.choice(["a", "ab", "abc", "abcdefghij", "aab"])
     s = "".join(rng.choice(pool) for _ in range(n))
-    if rng.random() < 0.3:        # a built-in tandem repeat
+    if rng.random() < 0.3:  # a built-in tandem repeat
         half = s[: rng.randint(1, max(1, n // 2))]
         s = (s[: n // 3] + half + half + s)[:n]
     k = rng.choice([0, 0, 1, 2, n - 1, n, n + 1, rng.randint(0, n), INT_MAX])
     if size == "max":
         k = rng.choice([0, 1, 100, 214, 215, INT_MAX])
     return f"{s}\n{max(k, 0)}\n"
+
 
 def small_space():
     """Every s of at most five letters over 'ab', k from 0 to 6."""

@@ -16,7 +16,7 @@
 
 char s[216];
 long long len;  // 64-bit with k, so that len + k cannot overflow
-long long k;  // read wide, so that 4294967297 cannot wrap into range
+long long k;    // read wide, so that 4294967297 cannot wrap into range
 
 // Refuses the input: one line on standard error, exit status 2, nothing on standard output.
 [[noreturn]] static void refuse(const char *what) {

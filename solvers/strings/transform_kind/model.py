@@ -56,6 +56,7 @@ def generate(rng, size):
         t = s + rng.choice(pool) if len(s) < 100 else s[:-1]
     return f"{s}\n{t}\n"
 
+
 def small_space():
     """Every pair of different words of at most four letters over 'ab'."""
     ws = ["".join(w) for n in range(1, 5) for w in itertools.product("ab", repeat=n)]

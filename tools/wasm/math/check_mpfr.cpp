@@ -33,8 +33,12 @@ static uint64_t next() {
     state ^= state << 17;
     return state;
 }
-static double unit() { return (next() >> 11) * 0x1p-53; }
-static double uniform(double a, double b) { return a + (b - a) * unit(); }
+static double unit() {
+    return (next() >> 11) * 0x1p-53;
+}
+static double uniform(double a, double b) {
+    return a + (b - a) * unit();
+}
 // A random double whose binade lies between 2^lo and 2^hi, with a random sign.
 static double binade(int lo, int hi) {
     double m = 1 + unit();
@@ -95,11 +99,17 @@ static double arg1(const char *name, long i) {
     bool trig = !strcmp(name, "sin") || !strcmp(name, "cos") || !strcmp(name, "tan");
     bool unitRange = !strcmp(name, "asin") || !strcmp(name, "acos");
     switch (i % 5) {
-    case 0: return unitRange ? uniform(-1, 1) : uniform(-4 * M_PI, 4 * M_PI);
-    case 1: return unitRange ? uniform(0.9, 1) * (next() & 1 ? 1 : -1) : uniform(-1, 1);
-    case 2: return unitRange ? binade(-40, -1) : binade(-40, 40);
-    case 3: return trig ? binade(40, 1023) : unitRange ? uniform(-1, 1) : binade(-20, 31);
-    default: return unitRange ? 1 - std::ldexp(unit(), -(int)(next() % 50)) : uniform(-2147483647.0, 2147483647.0) / 10;
+        case 0:
+            return unitRange ? uniform(-1, 1) : uniform(-4 * M_PI, 4 * M_PI);
+        case 1:
+            return unitRange ? uniform(0.9, 1) * (next() & 1 ? 1 : -1) : uniform(-1, 1);
+        case 2:
+            return unitRange ? binade(-40, -1) : binade(-40, 40);
+        case 3:
+            return trig ? binade(40, 1023) : unitRange ? uniform(-1, 1) : binade(-20, 31);
+        default:
+            return unitRange ? 1 - std::ldexp(unit(), -(int)(next() % 50))
+                             : uniform(-2147483647.0, 2147483647.0) / 10;
     }
 }
 
@@ -107,12 +117,18 @@ int main(int argc, char **argv) {
     long n = argc > 1 ? atol(argv[1]) : 200000;
     mpfr_set_emin(-1073);
     mpfr_set_emax(1024);
-    struct One { const char *name; double (*cr)(double); double (*native)(double); mpfr1 exact; };
-    One ones[] = {{"sin", cr_sin, sin, mpfr_sin}, {"cos", cr_cos, cos, mpfr_cos},
-                  {"tan", cr_tan, tan, mpfr_tan}, {"atan", cr_atan, atan, mpfr_atan},
+    struct One {
+        const char *name;
+        double (*cr)(double);
+        double (*native)(double);
+        mpfr1 exact;
+    };
+    One ones[] = {{"sin", cr_sin, sin, mpfr_sin},     {"cos", cr_cos, cos, mpfr_cos},
+                  {"tan", cr_tan, tan, mpfr_tan},     {"atan", cr_atan, atan, mpfr_atan},
                   {"asin", cr_asin, asin, mpfr_asin}, {"acos", cr_acos, acos, mpfr_acos}};
     int passed = 0, failed = 0;
-    printf("%-6s %9s %14s %14s %14s\n", "", "arguments", "crmath!=MPFR", "native!=MPFR", "crmath!=native");
+    printf("%-6s %9s %14s %14s %14s\n", "", "arguments", "crmath!=MPFR", "native!=MPFR",
+           "crmath!=native");
     for (const One &f : ones) {
         Tally t;
         for (long i = 0; i < n; i++) {
@@ -122,17 +138,31 @@ int main(int argc, char **argv) {
         printf("%-6s %9ld %14ld %14ld %14ld\n", f.name, t.n, t.crWrong, t.nativeWrong, t.differ);
         (t.failures ? failed : passed)++;
     }
-    struct Two { const char *name; double (*cr)(double, double); double (*native)(double, double); mpfr2 exact; };
+    struct Two {
+        const char *name;
+        double (*cr)(double, double);
+        double (*native)(double, double);
+        mpfr2 exact;
+    };
     Two twos[] = {{"atan2", cr_atan2, atan2, mpfr_atan2}, {"hypot", cr_hypot, hypot, mpfr_hypot}};
     for (const Two &f : twos) {
         Tally t;
         for (long i = 0; i < n; i++) {
             double x, y;
             switch (i % 4) {
-            case 0: x = uniform(-2147483647.0, 2147483647.0) / 10, y = uniform(-2147483647.0, 2147483647.0) / 10; break;
-            case 1: x = uniform(-100, 100), y = uniform(-100, 100); break;
-            case 2: x = binade(-40, 40), y = binade(-40, 40); break;
-            default: x = binade(-1000, 1000), y = binade(-1000, 1000); break;
+                case 0:
+                    x = uniform(-2147483647.0, 2147483647.0) / 10,
+                    y = uniform(-2147483647.0, 2147483647.0) / 10;
+                    break;
+                case 1:
+                    x = uniform(-100, 100), y = uniform(-100, 100);
+                    break;
+                case 2:
+                    x = binade(-40, 40), y = binade(-40, 40);
+                    break;
+                default:
+                    x = binade(-1000, 1000), y = binade(-1000, 1000);
+                    break;
             }
             t.add(f.cr(y, x), f.native(y, x), exact2(f.exact, y, x), f.name, y, x);
         }

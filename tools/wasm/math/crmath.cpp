@@ -63,7 +63,9 @@ inline dd twoProd(double a, double b) {
     return {p, ((ah * bh - p) + ah * bl + al * bh) + al * bl};
 }
 
-inline double fabsd(double x) { return __builtin_fabs(x); }
+inline double fabsd(double x) {
+    return __builtin_fabs(x);
+}
 
 inline uint64_t bitsOf(double x) {
     uint64_t u;
@@ -78,7 +80,9 @@ inline double fromBits(uint64_t u) {
 }
 
 // 2^n for -1022 <= n <= 1023.
-inline double pow2(int n) { return fromBits((uint64_t)(n + 1023) << 52); }
+inline double pow2(int n) {
+    return fromBits((uint64_t)(n + 1023) << 52);
+}
 
 // True when every value within eps * |hi| of hi + lo (hi = round(hi + lo), hi normal, far from
 // overflow) rounds to nearest to hi: lo stays short of half the gap to hi's neighbour on lo's side.
@@ -100,7 +104,9 @@ const double EPS_FAST = 0x1p-62;
 
 // ------------------------------------------------------------------ binary128 helpers
 
-inline quad q3(const double c[3]) { return ((quad)c[0] + (quad)c[1]) + (quad)c[2]; }
+inline quad q3(const double c[3]) {
+    return ((quad)c[0] + (quad)c[1]) + (quad)c[2];
+}
 
 // Square root of 0 < a < 2^1000 to binary128 precision: the double root and two Newton steps.
 quad sqrtQ(quad a) {
@@ -203,8 +209,7 @@ int reduceExact(double ax, double g[3]) {
     if (negative) {
         q = (q + 1) & 3;
         int k = 3;
-        for (; k >= 0 && f[k] == 0; k--) {
-        }
+        for (; k >= 0 && f[k] == 0; k--) {}
         if (k >= 0) {
             f[k] = ~f[k] + 1;
             for (int i = k - 1; i >= 0; i--) f[i] = ~f[i];
@@ -313,7 +318,7 @@ dd sinCosKernel(double rh, double rl, bool wantCos) {
 double sinCos(double x, bool wantCos) {
     double rh, rl;
     int q = reduceFast(x, rh, rl);
-    bool useCos = wantCos != (q & 1);                    // odd quadrants swap sin and cos
+    bool useCos = wantCos != (q & 1);                     // odd quadrants swap sin and cos
     bool negate = wantCos ? (q == 1 || q == 2) : q >= 2;  // and these change the sign
     dd v = sinCosKernel(rh, rl, useCos);
     if (roundsToHi(v.hi, v.lo, EPS_FAST)) return negate ? -v.hi : v.hi;

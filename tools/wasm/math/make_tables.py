@@ -97,9 +97,11 @@ def main():
         print(f"static const double {name}[3] = {{{parts}}};")
     # pi/2 for the reduction of moderate arguments: a first part of 33 bits, so that k times it
     # is exact for k < 2^20, then the rest as two doubles.
-    first = Fraction(int(PI / 2 * 2 ** 32), 2 ** 32)
+    first = Fraction(int(PI / 2 * 2**32), 2**32)
     rest = doubles(PI / 2 - first, 2)
-    print(f"static const double CW_PIO2[3] = {{{lit(float(first))}, {lit(rest[0])}, {lit(rest[1])}}};")
+    print(
+        f"static const double CW_PIO2[3] = {{{lit(float(first))}, {lit(rest[0])}, {lit(rest[1])}}};"
+    )
     print("// sin(j/32) and cos(j/32), j = 0..26, each as a pair of doubles (high, low).")
     print("static const double SIN_COS_TABLE[27][4] = {")
     for j in range(27):

@@ -27,7 +27,9 @@ static uint64_t next() {
     state ^= state << 17;
     return state;
 }
-static double unit() { return (next() >> 11) * 0x1p-53; }
+static double unit() {
+    return (next() >> 11) * 0x1p-53;
+}
 static double anyDouble() {
     uint64_t u = next();
     double d;
@@ -56,8 +58,8 @@ int main() {
         }
         double y = i % 2 ? anyDouble() : (unit() * 2 - 1) * 100;
         double c = unit() * 2 - 1;
-        double r[8] = {F(sin)(x), F(cos)(x), F(tan)(x), F(atan)(x), F(asin)(x / 16), F(acos)(c),
-                       F(atan2)(y, x), F(hypot)(x, y)};
+        double r[8] = {F(sin)(x),       F(cos)(x),  F(tan)(x),      F(atan)(x),
+                       F(asin)(x / 16), F(acos)(c), F(atan2)(y, x), F(hypot)(x, y)};
         for (int k = 0; k < 8; k++) {
             uint64_t b;
             memcpy(&b, &r[k], 8);

@@ -27,22 +27,26 @@ const description = document.querySelector('meta[name="description"]');
 const HOME_DESCRIPTION = description.content;
 
 const SHOWN_RESULTS = 25;
-const SHOWN_OUTPUT = 1 << 20;  // bytes of output shown on the page; the download has all of it
-const LINK_INPUT = 1 << 16;    // the longest encoded input an address carries (browsers cap addresses)
+const SHOWN_OUTPUT = 1 << 20; // bytes of output shown on the page; the download has all of it
+const LINK_INPUT = 1 << 16; // the longest encoded input an address carries (browsers cap addresses)
 
 // Every solver's name, title and subsystem, read from the list in the page, in its order.
 const catalogue = new Map();
 for (const ul of document.querySelectorAll("#list ul.solvers")) {
   for (const a of ul.querySelectorAll("a")) {
     const name = a.textContent;
-    catalogue.set(name, { name, title: a.parentElement.textContent.slice(name.length + 3), subsystem: ul.dataset.subsystem });
+    catalogue.set(name, {
+      name,
+      title: a.parentElement.textContent.slice(name.length + 3),
+      subsystem: ul.dataset.subsystem,
+    });
   }
 }
 
-let current = null;   // the solver entry shown and ready to run, or null
-let viewToken = 0;    // counts views shown: a load that returns after its view has gone is dropped
-let lastRun = null;   // {name, stdout bytes} of the last finished run, for copy and download
-let answer = null;    // {name, input, stdout bytes} of the last run if it answered, for the drawing
+let current = null; // the solver entry shown and ready to run, or null
+let viewToken = 0; // counts views shown: a load that returns after its view has gone is dropped
+let lastRun = null; // {name, stdout bytes} of the last finished run, for copy and download
+let answer = null; // {name, input, stdout bytes} of the last run if it answered, for the drawing
 // Whether a view that opens moves focus to its heading: not for the view the page opens with
 // (focus then starts at the top of the page, as on any page, and the first paint needs no
 // layout forced from the script), for every one after it.
@@ -52,7 +56,10 @@ let moveFocus = false;
 
 // A failed load: `offline` when nothing came back at all (no connection, the server gone).
 class LoadFailure extends Error {
-  constructor(message, offline) { super(message); this.offline = offline; }
+  constructor(message, offline) {
+    super(message);
+    this.offline = offline;
+  }
 }
 
 const versioned = (path) => path + "?v=" + VERSION;
@@ -73,20 +80,31 @@ function once(map, key, load) {
   if (!map.has(key)) {
     const promise = load();
     map.set(key, promise);
-    promise.then((value) => { promise.value = value; }, () => map.delete(key));
+    promise.then(
+      (value) => {
+        promise.value = value;
+      },
+      () => map.delete(key),
+    );
   }
   return map.get(key);
 }
-const entries = new Map(), modules = new Map();
+const entries = new Map(),
+  modules = new Map();
 const loadEntry = (name) => once(entries, name, () => get("s/" + name + ".json", "json"));
-const loadModule = (name) => once(modules, name, () => get("bin/" + name + ".wasm.gz", "arrayBuffer"));
+const loadModule = (name) =>
+  once(modules, name, () => get("bin/" + name + ".wasm.gz", "arrayBuffer"));
 
 // What a reader is told when a solver could not be loaded.
 function failureText(name, e) {
   if (e.offline || navigator.onLine === false)
-    return "There is no connection to the site, and " + name + " is not stored on this device yet. " +
+    return (
+      "There is no connection to the site, and " +
+      name +
+      " is not stored on this device yet. " +
       "A solver is stored for offline use once its page has been opened while online: open this one " +
-      "again when you are back online.";
+      "again when you are back online."
+    );
   return name + " could not be loaded: " + e.message + ".";
 }
 
@@ -117,25 +135,33 @@ const subsystemId = (subsystem) => "subsystem-" + subsystem;
 // Ranking is search.js (SolverSearch), the same method as `solve find`: the index of terms and
 // weights is search.json, with the solvers' names in its order. Both load once, when first
 // needed.
-let search = null;        // {index, ordered entries} once loaded
-let searchLoad = null;    // the load under way
+let search = null; // {index, ordered entries} once loaded
+let searchLoad = null; // the load under way
 let searchRun = 0;
 
 function loadSearch() {
   if (search) return Promise.resolve(search);
   if (!searchLoad) {
-    const script = typeof SolverSearch !== "undefined" ? Promise.resolve() : new Promise((resolve, reject) => {
-      const tag = document.createElement("script");
-      tag.src = versioned("search.js");
-      tag.onload = resolve;
-      tag.onerror = () => { tag.remove(); reject(new LoadFailure("search.js could not be loaded", true)); };
-      document.head.append(tag);
-    });
+    const script =
+      typeof SolverSearch !== "undefined"
+        ? Promise.resolve()
+        : new Promise((resolve, reject) => {
+            const tag = document.createElement("script");
+            tag.src = versioned("search.js");
+            tag.onload = resolve;
+            tag.onerror = () => {
+              tag.remove();
+              reject(new LoadFailure("search.js could not be loaded", true));
+            };
+            document.head.append(tag);
+          });
     searchLoad = Promise.all([script, get("search.json", "json")]).then(([, index]) => {
       search = { index, ordered: index.names.map((name) => catalogue.get(name)) };
       return search;
     });
-    searchLoad.catch(() => { searchLoad = null; });
+    searchLoad.catch(() => {
+      searchLoad = null;
+    });
   }
   return searchLoad;
 }
@@ -166,11 +192,16 @@ function showResults() {
     found.setAttribute("aria-busy", "true");
     $("found-note").textContent = $("search-status").textContent = "Loading the search\u2026";
     $("results").replaceChildren();
-    loadSearch().then(() => { if (mine === searchRun) showResults(); }, (e) => {
-      if (mine !== searchRun) return;
-      found.removeAttribute("aria-busy");
-      $("found-note").textContent = $("search-status").textContent = searchFailure(e);
-    });
+    loadSearch().then(
+      () => {
+        if (mine === searchRun) showResults();
+      },
+      (e) => {
+        if (mine !== searchRun) return;
+        found.removeAttribute("aria-busy");
+        $("found-note").textContent = $("search-status").textContent = searchFailure(e);
+      },
+    );
     return;
   }
   const ranked = SolverSearch.find(search.index, search.ordered, text) || [];
@@ -178,10 +209,11 @@ function showResults() {
   $("results").replaceChildren(...shown.map(link));
   found.removeAttribute("aria-busy");
   found.dataset.query = text;
-  $("found-note").textContent = $("search-status").textContent = ranked.length === 0
-    ? "No solver matches; try other words."
-    : (ranked.length === 1 ? "1 solver matches" : ranked.length + " solvers match") +
-      (ranked.length > shown.length ? ", the first " + shown.length + " shown" : "");
+  $("found-note").textContent = $("search-status").textContent =
+    ranked.length === 0
+      ? "No solver matches; try other words."
+      : (ranked.length === 1 ? "1 solver matches" : ranked.length + " solvers match") +
+        (ranked.length > shown.length ? ", the first " + shown.length + " shown" : "");
 }
 
 const resultLinks = () => [...document.querySelectorAll("#results a")];
@@ -208,7 +240,7 @@ function onResultsKey(event) {
   } else if (event.key === "ArrowUp") {
     event.preventDefault();
     (at === 0 ? $("search") : links[at - 1]).focus();
-  } else if (event.key === "Escape" || event.key === "Home" && event.ctrlKey) {
+  } else if (event.key === "Escape" || (event.key === "Home" && event.ctrlKey)) {
     event.preventDefault();
     $("search").focus();
   }
@@ -221,7 +253,11 @@ function distance(a, b) {
   for (let i = 1; i <= a.length; i++) {
     const row = [i];
     for (let j = 1; j <= b.length; j++)
-      row[j] = Math.min(previous[j] + 1, row[j - 1] + 1, previous[j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1));
+      row[j] = Math.min(
+        previous[j] + 1,
+        row[j - 1] + 1,
+        previous[j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1),
+      );
     previous = row;
   }
   return previous[b.length];
@@ -230,9 +266,13 @@ function distance(a, b) {
 // The closest names: the three nearest by edit distance, then the search's first two for the
 // name's words (when the search could be loaded), then the next nearest.
 function closest(name) {
-  const byDistance = [...catalogue.values()].map((e) => [distance(name.toLowerCase(), e.name), e])
-    .sort((a, b) => a[0] - b[0] || a[1].name.localeCompare(b[1].name)).map(([, e]) => e);
-  const found = search ? SolverSearch.find(search.index, search.ordered, name.replace(/_/g, " ")) || [] : [];
+  const byDistance = [...catalogue.values()]
+    .map((e) => [distance(name.toLowerCase(), e.name), e])
+    .sort((a, b) => a[0] - b[0] || a[1].name.localeCompare(b[1].name))
+    .map(([, e]) => e);
+  const found = search
+    ? SolverSearch.find(search.index, search.ordered, name.replace(/_/g, " ")) || []
+    : [];
   return [...new Set([...byDistance.slice(0, 3), ...found.slice(0, 2), ...byDistance])].slice(0, 5);
 }
 
@@ -240,7 +280,10 @@ function showMissing(name) {
   setView("missing");
   const mine = viewToken;
   $("missing-title").textContent = "No solver named \u201c" + name + "\u201d";
-  describe("No such solver", "There is no solver named \u201c" + name + "\u201d; the closest names.");
+  describe(
+    "No such solver",
+    "There is no solver named \u201c" + name + "\u201d; the closest names.",
+  );
   if (moveFocus) $("missing-title").focus();
   const fill = () => {
     if (mine !== viewToken) return;
@@ -261,7 +304,8 @@ function facts(dl, rows) {
   dl.replaceChildren();
   for (const [label, text] of rows) {
     if (!text) continue;
-    const dt = document.createElement("dt"), dd = document.createElement("dd");
+    const dt = document.createElement("dt"),
+      dd = document.createElement("dd");
     dt.textContent = label;
     dd.textContent = text;
     dl.append(dt, dd);
@@ -283,7 +327,9 @@ function openSolver(name, input) {
   describe(info.title, capital(info.title) + ": a solver of the suite, run in the browser.");
   clearResult();
   loadModule(name).catch(() => {});
-  setTimeout(() => { if (mine === viewToken) prepareWorker(); });
+  setTimeout(() => {
+    if (mine === viewToken) prepareWorker();
+  });
   remember(name);
   if (moveFocus) $("heading").focus();
   const entry = entries.get(name);
@@ -292,13 +338,18 @@ function openSolver(name, input) {
   article.setAttribute("aria-busy", "true");
   $("loading").classList.remove("failed");
   $("loading").textContent = "Loading " + name + "\u2026";
-  loadEntry(name).then((value) => { if (mine === viewToken) fill(value, input); }, (e) => {
-    if (mine !== viewToken) return;
-    article.dataset.state = "failed";
-    article.removeAttribute("aria-busy");
-    $("loading").classList.add("failed");
-    $("loading").textContent = failureText(name, e);
-  });
+  loadEntry(name).then(
+    (value) => {
+      if (mine === viewToken) fill(value, input);
+    },
+    (e) => {
+      if (mine !== viewToken) return;
+      article.dataset.state = "failed";
+      article.removeAttribute("aria-busy");
+      $("loading").classList.add("failed");
+      $("loading").textContent = failureText(name, e);
+    },
+  );
 }
 
 function fill(entry, input) {
@@ -306,12 +357,29 @@ function fill(entry, input) {
   $("summary").textContent = capital(entry.summary);
   $("keywords").textContent = entry.keywords.length ? "Also: " + entry.keywords.join(", ") : "";
   const example = entry.example;
-  facts($("facts"), [["Input", entry.input], ["Output", entry.output],
-    ["Refused", "anything else: one line on standard error, exit status 2, nothing on standard output. " + entry.refusal],
-    ["Example", example ? "the Example input button fills the box with the example \u201c" + example.name +
-      "\u201d; it prints " + (example.output === "" ? "nothing" : JSON.stringify(example.output)) +
-      (example.exit ? " and exits with status " + example.exit : "") : ""]]);
-  facts($("more"), [["Method", entry.method], ["Cost", entry.cost]]);
+  facts($("facts"), [
+    ["Input", entry.input],
+    ["Output", entry.output],
+    [
+      "Refused",
+      "anything else: one line on standard error, exit status 2, nothing on standard output. " +
+        entry.refusal,
+    ],
+    [
+      "Example",
+      example
+        ? "the Example input button fills the box with the example \u201c" +
+          example.name +
+          "\u201d; it prints " +
+          (example.output === "" ? "nothing" : JSON.stringify(example.output)) +
+          (example.exit ? " and exits with status " + example.exit : "")
+        : "",
+    ],
+  ]);
+  facts($("more"), [
+    ["Method", entry.method],
+    ["Cost", entry.cost],
+  ]);
   $("input").value = input !== null ? input : example ? example.input : "";
   $("example").disabled = !example;
   describe(entry.title, capital(entry.summary));
@@ -328,26 +396,45 @@ function fill(entry, input) {
 // paint; the kit then draws the input as it is edited, and the answer of the last run on exactly
 // that input where it answered. A page without a view loads neither.
 const scripts = new Map();
-const loadScript = (path) => once(scripts, path, () => new Promise((resolve, reject) => {
-  const tag = document.createElement("script");
-  tag.src = versioned(path);
-  tag.onload = resolve;
-  tag.onerror = () => { tag.remove(); reject(new LoadFailure(path + " could not be loaded", true)); };
-  document.head.append(tag);
-}));
-const redraw = () => { if (typeof Draw !== "undefined") Draw.redraw(); };
+const loadScript = (path) =>
+  once(
+    scripts,
+    path,
+    () =>
+      new Promise((resolve, reject) => {
+        const tag = document.createElement("script");
+        tag.src = versioned(path);
+        tag.onload = resolve;
+        tag.onerror = () => {
+          tag.remove();
+          reject(new LoadFailure(path + " could not be loaded", true));
+        };
+        document.head.append(tag);
+      }),
+  );
+const redraw = () => {
+  if (typeof Draw !== "undefined") Draw.redraw();
+};
 
 function showDrawing(entry) {
   const mine = viewToken;
   if (typeof Draw !== "undefined") Draw.show(null);
   $("side").classList.toggle("drawn", !!entry.view);
-  if (entry.view) requestAnimationFrame(() => setTimeout(() => loadScript("draw.js")
-    .then(() => loadScript("v/" + entry.name + ".js"))
-    .then(() => {
-      drawn.add(entry.name);
-      remember(entry.name);
-      if (mine === viewToken) Draw.show(entry.name, $("input"), $("drawing"), () => answer);
-    }, () => {})));
+  if (entry.view)
+    requestAnimationFrame(() =>
+      setTimeout(() =>
+        loadScript("draw.js")
+          .then(() => loadScript("v/" + entry.name + ".js"))
+          .then(
+            () => {
+              drawn.add(entry.name);
+              remember(entry.name);
+              if (mine === viewToken) Draw.show(entry.name, $("input"), $("drawing"), () => answer);
+            },
+            () => {},
+          ),
+      ),
+    );
 }
 
 function clearResult() {
@@ -413,8 +500,8 @@ function shareFragment() {
 
 // ------------------------------------------------------------------ runs
 
-let worker = null;    // the worker of the run under way
-let spare = null;     // a worker started ahead, for the next run
+let worker = null; // the worker of the run under way
+let spare = null; // a worker started ahead, for the next run
 let running = false;
 let runToken = 0;
 
@@ -422,7 +509,9 @@ let runToken = 0;
 // it: it is marked, and not used.
 function startWorker() {
   const started = new Worker(versioned("worker.js"));
-  started.addEventListener("error", () => { started.dead = true; });
+  started.addEventListener("error", () => {
+    started.dead = true;
+  });
   return started;
 }
 
@@ -435,8 +524,10 @@ function prepareWorker() {
 // unless the user has put it elsewhere.
 function run(auto = false) {
   if (!current) return;
-  const entry = current, input = $("input").value;
-  const focusWasOnButtons = !auto && [document.body, $("run"), $("stop"), null].includes(document.activeElement);
+  const entry = current,
+    input = $("input").value;
+  const focusWasOnButtons =
+    !auto && [document.body, $("run"), $("stop"), null].includes(document.activeElement);
   stop();
   clearResult();
   // The address follows the run, so that it can be copied from the address bar as well.
@@ -455,43 +546,72 @@ function run(auto = false) {
     redraw();
     prepareWorker();
     // Focus returns to Run unless the user has moved it elsewhere (into the input, say).
-    if (!auto && [document.body, $("stop"), null].includes(document.activeElement)) $("run").focus();
+    if (!auto && [document.body, $("stop"), null].includes(document.activeElement))
+      $("run").focus();
   };
-  loadModule(entry.name).then((bytes) => {
-    if (mine !== runToken) return;
-    $("status").textContent = "Running\u2026";
-    const started = performance.now();
-    worker = spare && !spare.dead ? spare : startWorker();
-    spare = null;
-    worker.onmessage = (event) => {
-      const result = event.data;
-      if (result.error) return finish(result.error, "refused");
-      const cut = render($("stdout"), result.stdout);
-      render($("stderr"), result.stderr);
-      if (cut) {
-        $("cut").textContent = "The output is " + megabytes(result.stdout.length) + ": the first " +
-          megabytes(SHOWN_OUTPUT) + " is shown. Download output saves all of it.";
-        $("cut").hidden = false;
-      }
-      lastRun = { name: entry.name, stdout: result.stdout };
-      $("copy-output").disabled = $("download-output").disabled = false;
-      const seconds = ((performance.now() - started) / 1000).toFixed(2);
-      if (result.status === 0 && !result.limit) answer = { name: entry.name, input, stdout: result.stdout };
-      $("status").dataset.exit = result.status;
-      if (result.limit) {
-        finish("Stopped by the browser, not an answer: " + result.limit + ". The program on the " +
-          "command line has no such limit.", "refused");
-        $("status").dataset.limit = "1";
-        return;
-      }
-      finish("Exit status " + result.status + (result.status === 0 ? " (answered)"
-        : result.status === 2 ? " (refused)" : "") + " in " + seconds + " s",
-        result.status === 0 ? "answered" : "refused");
-    };
-    worker.onerror = (event) => finish(event.message ? "Failed: " + event.message : navigator.onLine === false
-      ? failureText(entry.name, new LoadFailure("", true)) : "Failed: the page's worker (worker.js) could not be loaded.", "refused");
-    worker.postMessage({ name: entry.name, input, module: bytes });
-  }, (e) => { if (mine === runToken) finish(failureText(entry.name, e), "refused"); });
+  loadModule(entry.name).then(
+    (bytes) => {
+      if (mine !== runToken) return;
+      $("status").textContent = "Running\u2026";
+      const started = performance.now();
+      worker = spare && !spare.dead ? spare : startWorker();
+      spare = null;
+      worker.onmessage = (event) => {
+        const result = event.data;
+        if (result.error) return finish(result.error, "refused");
+        const cut = render($("stdout"), result.stdout);
+        render($("stderr"), result.stderr);
+        if (cut) {
+          $("cut").textContent =
+            "The output is " +
+            megabytes(result.stdout.length) +
+            ": the first " +
+            megabytes(SHOWN_OUTPUT) +
+            " is shown. Download output saves all of it.";
+          $("cut").hidden = false;
+        }
+        lastRun = { name: entry.name, stdout: result.stdout };
+        $("copy-output").disabled = $("download-output").disabled = false;
+        const seconds = ((performance.now() - started) / 1000).toFixed(2);
+        if (result.status === 0 && !result.limit)
+          answer = { name: entry.name, input, stdout: result.stdout };
+        $("status").dataset.exit = result.status;
+        if (result.limit) {
+          finish(
+            "Stopped by the browser, not an answer: " +
+              result.limit +
+              ". The program on the " +
+              "command line has no such limit.",
+            "refused",
+          );
+          $("status").dataset.limit = "1";
+          return;
+        }
+        finish(
+          "Exit status " +
+            result.status +
+            (result.status === 0 ? " (answered)" : result.status === 2 ? " (refused)" : "") +
+            " in " +
+            seconds +
+            " s",
+          result.status === 0 ? "answered" : "refused",
+        );
+      };
+      worker.onerror = (event) =>
+        finish(
+          event.message
+            ? "Failed: " + event.message
+            : navigator.onLine === false
+              ? failureText(entry.name, new LoadFailure("", true))
+              : "Failed: the page's worker (worker.js) could not be loaded.",
+          "refused",
+        );
+      worker.postMessage({ name: entry.name, input, module: bytes });
+    },
+    (e) => {
+      if (mine === runToken) finish(failureText(entry.name, e), "refused");
+    },
+  );
 }
 
 function stop(text) {
@@ -520,18 +640,27 @@ async function copyText(text, what) {
     area.className = "offscreen";
     document.body.append(area);
     area.select();
-    try { done = document.execCommand("copy"); } catch (e2) { done = false; }
+    try {
+      done = document.execCommand("copy");
+    } catch (e2) {
+      done = false;
+    }
     area.remove();
   }
   const active = document.activeElement;
-  $("status").textContent = done ? what + " copied." : "Could not copy the " + what.toLowerCase() + ".";
+  $("status").textContent = done
+    ? what + " copied."
+    : "Could not copy the " + what.toLowerCase() + ".";
   if (active) active.focus();
 }
 
 function download() {
   if (!lastRun) return;
   const url = URL.createObjectURL(new Blob([lastRun.stdout], { type: "text/plain" }));
-  const a = Object.assign(document.createElement("a"), { href: url, download: lastRun.name + "-output.txt" });
+  const a = Object.assign(document.createElement("a"), {
+    href: url,
+    download: lastRun.name + "-output.txt",
+  });
   document.body.append(a);
   a.click();
   a.remove();
@@ -547,9 +676,12 @@ function download() {
 const opened = new Set();
 let keeper = null;
 
-const drawn = new Set();   // the solvers whose drawing has loaded: the kit and their view are kept too
-const solverFiles = (name) => [versioned("s/" + name + ".json"), versioned("bin/" + name + ".wasm.gz"),
-  ...(drawn.has(name) ? [versioned("draw.js"), versioned("v/" + name + ".js")] : [])];
+const drawn = new Set(); // the solvers whose drawing has loaded: the kit and their view are kept too
+const solverFiles = (name) => [
+  versioned("s/" + name + ".json"),
+  versioned("bin/" + name + ".wasm.gz"),
+  ...(drawn.has(name) ? [versioned("draw.js"), versioned("v/" + name + ".js")] : []),
+];
 
 function remember(name) {
   opened.add(name);
@@ -558,13 +690,20 @@ function remember(name) {
 
 function registerServiceWorker() {
   if (!("serviceWorker" in navigator)) return;
-  navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then((registration) => {
-    keeper = registration.active;
-    if (keeper) for (const name of opened) keeper.postMessage({ keep: solverFiles(name) });
-  }).catch(() => {});
+  navigator.serviceWorker
+    .register("sw.js")
+    .then(() => navigator.serviceWorker.ready)
+    .then((registration) => {
+      keeper = registration.active;
+      if (keeper) for (const name of opened) keeper.postMessage({ keep: solverFiles(name) });
+    })
+    .catch(() => {});
 }
 
-const idle = (task) => ("requestIdleCallback" in window ? requestIdleCallback(task, { timeout: 3000 }) : setTimeout(task, 200));
+const idle = (task) =>
+  "requestIdleCallback" in window
+    ? requestIdleCallback(task, { timeout: 3000 })
+    : setTimeout(task, 200);
 
 // ------------------------------------------------------------------ routing
 
@@ -572,7 +711,7 @@ function decode(text) {
   try {
     return decodeURIComponent(text);
   } catch (e) {
-    return text;   // a stray % in a typed address: the text as it stands
+    return text; // a stray % in a typed address: the text as it stands
   }
 }
 
@@ -609,7 +748,8 @@ function route() {
     }
     return;
   }
-  if (catalogue.has(name)) openSolver(name, input); else showMissing(name);
+  if (catalogue.has(name)) openSolver(name, input);
+  else showMissing(name);
 }
 
 function main() {
@@ -627,11 +767,15 @@ function main() {
   });
   // The search loads when the box is first used (or pointed at); the service worker, once
   // registered, keeps it beforehand, off the page's thread.
-  for (const event of ["focus", "pointerenter"]) $("search").addEventListener(event, () => loadSearch().catch(() => {}));
+  for (const event of ["focus", "pointerenter"])
+    $("search").addEventListener(event, () => loadSearch().catch(() => {}));
   $("search").addEventListener("keydown", onSearchKey);
   $("found").addEventListener("keydown", onResultsKey);
   $("run").addEventListener("click", () => run());
-  $("stop").addEventListener("click", () => { stop(); redraw(); });
+  $("stop").addEventListener("click", () => {
+    stop();
+    redraw();
+  });
   $("example").addEventListener("click", () => {
     if (current && current.example) $("input").value = current.example.input;
     redraw();
@@ -646,7 +790,12 @@ function main() {
   });
   $("download-output").addEventListener("click", download);
   document.addEventListener("keydown", (event) => {
-    if (event.key === "Enter" && (event.ctrlKey || event.metaKey) && current && root.dataset.view === "solver") {
+    if (
+      event.key === "Enter" &&
+      (event.ctrlKey || event.metaKey) &&
+      current &&
+      root.dataset.view === "solver"
+    ) {
       event.preventDefault();
       run();
     }
@@ -656,7 +805,9 @@ function main() {
   moveFocus = true;
   // The service worker, once the page has loaded and the first view's files have arrived.
   window.addEventListener("load", () => {
-    Promise.allSettled([...entries.values(), ...modules.values()]).then(() => idle(registerServiceWorker));
+    Promise.allSettled([...entries.values(), ...modules.values()]).then(() =>
+      idle(registerServiceWorker),
+    );
   });
 }
 main();

@@ -16,34 +16,56 @@ const kept = (url) => {
 };
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(PAGE)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches
+      .open(CACHE)
+      .then((cache) => cache.addAll(PAGE))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 self.addEventListener("activate", (event) => {
-  event.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys.filter((k) => k.startsWith("solver-suite-") && k !== CACHE)
-      .map((k) => caches.delete(k))))
-    .then(() => self.clients.claim()));
+  event.waitUntil(
+    caches
+      .keys()
+      .then((keys) =>
+        Promise.all(
+          keys
+            .filter((k) => k.startsWith("solver-suite-") && k !== CACHE)
+            .map((k) => caches.delete(k)),
+        ),
+      )
+      .then(() => self.clients.claim()),
+  );
 });
 
 self.addEventListener("message", (event) => {
   const urls = event.data && Array.isArray(event.data.keep) ? event.data.keep.filter(kept) : [];
   if (!urls.length) return;
-  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(urls.map(async (url) => {
-    if (!(await cache.match(url, { ignoreSearch: true }))) await cache.add(url).catch(() => {});
-  }))));
+  event.waitUntil(
+    caches.open(CACHE).then((cache) =>
+      Promise.all(
+        urls.map(async (url) => {
+          if (!(await cache.match(url, { ignoreSearch: true })))
+            await cache.add(url).catch(() => {});
+        }),
+      ),
+    ),
+  );
 });
 
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
-    const key = request.mode === "navigate" ? "./" : request;
-    const found = await cache.match(key, { ignoreSearch: true });
-    if (found) return found;
-    const response = await fetch(request);
-    if (response.ok && kept(request.url)) cache.put(request, response.clone());
-    return response;
-  })());
+  event.respondWith(
+    (async () => {
+      const cache = await caches.open(CACHE);
+      const key = request.mode === "navigate" ? "./" : request;
+      const found = await cache.match(key, { ignoreSearch: true });
+      if (found) return found;
+      const response = await fetch(request);
+      if (response.ok && kept(request.url)) cache.put(request, response.clone());
+      return response;
+    })(),
+  );
 });
