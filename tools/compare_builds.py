@@ -22,6 +22,8 @@ import time
 import tomllib
 import zlib
 
+from suite import tables
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
@@ -48,7 +50,7 @@ def inputs_for(shared, name, directory, count, large):
     with open(os.path.join(directory, "cases.toml"), "rb") as f:
         cases = tomllib.load(f).get("case", [])
     inputs += [
-        (f"case {k} (heavy)", shared.case_input(case))
+        (f"case {k} (heavy)", tables.text(case).encode("utf-8"))
         for k, case in enumerate(cases, 1)
         if case.get("heavy", False)
     ]
