@@ -2,10 +2,11 @@
 """Every solver passes `solve check` against itself, and against itself with a newline added to
 its answer: the models' comparisons, checkers and instance lists hold for right programs.
 
-Run: python3 tools/test_check_solvers.py BIN_DIR [NAME...] [--full] [--itself]
+Run: python3 tools/test_check_solvers.py BIN_DIR [NAME...] [--full] [--itself] [--log=FILE]
      (the release preset's test `check_solvers` runs it on every solver with --quick's budget: a
      few instances of each origin; --full uses the default budget, and with --itself, the solver
-     alone, times the default run as a person runs it); the ten slowest are named
+     alone, times the default run as a person runs it); the ten slowest are named; --log=FILE
+     appends one JSON line per solver and program (seconds, instances agreed by origin, verdict)
 
 Prints one line per solver that does not agree, with check's report, and ends with a
 "N passed, N failed" line (one count per solver and program).
@@ -34,6 +35,8 @@ def main():
         print(__doc__)
         return 64
     bin_dir, names = args[0], args[1:] or layout.modelled()
+    logs = [a.split("=", 1)[1] for a in sys.argv[1:] if a.startswith("--log=")]
+    log = open(logs[-1], "a") if logs else None
     passed = failed = 0
     times = []
     for name in names:
@@ -55,6 +58,10 @@ def main():
                 result = json.loads(out.getvalue())
             except ValueError:
                 result = {"verdict": out.getvalue()}
+            if log:
+                entry = {"name": name, "program": label, "seconds": round(seconds, 2)}
+                log.write(json.dumps({**entry, **result}) + "\n")
+                log.flush()
             if status == 0:
                 passed += 1
             else:
