@@ -36,6 +36,10 @@ and, where they apply:
                        check on it as on all_answers, judging only candidates in the region. Where
                        within is a collection of token tuples instead (the region listed whole),
                        check is run on every candidate in it.
+  test_model.py        beside the model, where check cannot be proved by those two alone (it
+                       judges what no small instance reaches): a script, run as the release
+                       preset's test model_<solver>, that holds check to the task's meaning
+                       some other way, exiting 0 when it does.
   tolerance(text, token)  the absolute difference allowed from the printed real `token` of the
                        answer where the task's own arithmetic is looser than the default, one unit
                        of the token's last printed decimal; the reason stands beside it.

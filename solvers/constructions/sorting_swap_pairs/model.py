@@ -5,19 +5,25 @@ where the element at i is greater than the one at j.
 Reference: the chosen list is every pair i < j in lexicographic order, each written j i for
 descending order. check() reads the task as its words give it: the list sorts the arrays
 whatever they hold, so it must sort every array of length m (a sorting network), with no more
-than m(m - 1)/2 pairs. By the 0-1 principle that is every array of 0s and 1s: for m <= 20 all
-2^m of them are run at once, each position a bit mask over the inputs, which settles it. Wider
-lists are run on the input's arrays and on 8192 arrays of 0s and 1s drawn with a fixed seed (and
-those with a single 1 or a single 0): no complete test of a wide network is known to be fast.
+than m(m - 1)/2 pairs. By the 0-1 principle that is every array of 0s and 1s: for m <= 24 all
+2^m of them are run at once, each position a bit mask over the inputs, which settles it.
+Deciding whether a wider list sorts everything is coNP-complete, so wider lists are run on the
+input's arrays and on the arrays that wrong lists fail on in practice: the reversed order (on
+which a list of neighbouring pairs alone, like bubble sort, fails whenever it fails at all),
+every order one element away from ascending or descending, every array of 0s and 1s at most
+two positions away from a sorted one, and drawn ones (orders, near-sorted and random arrays).
+test_model.py beside this file holds that choice against the complete test on faulty lists.
 all_answers lists every right list for m <= 3 (a pair may name one position twice: it then
 changes nothing).
 """
 import re
+from functools import lru_cache
 from itertools import product
 from random import Random
 from suite.model_kit import Reader, INTEGER, tokens
 
 INT_MIN, INT_MAX = -(2**31), 2**31 - 1
+COMPLETE_UP_TO = 24  # widest list tried on all 2^m arrays of 0s and 1s (48 MB of wires)
 
 
 def read(r):
@@ -104,7 +110,7 @@ def every_array(m):
     return wires
 
 
-def some_arrays(m):
+def drawn_arrays(m):
     """The wires of 8192 arrays of 0s and 1s drawn with a fixed seed (even, sparse and dense
     ones), then the m arrays with a single 1 and the m with a single 0."""
     rng = Random(8192)
@@ -118,6 +124,67 @@ def some_arrays(m):
     return wires
 
 
+def order_arrays(m, orders):
+    """The wires of the m - 1 arrays of 0s and 1s each order (a permutation of 0..m-1) gives by
+    its thresholds: array t has a 1 where the order holds t or more. A list sorts an order
+    exactly when it sorts these. Each order takes a whole number of bytes (the spare bits are
+    all-0 arrays, sorted already)."""
+    width = max(1, (m + 6) // 8)
+    runs = [((1 << v) - 1).to_bytes(width, "little") for v in range(m)]
+    return [int.from_bytes(b"".join(runs[o[p]] for o in orders), "little") for p in range(m)]
+
+
+def near_sorted_arrays(m, flips):
+    """The wires of the arrays of 0s and 1s that are a sorted one (t 0s then 1s, t = 0..m) with
+    the positions of each entry of flips changed. One block of bits per t: the flip marks of a
+    position, inverted where the sorted array has a 1 there."""
+    size = (len(flips) + 7) // 8
+    marks = [bytearray(size) for _ in range(m)]
+    for u, f in enumerate(flips):
+        for q in f:
+            marks[q][u >> 3] |= 1 << (u & 7)
+    wires = []
+    for q, mark in enumerate(marks):
+        zero, one = bytes(mark), bytes(255 - x for x in mark)
+        wires.append(
+            int.from_bytes(b"".join(one if q >= t else zero for t in range(m + 1)), "little")
+        )
+    return wires
+
+
+def joined(*parts):
+    """Several sets of wires as one: each part's inputs after the previous part's."""
+    out, shift = [0] * len(parts[0]), 0
+    for part in parts:
+        out = [w | (x << shift) for w, x in zip(out, part)]
+        shift += max(x.bit_length() for x in part) + 1
+    return out
+
+
+@lru_cache(maxsize=4)
+def hard_arrays(m):
+    """The wires of the arrays a wide list is tried on (about 2.4 million at m = 100): see the
+    module's text for what they are and why."""
+    rng = Random(m)
+    ascending = list(range(m))
+    orders = [ascending[::-1]]
+    for base in (ascending, ascending[::-1]):
+        for a in range(m):
+            rest = base[:a] + base[a + 1 :]
+            orders += [rest[:b] + [base[a]] + rest[b:] for b in range(m) if b != a]
+    for _ in range(2000):
+        rng.shuffle(ascending)
+        orders.append(list(ascending))
+    two = [()] + [(a,) for a in range(m)] + [(a, b) for a in range(m) for b in range(a + 1, m)]
+    more = [rng.sample(range(m), min(m, rng.randint(3, 5))) for _ in range(4000 // (m + 1) + 1)]
+    return joined(
+        order_arrays(m, orders),
+        near_sorted_arrays(m, two),
+        near_sorted_arrays(m, more),
+        drawn_arrays(m),
+    )
+
+
 def check(text, output):
     m, k, arrays = quick(text)
     v = plain_ints(tokens(output))
@@ -128,11 +195,11 @@ def check(text, output):
     if not all(1 <= x <= m for x in v[1:]):
         return "a pair is not two positions in 1..m"
     pairs = [(i - 1, j - 1) for i, j in zip(v[1::2], v[2::2])]
-    if m <= 20:
+    if m <= COMPLETE_UP_TO:
         return None if sorts_bits(pairs, every_array(m), k) else "the pairs leave an array unsorted"
     if not sorts(pairs, list(dict.fromkeys(map(tuple, arrays))), k):
         return "the pairs leave one of the input's arrays unsorted"
-    return None if sorts_bits(pairs, some_arrays(m), k) else "the pairs leave an array unsorted"
+    return None if sorts_bits(pairs, hard_arrays(m), k) else "the pairs leave an array unsorted"
 
 
 def all_answers(text):
