@@ -4,8 +4,10 @@ divisible by an earlier one.
 Reference: the chosen sequence starts at n + 1 and takes each time the smallest integer above the
 previous one that is not a multiple of it. check() verifies by meaning: n values, strictly
 increasing, positive, and no value has a multiple among the values (at once when the largest
-value is below twice the smallest; else each value's multiples are walked up to the largest value,
-or, for few values, every pair is tried). The task sets no bound on the values, so a small
+value is below twice the smallest; else each value either walks its multiples up to the largest
+value or divides every later value, whichever is fewer steps). Deciding this for any values at
+all has no fast method known: beyond 4*10^7 steps in all, or for a value of over 1000 digits, the
+check says it cannot verify the answer (a refusal). The task sets no bound on the values, so a small
 instance has infinitely many answers: bounded_answers lists those with every value at most 2n + 6.
 """
 import itertools
@@ -42,28 +44,31 @@ def reference(text):
 def check(text, output):
     n = read(Reader(text))
     toks = tokens(output)
-    if len(toks) != n or not all(re.fullmatch(r"[1-9][0-9]{0,99}", t) for t in toks):
+    if len(toks) != n or not all(re.fullmatch(r"[1-9][0-9]*", t) for t in toks):
         return f"not {n} positive integers"
+    if any(len(t) > 1000 for t in toks):
+        return "a value of more than 1000 digits: too large to verify"
     a = [int(t) for t in toks]
     if any(x >= y for x, y in zip(a, a[1:])):
         return "not strictly increasing"
     top = a[-1]
     if 2 * a[0] > top:  # no multiple of any value other than itself is as small as the largest
         return None
+    # Each value is held against the later ones the cheaper way: walking its multiples up to the
+    # largest value, or dividing each later value by it.
+    work = sum(min(top // v, n - i) for i, v in enumerate(a))
+    if work > 40000000:
+        return "values too large and too many to verify"
     values = set(a)
-    if sum(top // v for v in a) <= 30000000:
-        for v in a:  # each value's multiples, walked up to the largest value
-            for w in range(2 * v, top + 1, v):
-                if w in values:
-                    return f"{w} is divisible by the earlier {v}"
-        return None
-    if n <= 3000:
-        for j, w in enumerate(a):
-            for v in a[:j]:
-                if w % v == 0:
-                    return f"{w} is divisible by the earlier {v}"
-        return None
-    return "values too large and too many to verify"
+    for i, v in enumerate(a):
+        if top // v <= n - i:
+            later = (w for w in range(2 * v, top + 1, v) if w in values)
+        else:
+            later = (w for w in a[i + 1 :] if w % v == 0)
+        w = next(later, None)
+        if w is not None:
+            return f"{w} is divisible by the earlier {v}"
+    return None
 
 
 def bounded_answers(text):
