@@ -131,6 +131,12 @@ def check(text, output):
     return None if at == len(numbers) else "more edges than asked for"
 
 
+def quick(text):
+    """False where the tests ask for more than 10^6 edges in all: a draw of n up to 10^6 prints
+    tens of megabytes, and each such instance takes seconds to print and check."""
+    return sum(2 * n + p for n, p in read(Reader(text))) <= 10**6
+
+
 def all_answers(text):
     """Only an instance without tests can be listed: a graph's edges can come in any order."""
     return {()} if not read(Reader(text)) else None
