@@ -20,18 +20,7 @@ import tempfile
 ROOT, PROJECT_VERSION = sys.argv[1], sys.argv[2]
 HERE = os.path.join(ROOT, "tools", "solve")
 import commands  # noqa: E402  (beside this test)
-
-failures = []
-passed = 0
-
-
-def check(condition, what):
-    global passed
-    if condition:
-        passed += 1
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
+from suite.testing import check, finish  # noqa: E402
 
 
 tool = os.path.join(HERE, "commands.py")
@@ -155,9 +144,6 @@ check(
     f"the source tree's version is CMake's ({commands.version(ROOT)} against {PROJECT_VERSION})",
 )
 
-print(f"{passed} passed, {len(failures)} failed")
-if failures:
-    sys.exit(1)
-if not lint:
-    print("mandoc is missing (Debian package mandoc): the manual pages were not linted")
-    sys.exit(1 if os.environ.get("SOLVERS_REQUIRE_OPTIONAL") else 77)
+finish(
+    None if lint else "mandoc is missing (Debian package mandoc): the manual pages were not linted"
+)

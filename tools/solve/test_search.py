@@ -24,6 +24,7 @@ import sys
 
 ROOT, PART = sys.argv[1], sys.argv[2]
 from suite import search
+from suite.testing import check, finish
 
 SOLVE = os.path.join(ROOT, "tools", "solve", "solve")
 INDEX = os.path.join(ROOT, "docs", "solvers.json")
@@ -35,17 +36,6 @@ with open(INDEX, encoding="utf-8") as f:
 NAMES = [e["name"] for e in DATA["solvers"]]
 with open(os.path.join(ROOT, "tools", "solve", "search_table.json"), encoding="utf-8") as f:
     TABLE = json.load(f)
-failures = []
-passed = 0
-
-
-def check(condition, what):
-    global passed
-    if condition:
-        passed += 1
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
 
 
 def labelled():
@@ -177,5 +167,4 @@ def quality():
 
 
 {"cli": cli, "site": site, "quality": quality}[PART]()
-print(f"{passed} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()

@@ -23,6 +23,7 @@ import time
 import fcntl
 
 from suite import layout, models, tables
+from suite.testing import check, finish
 
 ROOT, BUILD = sys.argv[1], sys.argv[2]
 SOLVE = os.path.join(ROOT, "tools", "solve", "solve")
@@ -30,17 +31,6 @@ BIN = os.path.join(BUILD, "bin")
 ENV = dict(os.environ, SOLVE_BIN_DIR=BIN)
 for variable in ("PAGER", "SOLVE_PAGER", "LESS", "SOLVE_STRESS_TOOL"):
     ENV.pop(variable, None)
-failures = []
-passed = 0
-
-
-def check(condition, what):
-    global passed
-    if condition:
-        passed += 1
-    else:
-        failures.append(what)
-        print(f"FAIL {what}")
 
 
 def solve(*args, stdin=b"", solve_path=SOLVE, env=None):
@@ -673,5 +663,4 @@ with tempfile.TemporaryDirectory() as prefix:
         f"every example of the installed catalogue runs as shown ({examples} run; {wrong[:3]})",
     )
 
-print(f"{passed} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+finish()
