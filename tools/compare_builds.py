@@ -5,7 +5,7 @@ the same results: standard output, exit status and standard error, byte for byte
 Usage: compare_builds.py [--random N] [--max M] [--jobs J] BIN_A BIN_B [SOLVER ...]
 
 BIN_A and BIN_B hold the binaries (build/release/bin, build/clang/bin). The inputs of each
-solver are those the WebAssembly comparison uses (tools/wasm/compare_native.py): every case of
+solver are those the WebAssembly comparison uses (tools/suite/comparing.py): every case of
 its case table, the hostile corpus, N random instances (--random, default 12) from its model or
 redrawn from its cases; here also the heavy cases, and M instances at the limits' size from the
 model (--max, default 2), as the stress test generates them. Prints one line per difference (at
@@ -14,47 +14,24 @@ difference.
 """
 import argparse
 import concurrent.futures
-import importlib.util
 import os
 import random
 import sys
 import time
-import tomllib
 import zlib
 
-from suite import tables
-
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from suite import comparing, layout, tables
 
 
-def load_compare_native():
-    path = os.path.join(ROOT, "tools", "wasm", "compare_native.py")
-    found = importlib.util.spec_from_file_location("compare_native", path)
-    module = importlib.util.module_from_spec(found)
-    found.loader.exec_module(module)
-    return module
-
-
-def solver_dirs():
-    dirs = {}
-    for sub in sorted(os.listdir(os.path.join(ROOT, "solvers"))):
-        for name in sorted(os.listdir(os.path.join(ROOT, "solvers", sub))):
-            directory = os.path.join(ROOT, "solvers", sub, name)
-            if os.path.exists(os.path.join(directory, name + ".cpp")):
-                dirs[name] = directory
-    return dirs
-
-
-def inputs_for(shared, name, directory, count, large):
-    inputs = shared.inputs_for(name, directory, count)
-    with open(os.path.join(directory, "cases.toml"), "rb") as f:
-        cases = tomllib.load(f).get("case", [])
+def inputs_for(name, directory, count, large):
+    inputs = comparing.inputs_for(name, directory, count)
+    cases = tables.read(os.path.join(directory, "cases.toml")).get("case", [])
     inputs += [
         (f"case {k} (heavy)", tables.text(case).encode("utf-8"))
         for k, case in enumerate(cases, 1)
         if case.get("heavy", False)
     ]
-    model = shared.load_model(directory) if large else None
+    model = comparing.load_model(directory) if large else None
     if model is not None:
         rng = random.Random(zlib.crc32(name.encode()) ^ 0x1A7E)
         for k in range(large):
@@ -68,11 +45,11 @@ def inputs_for(shared, name, directory, count, large):
     return inputs
 
 
-def compare(shared, name, first, second, inputs):
+def compare(name, first, second, inputs):
     passed, report = 0, []
     for label, data in inputs:
-        a = shared.run_native(first, data)
-        b = shared.run_native(second, data)
+        a = comparing.run_native(first, data)
+        b = comparing.run_native(second, data)
         if a == b:
             passed += 1
             continue
@@ -83,8 +60,8 @@ def compare(shared, name, first, second, inputs):
         ]
         report.append(
             f"FAIL {name}, {label}: {', '.join(problems)} differ: "
-            f"{shared.show(a[1])} against {shared.show(b[1])}\n"
-            f"    input {shared.show(data)}"
+            f"{comparing.show(a[1])} against {comparing.show(b[1])}\n"
+            f"    input {comparing.show(data)}"
         )
     failed = len(inputs) - passed
     if len(report) > 5:
@@ -101,8 +78,7 @@ def main():
     parser.add_argument("second_bin")
     parser.add_argument("solvers", nargs="*")
     args = parser.parse_args()
-    shared = load_compare_native()
-    dirs = solver_dirs()
+    dirs = {name: directory for _, name, directory in layout.solvers()}
     names = args.solvers or sorted(dirs)
     unknown = [n for n in names if n not in dirs]
     if unknown:
@@ -121,9 +97,8 @@ def main():
     passed = failed = 0
 
     def one(name):
-        inputs = inputs_for(shared, name, dirs[name], args.random, args.max)
+        inputs = inputs_for(name, dirs[name], args.random, args.max)
         return compare(
-            shared,
             name,
             os.path.join(args.first_bin, name),
             os.path.join(args.second_bin, name),
