@@ -163,7 +163,7 @@ def joined(*parts):
 
 @lru_cache(maxsize=4)
 def hard_arrays(m):
-    """The wires of the arrays a wide list is tried on (about 2.4 million at m = 100): see the
+    """The wires of the arrays a wide list is tried on (about 2.8 million at m = 100): see the
     module's text for what they are and why."""
     rng = Random(m)
     ascending = list(range(m))
