@@ -20,17 +20,11 @@ import sys
 import time
 import zlib
 
-from suite import comparing, layout, tables
+from suite import comparing, layout
 
 
 def inputs_for(name, directory, count, large):
-    inputs = comparing.inputs_for(name, directory, count)
-    cases = tables.read(os.path.join(directory, "cases.toml")).get("case", [])
-    inputs += [
-        (f"case {k} (heavy)", tables.text(case).encode("utf-8"))
-        for k, case in enumerate(cases, 1)
-        if case.get("heavy", False)
-    ]
+    inputs = comparing.inputs_for(name, directory, count, heavy=True)
     model = comparing.load_model(directory) if large else None
     if model is not None:
         rng = random.Random(zlib.crc32(name.encode()) ^ 0x1A7E)

@@ -1,10 +1,10 @@
 """The inputs and runs on which two builds of one solver are compared: the native build against the
 WebAssembly one (tools/wasm/compare_native.py), GCC's against Clang's (tools/compare_builds.py).
 
-For each solver: every case of its table but the heavy ones, the hostile corpus (corpus.py), for
-the solvers that read reals with scanf the bare-exponent variants of a valid case input, and
-random instances from its model, or its short valid case inputs with their numbers redrawn, plus
-those built on purpose where redrawing rarely gives a valid input (GENERATORS).
+For each solver: every case of its table (the heavy ones where asked), the hostile corpus
+(corpus.py), for the solvers that read reals with scanf the bare-exponent variants of a valid case
+input, and random instances from its model, or its short valid case inputs with their numbers
+redrawn, plus those built on purpose where redrawing rarely gives a valid input (GENERATORS).
 """
 import math
 import os
@@ -98,19 +98,20 @@ def load_model(directory):
     return module if hasattr(module, "generate") else None
 
 
-def inputs_for(name, directory, count):
-    """[(label, bytes)] for one solver, without repeats."""
+def inputs_for(name, directory, count, heavy=False):
+    """[(label, bytes)] for one solver, without repeats; with heavy=True the heavy cases of its
+    table too (a native comparison affords them)."""
     table = tables.read(os.path.join(directory, "cases.toml"))
     cases = table.get("case", [])
     options = table.get("robustness", {})
     inputs = []
     valid = []
     for number, case in enumerate(cases, 1):
-        if case.get("heavy", False):
+        if case.get("heavy", False) and not heavy:
             continue
         data = tables.text(case).encode("utf-8")
         inputs.append((f"case {number}", data))
-        if case.get("exit", 0) == 0 and len(data) <= 4096:
+        if case.get("exit", 0) == 0 and len(data) <= 4096 and not case.get("heavy", False):
             valid.append(data)
     inputs += corpus.hostile(name, cases, bool(options.get("unbounded")))
     with open(os.path.join(directory, name + ".cpp"), "rb") as f:

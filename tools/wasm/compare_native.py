@@ -14,8 +14,8 @@ modules (build/wasm/bin/NAME.wasm). For each solver (every one, or those named) 
   - N random instances (--random, default 12): from the solver's model (model.py beside it, its
     generate(rng, "small")) where there is one, else the short valid case inputs with their
     numbers redrawn at random to as many digits (many then stay valid, the rest are refused the
-    same way by both builds), plus, for the solvers in GENERATORS (tools/suite/comparing.py), instances built on
-    purpose (cone_surface_path's points on the cone).
+    same way by both builds), plus, for the solvers in GENERATORS, instances built on purpose
+    (cone_surface_path's points on the cone); tools/suite/comparing.py makes these inputs.
 Each input runs natively and under node (tools/wasm/run_solver.js in batch mode: one compile,
 a fresh instance per input), and both must give the same standard output, exit status and
 standard error (the refusal line). A run that WebAssembly's own limits stopped (the engine's
