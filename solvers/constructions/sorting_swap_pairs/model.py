@@ -50,7 +50,7 @@ def generate(rng, size):
     return f"{n} {m} {k}\n" + "\n".join(rows) + "\n"
 
 
-def quick(text):
+def arrays_of(text):
     """m, k and the arrays of an input already found valid (a plain split: large inputs are
     read strictly once only, by validate)."""
     v = [int(t) for t in INTEGER.findall(text)]
@@ -59,7 +59,7 @@ def quick(text):
 
 
 def reference(text):
-    m, k, _ = quick(text)
+    m, k, _ = arrays_of(text)
     pairs = [(j, i) if k else (i, j) for i in range(1, m + 1) for j in range(i + 1, m + 1)]
     return f"{len(pairs)}\n" + "".join(f"{i} {j}\n" for i, j in pairs)
 
@@ -186,7 +186,7 @@ def hard_arrays(m):
 
 
 def check(text, output):
-    m, k, arrays = quick(text)
+    m, k, arrays = arrays_of(text)
     v = plain_ints(tokens(output))
     if not v or v[0] < 0 or len(v) != 1 + 2 * v[0]:
         return "not a count followed by that many pairs"
@@ -205,7 +205,7 @@ def check(text, output):
 def all_answers(text):
     """Every list of at most m(m - 1)/2 pairs of positions that sorts every array, for m <= 3
     (at most 820 lists to try)."""
-    m, k, _ = quick(text)
+    m, k, _ = arrays_of(text)
     if m > 3:
         return None
     every = [(i, j) for i in range(m) for j in range(m)]
